@@ -1,0 +1,27 @@
+#pragma once
+#include "TextFile.h"
+#include <QString>
+#include <optional>
+
+// "DEFAUT.txt": the class name, then the pupil name, of the pupil a
+// classroom computer starts with.
+namespace DefaultPupil {
+
+inline const QString &fileName()
+{
+    static const QString name = QStringLiteral("DEFAUT.txt");
+    return name;
+}
+
+struct Names
+{
+    QString className;
+    QString pupilName;
+};
+
+// Nothing when the file is missing; a missing line reads as empty.
+std::optional<Names> read();
+TextFile::WriteStatus write(const Names &names);
+void remove();
+
+} // namespace DefaultPupil

@@ -1,0 +1,22 @@
+#pragma once
+#include "LevelTable.h"
+#include <QStringList>
+
+class Random;
+class WordTable;
+
+// The items of one trial: the candidates (item i in box i - 1), the text a
+// click must match, and the text flashed before the candidates.
+struct Draw
+{
+    QStringList candidates;
+    QString answer;  // MotJuste
+    QString flashed; // MotAffiché
+};
+
+namespace Drawing {
+// Draws one trial of the level from its word table.
+Draw draw(const Level &level, const WordTable &table, Random &random);
+// Moves every item to another place: a random cycle through all positions.
+void shuffle(QStringList &items, Random &random);
+} // namespace Drawing

@@ -1,0 +1,316 @@
+#include "ExerciseScreen.h"
+#include "../data/ResultRecord.h"
+#include "../platform/ClickLabel.h"
+#include "../platform/Clock.h"
+#include "../platform/Look.h"
+#include "../platform/Messages.h"
+#include "../shell/MainWindow.h"
+#include "../shell/Program.h"
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+constexpr int kWidth = 792;  // 11880 twips
+constexpr int kHeight = 577; // 8655 twips
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                  const QFont &font, const QColor &fg, const QColor &bg, bool border)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    Look::paint(label, fg, bg, border);
+    return label;
+}
+
+QString frameStyle(TrialEngine::Frame frame)
+{
+    const char *colour = frame == TrialEngine::Frame::Green ? "#00FF00"
+                         : frame == TrialEngine::Frame::Red ? "#FF0000"
+                                                            : "#0000FF";
+    return QStringLiteral("border: 4px solid %1; background: transparent;").arg(QLatin1String(colour));
+}
+} // namespace
+
+ExerciseScreen::ExerciseScreen(const Level &level, Program &program)
+    : m_level(level),
+      m_program(program),
+      m_random(program.services().randoms->create()),
+      m_engine(new TrialEngine(level, *program.services().tickers, *m_random, this))
+{
+    setObjectName(QString::fromUtf8(level.screenName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(level.title);
+    setFixedSize(kWidth, kHeight);
+    Look::background(this, QColor(0xC0, 0xFF, 0xC0));
+    buildControls();
+
+    connect(m_engine, &TrialEngine::changed, this, &ExerciseScreen::render);
+    connect(m_engine, &TrialEngine::flashShown, this, &ExerciseScreen::showFlash);
+    connect(m_engine, &TrialEngine::candidatesShown, this, &ExerciseScreen::showCandidates);
+    connect(m_engine, &TrialEngine::finished, this, &ExerciseScreen::record);
+    connect(m_engine, &TrialEngine::showEndScreen, &m_program, &Program::showEndScreen);
+    connect(m_engine, &TrialEngine::closeEndScreen, &m_program, &Program::closeEndScreen);
+
+    // The load step.
+    m_random->seedFromClock();
+    copyNames();
+    m_engine->table().load(QStringLiteral("Fichier%1.txt").arg(level.number));
+    render();
+    Look::centre(this);
+}
+
+ExerciseScreen::~ExerciseScreen() = default;
+
+void ExerciseScreen::buildControls()
+{
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    const QColor cyan(0xC0, 0xFF, 0xFF);
+    makeLabel(this, "lblTitre", QStringLiteral(" CLIGNOMOT "), {10, 8, 270, 58}, Look::times(36),
+              QColor(0xFF, 0, 0), grey, true);
+    makeLabel(this, "lblNiveau", m_level.niveauText(), {kWidth - 10 - 236, 8, 236, 58},
+              Look::times(36), Qt::black, QColor(0xFF, 0xFF, 0x80), true);
+
+    const int refW = Look::twips(m_level.refWidth);
+    const int refH = Look::twips(m_level.refHeight);
+    const QRect ref((kWidth - refW) / 2, 82, refW, refH);
+    m_shape1 = new QFrame(this);
+    m_shape1->setObjectName(QStringLiteral("Shape1"));
+    m_shape1->setGeometry(ref.adjusted(-6, -6, 6, 6));
+    m_shape1->setStyleSheet(QStringLiteral("border: 6px solid #800080;"));
+    m_motDep = makeLabel(this, "lblMotDép", QString(), ref, Look::times(m_level.refFontPt, true),
+                         Qt::black, QColor(0xFF, 0xFF, 0xC0), true);
+
+    m_consDep = makeLabel(this, "lblConsDép",
+                          QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence "
+                                         "(rapide ou très rapide), puis cliquez sur commencer."),
+                          {70, 150, kWidth - 140, 110}, Look::times(21.75, true),
+                          QColor(0x80, 0, 0x80), cyan, false);
+    m_consDep->setWordWrap(true);
+
+    const QString speeds[2] = {QStringLiteral("rapide"), QStringLiteral("très rapide")};
+    for (int i = 0; i < 2; ++i) {
+        m_critere[i] = new ClickLabel(speeds[i], this);
+        m_critere[i]->setObjectName(QStringLiteral("Critère%1").arg(i));
+        m_critere[i]->setProperty("index", i);
+        m_critere[i]->setGeometry((kWidth - 220) / 2, 280 + i * 52, 220, 44);
+        m_critere[i]->setFont(Look::times(24));
+        m_critere[i]->setAlignment(Qt::AlignCenter);
+        connect(m_critere[i], &ClickLabel::clicked, this, [this, i] { m_engine->chooseSpeed(i); });
+    }
+
+    const QString commencerTip = QStringLiteral("Clique ici pour valider ta réponse.");
+    m_commencer = new QPushButton(QStringLiteral("&Commencer"), this);
+    m_commencer->setObjectName(QStringLiteral("CmdCommencer"));
+    m_commencer->setGeometry((kWidth - 190) / 2, 392, 190, 44);
+    m_commencer->setFont(Look::sansSerif(18));
+    m_commencer->setToolTip(commencerTip);
+    connect(m_commencer, &QPushButton::clicked, this, [this] {
+        copyNames();
+        m_engine->start();
+    });
+
+    placeBoxes();
+
+    const QFont small = Look::times(12, true, true);
+    m_essais = makeLabel(this, "lblEssais", QStringLiteral("Nombre d'essais sur 20"),
+                         {10, 462, 180, 26}, small, QColor(0, 0, 0xFF), cyan, false);
+    m_nbEssais = makeLabel(this, "lblNbEssais", QString(), {196, 456, 60, 38}, Look::times(24),
+                           Qt::black, grey, true);
+    m_score = makeLabel(this, "lblScore", QStringLiteral("Score sur 100"), {556, 462, 130, 26},
+                        small, QColor(0xC0, 0, 0xC0), cyan, false);
+    m_nbPoints = makeLabel(this, "lblNbPoints", QString(), {692, 456, 90, 38}, Look::times(24),
+                           Qt::black, grey, true);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setRange(0, 100);
+    m_progress->setTextVisible(false);
+    m_progress->setGeometry(10, 542, 270, 24);
+
+    m_nomEleve = makeLabel(this, "lblNomElève", QString(), {10, 500, 270, 36},
+                           Look::times(18.75, true), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xFF),
+                           true);
+    m_classe = makeLabel(this, "lblClasse", QString(), {612, 500, 170, 36}, Look::times(18.75, true),
+                         Qt::black, QColor(0xFF, 0xE0, 0xC0), true);
+
+    m_fermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    m_fermer->setObjectName(QStringLiteral("cmdFermer"));
+    m_fermer->setGeometry(300, 536, 180, 36);
+    m_fermer->setFont(Look::sansSerif(18));
+    m_fermer->setToolTip(
+        QStringLiteral("Clique ici pour fermer cette fenêtre et revenir à la page de départ."));
+    connect(m_fermer, &QPushButton::clicked, this, &QWidget::close);
+
+    m_recommencer = new QPushButton(QStringLiteral("&Commencer"), this);
+    m_recommencer->setObjectName(QStringLiteral("cmdRecommencer"));
+    m_recommencer->setGeometry(300, 496, 180, 36);
+    m_recommencer->setFont(Look::sansSerif(18));
+    m_recommencer->setToolTip(commencerTip);
+    connect(m_recommencer, &QPushButton::clicked, m_engine, &TrialEngine::restart);
+
+    m_ne = new QPushButton(QStringLiteral("Autre élève"), this);
+    m_ne->setObjectName(QStringLiteral("cmdNE"));
+    m_ne->setGeometry(488, 496, 118, 36);
+    m_ne->setFont(Look::times(14.25, true));
+    m_ne->setToolTip(QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."));
+    connect(m_ne, &QPushButton::clicked, this, &ExerciseScreen::otherPupil);
+}
+
+void ExerciseScreen::placeBoxes()
+{
+    const int n = m_level.candidates;
+    const int rows = n / m_level.columns;
+    const int w = Look::twips(m_level.boxWidth);
+    const int h = Look::twips(m_level.boxHeight);
+    const int hGap = m_level.columns == 1 ? 0 : std::min(40, (kWidth - 20 - m_level.columns * w) / (m_level.columns - 1));
+    const int vGap = rows > 4 ? 5 : 14;
+    const int left = (kWidth - m_level.columns * w - (m_level.columns - 1) * hGap) / 2;
+    const int top = m_level.boxHeight < 700 ? 132 : 150;
+    const QFont font = Look::times(m_level.boxFontPt, true);
+
+    for (int i = 0; i < n; ++i) {
+        const QRect r(left + (i / rows) * (w + hGap), top + (i % rows) * (h + vGap), w, h);
+        auto *box = new ClickLabel(this);
+        box->setObjectName(QStringLiteral("lblMotFin%1").arg(i));
+        box->setProperty("index", i);
+        box->setGeometry(r);
+        box->setFont(font);
+        box->setAlignment(Qt::AlignCenter);
+        Look::paint(box, Qt::black, QColor(0x80, 0xFF, 0xFF), true);
+        connect(box, &ClickLabel::clicked, this, [this, i] { m_engine->click(i); });
+        m_boxes.append(box);
+    }
+    if (m_level.masks) {
+        const int maskH = Look::twips(Levels::MaskHeightTwips);
+        for (int i = 0; i < n; ++i) {
+            auto *mask = new QFrame(this);
+            mask->setObjectName(QStringLiteral("Cache%1").arg(i));
+            const QRect r = m_boxes[i]->geometry();
+            mask->setGeometry(r.x(), r.bottom() + 1 - maskH, r.width(), maskH);
+            mask->setStyleSheet(QStringLiteral("background-color: #C0C0C0; border: none;"));
+            mask->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_masks.append(mask);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        auto *frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("CadreMotFin%1").arg(i));
+        frame->setGeometry(m_boxes[i]->geometry());
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_frames.append(frame);
+    }
+    m_shownFrames = QVector<TrialEngine::Frame>(n, TrialEngine::Frame::None);
+}
+
+QString ExerciseScreen::pupilName() const
+{
+    return m_nomEleve->text();
+}
+
+void ExerciseScreen::setPupilName(const QString &name)
+{
+    m_nomEleve->setText(name);
+}
+
+void ExerciseScreen::copyNames()
+{
+    m_classe->setText(m_program.mainWindow()->className());
+    m_nomEleve->setText(m_program.mainWindow()->pupilName());
+}
+
+void ExerciseScreen::render()
+{
+    const TrialEngine &e = *m_engine;
+    const bool choosing = !e.started();
+    const bool running = !choosing;
+
+    if (m_shownCriterion != e.criterion()) {
+        for (int i = 0; i < 2; ++i)
+            Look::paint(m_critere[i], Qt::black, e.criterion() == i ? kGreen : kWhite, true);
+        m_shownCriterion = e.criterion();
+    }
+    setWindowTitle(e.windowTitle());
+    for (int i = 0; i < 2; ++i)
+        m_critere[i]->setVisible(choosing);
+    m_consDep->setVisible(choosing);
+    m_commencer->setVisible(choosing);
+    m_commencer->setEnabled(e.phase() == TrialEngine::Phase::Ready);
+
+    m_shape1->setVisible(running);
+    m_motDep->setVisible(running);
+    m_motDep->setText(e.flashText());
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i]->setVisible(running);
+        m_boxes[i]->setText(e.boxTexts().at(i));
+        const TrialEngine::Frame f = e.frames().at(i);
+        if (f != m_shownFrames[i]) {
+            if (f != TrialEngine::Frame::None)
+                m_frames[i]->setStyleSheet(frameStyle(f));
+            m_shownFrames[i] = f;
+        }
+        m_frames[i]->setVisible(f != TrialEngine::Frame::None);
+    }
+    for (QFrame *mask : std::as_const(m_masks))
+        mask->setVisible(e.masksShown());
+
+    m_essais->setVisible(running);
+    m_score->setVisible(running);
+    m_nbPoints->setVisible(running);
+    m_nbEssais->setVisible(running);
+    m_progress->setVisible(running);
+    m_nbEssais->setText(e.trialText());
+    m_nbPoints->setText(e.pointsText());
+    m_progress->setValue(e.points());
+
+    m_fermer->setVisible(running);
+    m_fermer->setEnabled(e.fermerEnabled());
+    m_ne->setVisible(e.otherPupilVisible());
+    m_recommencer->setVisible(e.restartVisible());
+}
+
+void ExerciseScreen::showFlash()
+{
+    m_motDep->setText(m_engine->flashText());
+}
+
+void ExerciseScreen::showCandidates()
+{
+    m_motDep->clear();
+    const QStringList &texts = m_engine->boxTexts();
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setText(texts.at(i));
+}
+
+void ExerciseScreen::record(int points)
+{
+    const auto status = ResultRecord::append(pupilName(), m_level.recordLevel(), points,
+                                             m_program.services().clock->today(), m_engine->speed());
+    if (status == TextFile::WriteStatus::Ok) {
+        m_program.resultRecorded();
+        return;
+    }
+    m_program.services().messages->error(
+        this, QStringLiteral("Le résultat n'a pas pu être enregistré dans le fichier « %1 ».")
+                  .arg(ResultRecord::fileName(pupilName())));
+}
+
+void ExerciseScreen::otherPupil()
+{
+    m_engine->otherPupil();
+    m_nomEleve->clear();
+    m_program.openPupilDialog();
+}
+
+void ExerciseScreen::closeEvent(QCloseEvent *event)
+{
+    m_engine->stopAll();
+    QWidget::closeEvent(event);
+}

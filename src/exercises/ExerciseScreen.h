@@ -1,0 +1,68 @@
+#pragma once
+#include "LevelTable.h"
+#include "TrialEngine.h"
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+class ClickLabel;
+class Program;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class Random;
+
+// One exercise screen (frmNiveau1 .. frmNiveau9, frmNiv10), configured by its
+// level. It shows what its TrialEngine holds and passes the pupil's clicks on.
+class ExerciseScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    ExerciseScreen(const Level &level, Program &program);
+    ~ExerciseScreen() override;
+
+    TrialEngine &engine() { return *m_engine; }
+    // The pupil whose results file receives the record.
+    QString pupilName() const;
+    void setPupilName(const QString &name);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void placeBoxes();
+    void render();
+    void showFlash();
+    void showCandidates();
+    void copyNames();
+    void record(int points);
+    void otherPupil();
+
+    const Level &m_level;
+    Program &m_program;
+    std::unique_ptr<Random> m_random;
+    TrialEngine *m_engine;
+
+    QLabel *m_motDep = nullptr;
+    QFrame *m_shape1 = nullptr;
+    QLabel *m_consDep = nullptr;
+    ClickLabel *m_critere[2] = {};
+    QPushButton *m_commencer = nullptr;
+    QVector<ClickLabel *> m_boxes;
+    QVector<QFrame *> m_frames;
+    QVector<QFrame *> m_masks;
+    QLabel *m_essais = nullptr;
+    QLabel *m_nbEssais = nullptr;
+    QLabel *m_score = nullptr;
+    QLabel *m_nbPoints = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_nomEleve = nullptr;
+    QLabel *m_classe = nullptr;
+    QPushButton *m_fermer = nullptr;
+    QPushButton *m_ne = nullptr;
+    QPushButton *m_recommencer = nullptr;
+    QVector<TrialEngine::Frame> m_shownFrames;
+    int m_shownCriterion = -2;
+};

@@ -1,0 +1,244 @@
+#include "TrialEngine.h"
+#include "../platform/Random.h"
+#include "../platform/Ticker.h"
+#include "../data/ResultRecord.h"
+
+namespace {
+constexpr int kFeedbackMs = 1000;
+constexpr int kEndMs = 1000;
+constexpr int kFeedbackTicks = 3;
+constexpr int kBravoCloseTick = 4;
+constexpr int kFinCloseTick = 3;
+constexpr int kBravoScore = 89; // a score above it earns the congratulation
+} // namespace
+
+TrialEngine::TrialEngine(const Level &level, TickerFactory &tickers, Random &random,
+                         QObject *parent)
+    : QObject(parent),
+      m_level(level),
+      m_random(random),
+      m_table(level.groups, level.positions),
+      m_timer1(tickers.create(this)),
+      m_timer2(tickers.create(this)),
+      m_timer3(tickers.create(this)),
+      m_timer4(tickers.create(this))
+{
+    connect(m_timer1, &Ticker::timeout, this, &TrialEngine::bravoTick);
+    connect(m_timer2, &Ticker::timeout, this, &TrialEngine::displayTick);
+    connect(m_timer3, &Ticker::timeout, this, &TrialEngine::feedbackTick);
+    connect(m_timer4, &Ticker::timeout, this, &TrialEngine::finTick);
+    clearBoxes();
+}
+
+TrialEngine::~TrialEngine() = default;
+
+int TrialEngine::points(int ticks, int threshold)
+{
+    if (ticks < threshold)
+        return 5;
+    const int late = ticks - threshold; // 0 .. 3 give 4 .. 1 points
+    return late < 4 ? 4 - late : 0;
+}
+
+int TrialEngine::interval() const
+{
+    return m_criterion == 1 ? m_level.fastIntervalMs : Levels::NormalIntervalMs;
+}
+
+void TrialEngine::clearBoxes()
+{
+    m_boxTexts = QStringList();
+    for (int i = 0; i < m_level.candidates; ++i)
+        m_boxTexts.append(QString());
+    m_frames = QVector<Frame>(m_level.candidates, Frame::None);
+}
+
+void TrialEngine::chooseSpeed(int criterion)
+{
+    if (m_started || (criterion != 0 && criterion != 1))
+        return;
+    if (m_criterion != criterion) {
+        m_criterion = criterion;
+        m_speed = ResultRecord::speedText(criterion);
+        m_phase = Phase::Ready;
+    }
+    emit changed();
+}
+
+void TrialEngine::start()
+{
+    if (m_phase != Phase::Ready)
+        return;
+    m_started = true;
+    m_points = 0;
+    m_trial = 1;
+    m_errors = 0;
+    m_trialText = QStringLiteral("1");
+    m_pointsText.clear();
+    m_fermerEnabled = false;
+    beginTrial();
+}
+
+void TrialEngine::beginTrial()
+{
+    m_flashText.clear();
+    clearBoxes();
+    if (m_level.masks)
+        m_masksShown = true;
+    m_draw = Drawing::draw(m_level, m_table, m_random);
+    m_ticks = 0;
+    m_phase = Phase::WaitingFlash;
+    m_timer2->start(interval());
+    emit changed();
+}
+
+void TrialEngine::displayTick()
+{
+    ++m_ticks;
+    if (m_ticks < 2) {
+        m_flashText = m_draw.flashed;
+        m_phase = Phase::Flash;
+        emit flashShown();
+    } else if (m_phase == Phase::Flash) {
+        m_flashText.clear();
+        m_boxTexts = m_draw.candidates;
+        if (m_level.masks)
+            m_masksShown = true;
+        m_phase = Phase::Answering;
+        emit candidatesShown();
+    }
+    // Later ticks only count the time taken to answer. The display ticks
+    // report through their own signals so that the screen touches nothing
+    // but the boxes that change.
+}
+
+void TrialEngine::click(int box)
+{
+    if (!acceptsClicks() || box < 0 || box >= m_boxTexts.size())
+        return;
+    if (m_boxTexts.at(box) == m_draw.answer) {
+        m_points += points(m_ticks, m_level.threshold);
+        m_pointsText = QString::number(m_points);
+        m_frames[box] = Frame::Green;
+        endTrial();
+    } else {
+        m_frames[box] = Frame::Red;
+        if (++m_errors >= 2) {
+            const qsizetype right = m_boxTexts.indexOf(m_draw.answer);
+            if (right >= 0)
+                m_frames[right] = Frame::Blue;
+            endTrial();
+        }
+    }
+    emit changed();
+}
+
+void TrialEngine::endTrial()
+{
+    m_timer2->stop();
+    m_feedbackTicks = 0;
+    m_phase = Phase::Feedback;
+    m_timer3->start(kFeedbackMs);
+}
+
+void TrialEngine::feedbackTick()
+{
+    if (++m_feedbackTicks < kFeedbackTicks)
+        return;
+    m_frames.fill(Frame::None);
+    nextTrial();
+}
+
+void TrialEngine::nextTrial()
+{
+    m_errors = 0;
+    ++m_trial;
+    m_timer3->stop();
+    if (m_trial > Levels::Trials) {
+        m_fermerEnabled = true;
+        clearBoxes();
+        m_phase = Phase::Finished;
+        emit changed();
+        emit finished(m_points);
+        m_bravoTicks = 0;
+        m_finTicks = 0;
+        if (m_points > kBravoScore)
+            m_timer1->start(kEndMs);
+        else
+            m_timer4->start(kEndMs);
+        return;
+    }
+    m_trialText = QString::number(m_trial);
+    beginTrial();
+}
+
+void TrialEngine::bravoTick()
+{
+    ++m_bravoTicks;
+    if (m_bravoTicks < kBravoCloseTick) {
+        emit showEndScreen(true);
+    } else {
+        m_timer1->stop(); // nothing more to do; the count never runs away
+        emit closeEndScreen(true);
+    }
+}
+
+void TrialEngine::finTick()
+{
+    ++m_finTicks;
+    if (m_finTicks < kFinCloseTick) {
+        emit showEndScreen(false);
+    } else {
+        m_timer4->stop();
+        emit closeEndScreen(false);
+    }
+}
+
+void TrialEngine::otherPupil()
+{
+    if (m_phase != Phase::Finished)
+        return;
+    m_trial = 0;
+    m_trialText.clear();
+    m_pointsText.clear();
+    m_points = 0;
+    m_phase = Phase::WaitingNextPupil;
+    emit changed();
+}
+
+void TrialEngine::restart()
+{
+    if (m_phase != Phase::WaitingNextPupil)
+        return;
+    m_points = 0;
+    m_pointsText = QStringLiteral("0");
+    m_trial = 1;
+    m_trialText = QStringLiteral("1");
+    m_errors = 0;
+    const bool bravoOpen = m_timer1->isActive();
+    const bool finOpen = m_timer4->isActive();
+    m_bravoTicks = 0;
+    m_timer1->stop();
+    m_finTicks = 0;
+    m_timer4->stop();
+    // An end screen still shown belongs to the exercise that is over.
+    if (bravoOpen)
+        emit closeEndScreen(true);
+    if (finOpen)
+        emit closeEndScreen(false);
+    beginTrial();
+}
+
+void TrialEngine::stopAll()
+{
+    const bool bravoOpen = m_timer1->isActive();
+    const bool finOpen = m_timer4->isActive();
+    m_timer1->stop();
+    m_timer2->stop();
+    m_timer3->stop();
+    m_timer4->stop();
+    if (bravoOpen)
+        emit closeEndScreen(true);
+    if (finOpen)
+        emit closeEndScreen(false);
+}

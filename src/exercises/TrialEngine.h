@@ -1,0 +1,124 @@
+#pragma once
+#include "Drawing.h"
+#include "LevelTable.h"
+#include "../data/WordTable.h"
+#include <QObject>
+#include <QVector>
+#include <memory>
+
+class Random;
+class Ticker;
+class TickerFactory;
+
+// The trial cycle of one exercise screen, without widgets: speed choice,
+// twenty trials of flash, candidates and feedback, scoring by display ticks,
+// and the end-of-exercise timers. The screen calls the user actions, the four
+// tickers call the timer steps, and the screen shows what the engine holds.
+class TrialEngine : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Phase {
+        SpeedChoice,
+        Ready,
+        WaitingFlash,
+        Flash,
+        Answering,
+        Feedback,
+        Finished,
+        WaitingNextPupil,
+    };
+    enum class Frame { None, Green, Red, Blue };
+
+    TrialEngine(const Level &level, TickerFactory &tickers, Random &random,
+                QObject *parent = nullptr);
+    ~TrialEngine() override;
+
+    // Points of a right click made at the given display tick.
+    static int points(int ticks, int threshold);
+
+    const Level &level() const { return m_level; }
+    WordTable &table() { return m_table; }
+
+    // User actions.
+    void chooseSpeed(int criterion);
+    void start();
+    void click(int box);
+    void otherPupil();
+    void restart();
+    void stopAll();
+
+    // What the screen shows.
+    Phase phase() const { return m_phase; }
+    int criterion() const { return m_criterion; } // -1 until chosen
+    const QString &speed() const { return m_speed; }
+    QString windowTitle() const { return m_level.title + m_speed; }
+    int interval() const;
+    bool started() const { return m_started; }
+    const QString &flashText() const { return m_flashText; }
+    const QStringList &boxTexts() const { return m_boxTexts; }
+    const QVector<Frame> &frames() const { return m_frames; }
+    bool acceptsClicks() const { return m_phase == Phase::Answering; }
+    bool masksShown() const { return m_masksShown; }
+    int points() const { return m_points; }
+    QString pointsText() const { return m_pointsText; }
+    QString trialText() const { return m_trialText; }
+    int trial() const { return m_trial; }
+    bool fermerEnabled() const { return m_fermerEnabled; }
+    bool otherPupilVisible() const { return m_phase == Phase::Finished; }
+    bool restartVisible() const { return m_phase == Phase::WaitingNextPupil; }
+    const Draw &currentDraw() const { return m_draw; }
+
+    Ticker *displayTimer() const { return m_timer2; }
+    Ticker *feedbackTimer() const { return m_timer3; }
+    Ticker *bravoTimer() const { return m_timer1; }
+    Ticker *finTimer() const { return m_timer4; }
+
+signals:
+    void changed();
+    // Fired from the display ticks, for a screen that updates only what moved.
+    void flashShown();
+    void candidatesShown();
+    // The twentieth trial is over: the screen records the result.
+    void finished(int points);
+    void showEndScreen(bool bravo);
+    void closeEndScreen(bool bravo);
+
+private:
+    void displayTick();
+    void feedbackTick();
+    void bravoTick();
+    void finTick();
+    void nextTrial();
+    void beginTrial();
+    void endTrial();
+    void clearBoxes();
+
+    const Level &m_level;
+    Random &m_random;
+    WordTable m_table;
+    Ticker *m_timer1;
+    Ticker *m_timer2;
+    Ticker *m_timer3;
+    Ticker *m_timer4;
+
+    Phase m_phase = Phase::SpeedChoice;
+    int m_criterion = -1;
+    QString m_speed;
+    bool m_started = false;
+    Draw m_draw;
+    QString m_flashText;
+    QStringList m_boxTexts;
+    QVector<Frame> m_frames;
+    bool m_masksShown = false;
+    int m_points = 0;
+    QString m_pointsText;
+    QString m_trialText;
+    int m_trial = 0;
+    int m_errors = 0;
+    int m_ticks = 0;
+    int m_feedbackTicks = 0;
+    int m_bravoTicks = 0;
+    int m_finTicks = 0;
+    bool m_fermerEnabled = false;
+};

@@ -1,0 +1,37 @@
+#include "platform/QtMessages.h"
+#include "platform/SystemServices.h"
+#include "shell/Program.h"
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+// The one place where the program's services are made and handed to the
+// windows.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Clignomot"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // The standard dialogs speak French: "Annuler", not "Cancel".
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
+
+    QtMessages messages;
+    SystemClock clock;
+    MtRandomFactory randoms;
+    PreciseTickerFactory tickers;
+
+    Services services;
+    services.messages = &messages;
+    services.clock = &clock;
+    services.randoms = &randoms;
+    services.tickers = &tickers;
+
+    Program program(services);
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// Fonts, colours and sizes as the windows are drawn: twips at 15 per pixel,
+// colours as RGB, the classic Windows font names mapped by fontconfig.
+namespace Look {
+
+constexpr int twips(int value) { return (value + 7) / 15; }
+
+QFont font(const QString &family, double points, bool bold = false, bool italic = false);
+inline QFont times(double points, bool bold = false, bool italic = false)
+{
+    return font(QStringLiteral("Times New Roman"), points, bold, italic);
+}
+inline QFont sansSerif(double points, bool bold = false)
+{
+    return font(QStringLiteral("MS Sans Serif"), points, bold);
+}
+inline QFont courier(double points) { return font(QStringLiteral("Courier New"), points); }
+
+// Text and background colours of a label or a window, with an optional
+// thin border.
+void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+// Background only.
+void background(QWidget *widget, const QColor &color);
+
+// A window that opens centred on the screen it belongs to.
+void centre(QWidget *window);
+
+// A dialog with a fixed border, no close, minimise or maximise box, and no
+// entry in the task bar.
+void makeFixedDialog(QWidget *window);
+
+} // namespace Look

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Message boxes and the one-line input box. Every window asks through this
+// interface so that tests can answer confirmations and read what was shown.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+    // Title "Erreur", one OK button, the error (critical) icon.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    // Any title, one OK button, the critical icon.
+    virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Any title, one OK button, no icon.
+    virtual void notice(QWidget *parent, const QString &title, const QString &text) = 0;
+    // OK and Cancel, no icon; true on OK.
+    virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
+    // One-line input box, empty at first; ok is false on Cancel.
+    virtual QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
+                          bool masked = false) = 0;
+};

@@ -1,0 +1,41 @@
+#include "QtMessages.h"
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+int show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+         QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    return box.exec();
+}
+} // namespace
+
+void QtMessages::error(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Critical, QStringLiteral("Erreur"), text, QMessageBox::Ok);
+}
+
+void QtMessages::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    show(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
+}
+
+void QtMessages::notice(QWidget *parent, const QString &title, const QString &text)
+{
+    show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+}
+
+bool QtMessages::confirm(QWidget *parent, const QString &title, const QString &text)
+{
+    return show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
+QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
+                          bool masked)
+{
+    return QInputDialog::getText(parent, title, prompt,
+                                 masked ? QLineEdit::Password : QLineEdit::Normal, QString(), ok);
+}

@@ -1,0 +1,7 @@
+#include "Random.h"
+
+int Random::draw(int n)
+{
+    const int k = static_cast<int>(rnd() * n) + 1;
+    return k > n ? n : k; // guards a generator that returns exactly 1.0
+}

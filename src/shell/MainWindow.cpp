@@ -1,0 +1,316 @@
+#include "MainWindow.h"
+#include "Program.h"
+#include "../data/DefaultPupil.h"
+#include "../exercises/LevelTable.h"
+#include "../platform/Look.h"
+#include "../platform/Messages.h"
+#include "../platform/Ticker.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+constexpr int kBlinkMs = 500;
+
+// Description label of each level button, and its objectName.
+struct LevelLine
+{
+    const char *label;
+    const char *text;
+};
+const LevelLine kLevelLines[] = {
+    {"Label1", "Trouver un mot parmi 8 mots de longueur différente"},
+    {"Label4", "Trouver un mot parmi 8 mots de forme différente"},
+    {"Label5", "Trouver un mot parmi 8 mots de forme différente (partie basse cachée)"},
+    {"Label3", "Trouver un mot parmi 12 mots de même longueur (première lettre différente)"},
+    {"Label6", "Trouver un mot parmi 12 mots commençant par la même syllabe"},
+    {"Label7", "Trouver l'intrus parmi 8 mots"},
+    {"Label8", "Trouver le mot synonyme parmi 8 mots"},
+    {"Label9", "Trouver le mot contraire parmi 8 mots"},
+    {"Label2", "Trouver le GN parmi 8 groupes nominaux"},
+    {"Label11", "Trouver la phrase parmi 8 phrases"},
+};
+} // namespace
+
+MainWindow::MainWindow(Program &program)
+    : m_program(program), m_timer1(program.services().tickers->create(this))
+{
+    setObjectName(QStringLiteral("frmDébut"));
+    setWindowTitle(QStringLiteral("CLIGNOMOT     Février 2007"));
+    setFont(Look::times(12));
+    buildControls();
+    buildMenus();
+    connect(m_timer1, &Ticker::timeout, this, &MainWindow::blinkTick);
+    setFixedSize(800, 600);
+}
+
+void MainWindow::buildControls()
+{
+    auto *central = new QWidget(this);
+    Look::background(central, QColor(255, 255, 0));
+    setCentralWidget(central);
+
+    auto *shape1 = new QFrame(central);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setGeometry(12, 12, 336, 84);
+    shape1->setStyleSheet(QStringLiteral("border: 5px solid black;"));
+
+    m_titre = new QLabel(QStringLiteral(" CLIGNOMOT "), central);
+    m_titre->setObjectName(QStringLiteral("lblTitre"));
+    m_titre->setGeometry(24, 24, 312, 60);
+    m_titre->setAlignment(Qt::AlignCenter);
+    m_titre->setFont(Look::times(36));
+    Look::paint(m_titre, kRed, Qt::white, true);
+
+    m_nomEleve = new QLabel(central);
+    m_nomEleve->setObjectName(QStringLiteral("lblNomElève"));
+    m_nomEleve->setGeometry(420, 14, 366, 40);
+    m_nomEleve->setAlignment(Qt::AlignCenter);
+    m_nomEleve->setFont(Look::times(16, true));
+    m_nomEleve->setToolTip(QStringLiteral("Pour faire appraître ton nom ici, utilise le menu Elèves."));
+    Look::paint(m_nomEleve, kBlue, QColor(192, 192, 255), true);
+
+    m_classe = new QLabel(central);
+    m_classe->setObjectName(QStringLiteral("lblClasse"));
+    m_classe->setGeometry(420, 60, 366, 34);
+    m_classe->setAlignment(Qt::AlignCenter);
+    m_classe->setFont(Look::times(14, true));
+    m_classe->setToolTip(
+        QStringLiteral("Pour faire apparaître ici le nom de ta classe, utilise le menu Elèves."));
+    Look::paint(m_classe, Qt::black, QColor(255, 224, 192), true);
+
+    for (int level = 1; level <= Levels::Count; ++level) {
+        const int y = 110 + (level - 1) * 44;
+        auto *button = new QPushButton(QString::number(level), central);
+        button->setObjectName(QStringLiteral("cmd%1").arg(level));
+        button->setGeometry(14, y, 38, 38);
+        button->setFont(Look::times(12, true));
+        button->setToolTip(QStringLiteral("Clique ici pour passer au niveau indiqué."));
+        connect(button, &QPushButton::clicked, this, [this, level] { openLevel(level); });
+        m_levelButtons.append(button);
+
+        const LevelLine &line = kLevelLines[level - 1];
+        auto *label = new QLabel(QString::fromUtf8(line.text), central);
+        label->setObjectName(QString::fromLatin1(line.label));
+        label->setGeometry(60, y + 3, 460, 32);
+        label->setFont(Look::times(12));
+        label->setIndent(6);
+        Look::paint(label, QColor(0, 0, 192), Qt::white);
+    }
+
+    m_label10 = new QLabel(
+        QStringLiteral("Tu dois d'abord choisir le nom de ta classe et ton nom. Pour cela, utilise le menu Elèves."),
+        central);
+    m_label10->setObjectName(QStringLiteral("Label10"));
+    m_label10->setGeometry(550, 200, 230, 150);
+    m_label10->setAlignment(Qt::AlignCenter);
+    m_label10->setWordWrap(true);
+    m_label10->setFont(Look::times(14, true));
+    Look::paint(m_label10, QColor(192, 0, 192), Qt::white);
+
+    auto *quitter = new QPushButton(QStringLiteral("&Quitter"), central);
+    quitter->setObjectName(QStringLiteral("cmdQuitter"));
+    quitter->setGeometry(650, 500, 130, 40);
+    quitter->setFont(Look::times(14, true));
+    quitter->setToolTip(QStringLiteral("Clique ici pour quitter le logiciel."));
+    connect(quitter, &QPushButton::clicked, qApp, &QApplication::quit);
+}
+
+QAction *MainWindow::addItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromUtf8(name));
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    auto submenu = [this](QMenu *parent, const char *name, const QString &caption) {
+        QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromUtf8(name));
+        menu->menuAction()->setObjectName(QString::fromUtf8(name));
+        return menu;
+    };
+
+    QMenu *fichier = submenu(nullptr, "mnuFichier", QStringLiteral("&Fichier"));
+    QAction *sons = addItem(fichier, "mnuSons", QStringLiteral("&Sons"));
+    sons->setCheckable(true);
+    m_changer = submenu(fichier, "mnuChanger", QStringLiteral("Changer des mots ou phrases du niveau"));
+    for (int level = 1; level <= Levels::Count; ++level) {
+        QAction *entry = addItem(m_changer, "", QString::number(level));
+        entry->setObjectName(QStringLiteral("mnuNiveau%1").arg(level));
+        connect(entry, &QAction::triggered, this, [this, level] { m_program.openEditor(level); });
+    }
+    connect(addItem(fichier, "mnuQuitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu *eleves = submenu(nullptr, "mnuElèves", QStringLiteral("&Elèves"));
+    connect(addItem(eleves, "mnuEntChoixClasse", QStringLiteral("Entrée et choix de la &classe")),
+            &QAction::triggered, this, &MainWindow::chooseClass);
+    connect(addItem(eleves, "mnuEntChoixElève", QStringLiteral("Entrée et choix des &noms d'élèves")),
+            &QAction::triggered, this, &MainWindow::choosePupil);
+    connect(addItem(eleves, "mnuLectRésultElève",
+                    QStringLiteral("&Lecture des résultats de l'élève choisi")),
+            &QAction::triggered, &m_program, &Program::openPupilResults);
+    eleves->addSeparator()->setObjectName(QStringLiteral("mnuSép"));
+    connect(addItem(eleves, "mnuImpRésultElèveChoisi",
+                    QStringLiteral("&Impression des résultats de l'élève choisi")),
+            &QAction::triggered, &m_program, &Program::printPupilReport);
+    connect(addItem(eleves, "mnuLectRésultElèves",
+                    QStringLiteral("Lecture des &résultats de tous les élèves pour le niveau choisi")),
+            &QAction::triggered, &m_program, &Program::openClassResults);
+    connect(addItem(eleves, "mnuImpRésultatsElèves",
+                    QStringLiteral("Im&pression des résultats de tous les élèves pour le niveau choisi")),
+            &QAction::triggered, &m_program, &Program::printLevelReport);
+    connect(addItem(eleves, "mnuSupRésultElevChoisi",
+                    QStringLiteral("&Suppression des résultats de l'élève choisi")),
+            &QAction::triggered, &m_program, &Program::deletePupilResults);
+    connect(addItem(eleves, "mnuSuppRésultatsElèves",
+                    QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie")),
+            &QAction::triggered, &m_program, &Program::deleteClassResults);
+
+    QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
+    connect(addItem(options, "mnuEleveDefaut",
+                    QStringLiteral("Mettre l'élève choisi comme élève par défaut")),
+            &QAction::triggered, this, &MainWindow::setDefaultPupil);
+    connect(addItem(options, "mnuEnleverEleveDefaut", QStringLiteral("Enlever l'élève par défaut")),
+            &QAction::triggered, this, &MainWindow::removeDefaultPupil);
+
+    QMenu *mdp = submenu(nullptr, "mnuMDP", QStringLiteral("&MDP"));
+    connect(addItem(mdp, "mnuMotDePasse", QStringLiteral("Saisie du mot de passe")),
+            &QAction::triggered, &m_program, &Program::openPasswordDialog);
+    connect(addItem(mdp, "mnuChangerMotDePasse", QStringLiteral("Changer le mot de passe")),
+            &QAction::triggered, &m_program, &Program::changePassword);
+
+    QMenu *infos = submenu(nullptr, "mnuInfos", QStringLiteral("&?"));
+    connect(addItem(infos, "mnuApropos", QStringLiteral("&A propos de Clignomot")),
+            &QAction::triggered, &m_program, &Program::openAbout);
+}
+
+QAction *MainWindow::item(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+bool MainWindow::soundsOn() const
+{
+    return item(QStringLiteral("mnuSons"))->isChecked();
+}
+
+QString MainWindow::className() const
+{
+    return m_classe->text();
+}
+
+QString MainWindow::pupilName() const
+{
+    return m_nomEleve->text();
+}
+
+void MainWindow::setClassName(const QString &name)
+{
+    m_classe->setText(name);
+}
+
+void MainWindow::setPupilName(const QString &name)
+{
+    m_nomEleve->setText(name);
+}
+
+void MainWindow::applyState()
+{
+    for (QPushButton *button : std::as_const(m_levelButtons))
+        button->setEnabled(m_state.levels);
+    const auto set = [this](const char *name, bool on) {
+        item(QString::fromUtf8(name))->setEnabled(on);
+    };
+    set("mnuLectRésultElève", m_state.pupilResults);
+    set("mnuChanger", m_state.changer);
+    set("mnuChangerMotDePasse", m_state.changer);
+    set("mnuImpRésultElèveChoisi", m_state.pupilTeacher);
+    set("mnuSupRésultElevChoisi", m_state.pupilTeacher);
+    set("mnuLectRésultElèves", m_state.classTeacher);
+    set("mnuImpRésultatsElèves", m_state.classTeacher);
+    set("mnuSuppRésultatsElèves", m_state.classTeacher);
+    set("mnuEleveDefaut", m_state.defaultPupil);
+    set("mnuEnleverEleveDefaut", m_state.defaultPupil);
+}
+
+void MainWindow::load()
+{
+    m_timer1->start(kBlinkMs);
+    const auto names = DefaultPupil::read();
+    if (names) {
+        setClassName(names->className);
+        setPupilName(names->pupilName);
+    }
+    m_state.startup(names.has_value());
+    applyState();
+    m_label10->setVisible(pupilName().isEmpty());
+}
+
+void MainWindow::blinkTick()
+{
+    // The count goes back to 0 after its largest value, 32767, which is odd:
+    // the colours keep alternating however long the window stays open.
+    m_topsTitre = static_cast<qint16>(m_topsTitre == 32767 ? 0 : m_topsTitre + 1);
+    Look::paint(m_titre, m_topsTitre % 2 ? kBlue : kRed, Qt::white, true);
+}
+
+void MainWindow::setDefaultPupil()
+{
+    m_state.setDefaultPupil();
+    applyState();
+    if (DefaultPupil::write({className(), pupilName()}) != TextFile::WriteStatus::Ok)
+        m_program.services().messages->error(
+            this, QStringLiteral("L'élève par défaut n'a pas pu être enregistré dans le fichier "
+                                 "DEFAUT.txt."));
+}
+
+void MainWindow::removeDefaultPupil()
+{
+    m_state.removeDefaultPupil();
+    applyState();
+    DefaultPupil::remove();
+}
+
+void MainWindow::chooseClass()
+{
+    setClassName(QString());
+    setPupilName(QString());
+    m_state.chooseClass();
+    applyState();
+    m_program.openClassDialog();
+}
+
+void MainWindow::choosePupil()
+{
+    setPupilName(QString());
+    if (className().isEmpty()) {
+        m_program.services().messages->error(this, QStringLiteral("Vous n'avez pas choisi la classe !"));
+        return;
+    }
+    m_state.choosePupil(true);
+    applyState();
+    m_program.openPupilDialog();
+}
+
+void MainWindow::openLevel(int level)
+{
+    if (level == Levels::Count)
+        m_levelButtons.first()->setFocus();
+    m_program.openExercise(level);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The program ends with its main window: no other window stays behind.
+    event->accept();
+    m_program.closeAll();
+}

@@ -1,0 +1,187 @@
+#pragma once
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Ticker.h"
+#include <QDate>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Doubles of the platform services: nothing waits, nothing pops up.
+
+// A ticker that fires only when the test says so.
+class ManualTicker : public Ticker
+{
+    Q_OBJECT
+public:
+    using Ticker::Ticker;
+    void start(int intervalMs) override
+    {
+        m_interval = intervalMs;
+        m_active = true;
+        ++starts;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+    // Fires one tick if the ticker runs; returns whether it did.
+    bool fire()
+    {
+        if (!m_active)
+            return false;
+        emit timeout();
+        return true;
+    }
+    int starts = 0;
+
+private:
+    bool m_active = false;
+    int m_interval = 0;
+};
+
+class ManualTickerFactory : public TickerFactory
+{
+public:
+    Ticker *create(QObject *parent) override
+    {
+        auto *t = new ManualTicker(parent);
+        made.append(t);
+        return t;
+    }
+    QList<QPointer<ManualTicker>> made;
+};
+
+// Returns the numbers it is given, in a loop, then a fixed value.
+class ScriptedRandom : public Random
+{
+public:
+    void seedFromClock() override { ++seeds; }
+    double rnd() override;
+    QList<double> script;
+    double fallback = 0.0;
+    int seeds = 0;
+};
+
+// A deterministic generator for many draws.
+class SeededRandom : public Random
+{
+public:
+    explicit SeededRandom(quint64 seed = 1) : m_state(seed) {}
+    void seedFromClock() override {}
+    double rnd() override;
+
+private:
+    quint64 m_state;
+};
+
+class SeededRandomFactory : public RandomFactory
+{
+public:
+    std::unique_ptr<Random> create() override { return std::make_unique<SeededRandom>(++m_seed); }
+
+private:
+    quint64 m_seed = 0;
+};
+
+class FixedClock : public Clock
+{
+public:
+    QDate today() const override { return date; }
+    QDate date{2007, 3, 7};
+};
+
+class RecordingSounds : public SoundPlayer
+{
+public:
+    void play(Sound sound) override { played.append(sound); }
+    QList<Sound> played;
+};
+
+// Records every message; confirmations and input answers come from queues.
+class RecordingMessages : public Messages
+{
+public:
+    struct Shown
+    {
+        QString kind; // error, critical, notice, confirm, input
+        QString title;
+        QString text;
+    };
+    void error(QWidget *, const QString &text) override
+    {
+        shown.append({QStringLiteral("error"), QStringLiteral("Erreur"), text});
+    }
+    void critical(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("critical"), title, text});
+    }
+    void notice(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("notice"), title, text});
+    }
+    bool confirm(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("confirm"), title, text});
+        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
+                  bool) override
+    {
+        shown.append({QStringLiteral("input"), title, prompt});
+        if (inputAnswers.isEmpty()) {
+            *ok = false;
+            return QString();
+        }
+        const auto answer = inputAnswers.takeFirst();
+        *ok = answer.has_value();
+        return answer.value_or(QString());
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto &s : shown)
+            t.append(s.text);
+        return t;
+    }
+    QList<bool> confirmAnswers;
+    QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
+    QList<Shown> shown;
+};
+
+// Records every printer operation as one text, e.g. "font Courier New".
+class RecordingPrinter : public Printer
+{
+public:
+    void setFontName(const QString &name) override { ops.append(QStringLiteral("font ") + name); }
+    void setFontSize(double points) override { ops.append(QStringLiteral("size %1").arg(points)); }
+    void setBold(bool on) override { ops.append(QStringLiteral("bold %1").arg(on)); }
+    void setItalic(bool on) override { ops.append(QStringLiteral("italic %1").arg(on)); }
+    void setUnderline(bool on) override { ops.append(QStringLiteral("underline %1").arg(on)); }
+    void printLine(const QString &text) override { ops.append(QStringLiteral("line ") + text); }
+    void printText(const QString &text) override { ops.append(QStringLiteral("text ") + text); }
+    QString endDoc() override
+    {
+        ops.append(QStringLiteral("end"));
+        return QString();
+    }
+    QStringList ops;
+};
+
+// Every double, wired into one Services.
+struct TestServices
+{
+    TestServices();
+    RecordingMessages messages;
+    FixedClock clock;
+    SeededRandomFactory randoms;
+    RecordingSounds sounds;
+    ManualTickerFactory tickers;
+    RecordingPrinter printer;
+    Services services;
+};

@@ -1,0 +1,6 @@
+#!/bin/sh
+# Configures and builds the project in build/.
+set -eu
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"

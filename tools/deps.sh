@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages that are missing. "run" needs what the program
+# needs; "test" adds the tools the tests use.
+set -eu
+kind=${1:-run}
+pkgs="cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+      libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev"
+if [ "$kind" = test ]; then
+  pkgs="$pkgs xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
+        desktop-file-utils appstream"
+fi
+missing=""
+for p in $pkgs; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends $missing
+fi
