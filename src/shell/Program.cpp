@@ -1,23 +1,39 @@
 #include "Program.h"
+#include "AboutBox.h"
 #include "MainWindow.h"
+#include "Teacher.h"
+#include "../editor/Editors.h"
+#include "../exercises/EndScreens.h"
 #include "../exercises/ExerciseScreen.h"
 #include "../exercises/LevelTable.h"
+#include "../pupils/Pupils.h"
+#include "../results/Reports.h"
+#include "../results/ResultWindows.h"
 #include <QApplication>
 
 Program::Program(const Services &services, QObject *parent)
-    : QObject(parent), m_services(services)
+    : QObject(parent),
+      m_services(services),
+      m_pupils(std::make_unique<Pupils>(*this)),
+      m_resultWindows(std::make_unique<ResultWindows>(*this)),
+      m_reports(std::make_unique<Reports>(*this)),
+      m_teacher(std::make_unique<Teacher>(*this)),
+      m_editors(std::make_unique<Editors>(*this)),
+      m_endScreens(std::make_unique<EndScreens>(*this))
 {
 }
 
 Program::~Program()
 {
     closeAll();
-    delete m_main;
+    for (auto &screen : m_screens)
+        delete screen.data();
+    delete m_about.data();
 }
 
 void Program::start()
 {
-    m_main = new MainWindow(*this);
+    m_main = std::make_unique<MainWindow>(*this);
     m_main->load();
     m_main->show();
 }
@@ -49,30 +65,42 @@ void Program::resultRecorded()
     m_main->applyState();
 }
 
-void Program::showEndScreen(bool)
+void Program::showEndScreen(bool bravo)
 {
+    m_endScreens->show(bravo);
 }
 
-void Program::closeEndScreen(bool)
+void Program::closeEndScreen(bool bravo)
 {
+    m_endScreens->close(bravo);
 }
 
 void Program::closeAll()
 {
-    for (auto &screen : m_screens)
-        if (screen)
-            screen->close();
+    // Every top-level window but the main one: exercise screens, editors,
+    // dialogs and end screens, hidden ones included.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window != m_main.get())
+            window->close();
 }
 
-void Program::openClassDialog() {}
-void Program::openPupilDialog() {}
-void Program::openPupilResults() {}
-void Program::openClassResults() {}
-void Program::printPupilReport() {}
-void Program::printLevelReport() {}
-void Program::deletePupilResults() {}
-void Program::deleteClassResults() {}
-void Program::openPasswordDialog() {}
-void Program::changePassword() {}
-void Program::openAbout() {}
-void Program::openEditor(int) {}
+void Program::openClassDialog() { m_pupils->openClassDialog(); }
+void Program::openPupilDialog() { m_pupils->openPupilDialog(); }
+void Program::openPupilResults() { m_resultWindows->openPupilResults(); }
+void Program::openClassResults() { m_resultWindows->openClassResults(); }
+void Program::printPupilReport() { m_reports->printPupilReport(); }
+void Program::printLevelReport() { m_reports->printLevelReport(); }
+void Program::deletePupilResults() { m_resultWindows->deletePupilResults(); }
+void Program::deleteClassResults() { m_resultWindows->deleteClassResults(); }
+void Program::openPasswordDialog() { m_teacher->openPasswordDialog(); }
+void Program::changePassword() { m_teacher->changePassword(); }
+void Program::openEditor(int level) { m_editors->openEditor(level); }
+
+void Program::openAbout()
+{
+    if (!m_about)
+        m_about = new AboutBox(*this);
+    m_about->show();
+    m_about->raise();
+}

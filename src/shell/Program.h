@@ -3,13 +3,22 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <memory>
 
+class AboutBox;
+class Editors;
+class EndScreens;
 class ExerciseScreen;
 class MainWindow;
+class Pupils;
+class Reports;
+class ResultWindows;
+class Teacher;
 
 // Holds the windows of the program and lets them reach one another: the main
-// window, the ten exercise screens, the dialogs and the teacher's windows.
-// Created once in main(), with the services every window uses.
+// window, the ten exercise screens, and one object per family of windows
+// (pupils, results, reports, teacher, editors, end screens). Created once in
+// main(), with the services every window uses.
 class Program : public QObject
 {
     Q_OBJECT
@@ -18,7 +27,13 @@ public:
     ~Program() override;
 
     const Services &services() const { return m_services; }
-    MainWindow *mainWindow() const { return m_main; }
+    MainWindow *mainWindow() const { return m_main.get(); }
+    Pupils &pupils() { return *m_pupils; }
+    ResultWindows &resultWindows() { return *m_resultWindows; }
+    Reports &reports() { return *m_reports; }
+    Teacher &teacher() { return *m_teacher; }
+    Editors &editors() { return *m_editors; }
+    EndScreens &endScreens() { return *m_endScreens; }
 
     // Builds the main window, runs its start-up step and shows it.
     void start();
@@ -31,11 +46,10 @@ public:
 
     // Called by an exercise screen when it has recorded a result.
     void resultRecorded();
-    // The end-of-exercise screens, one of each for the whole program.
     void showEndScreen(bool bravo);
     void closeEndScreen(bool bravo);
 
-    // Closes every window of the program.
+    // Closes every other window of the program.
     void closeAll();
 
 public slots:
@@ -54,6 +68,13 @@ public slots:
 
 private:
     Services m_services;
-    MainWindow *m_main = nullptr;
+    std::unique_ptr<MainWindow> m_main;
     std::array<QPointer<ExerciseScreen>, 10> m_screens;
+    std::unique_ptr<Pupils> m_pupils;
+    std::unique_ptr<ResultWindows> m_resultWindows;
+    std::unique_ptr<Reports> m_reports;
+    std::unique_ptr<Teacher> m_teacher;
+    std::unique_ptr<Editors> m_editors;
+    std::unique_ptr<EndScreens> m_endScreens;
+    QPointer<AboutBox> m_about;
 };
