@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// Class and pupil names become parts of file names: "ELEVES<class>.txt" and
+// "<pupil>.txt". These rules refuse the names that would write outside the
+// working folder, over one of the program's own files, or that the file
+// system or the Windows-1252 code page cannot hold.
+namespace NameRules {
+
+// The settings file of the program; no class or pupil name can produce it.
+inline const char *settingsFileName() { return "Clignomot.ini"; }
+
+// An empty text when the name can be used, else a sentence saying why not.
+QString classNameProblem(const QString &name);
+QString pupilNameProblem(const QString &name);
+
+// True for a file name that belongs to the program itself: a word list,
+// "CLASSES.txt", "DEFAUT.txt", a pupil list "ELEVES….txt" or the settings
+// file, compared without regard to case.
+bool isProgramFile(const QString &fileName);
+
+} // namespace NameRules
