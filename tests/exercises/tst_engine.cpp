@@ -1,0 +1,308 @@
+#include "Doubles.h"
+#include "Play.h"
+#include "exercises/LevelTable.h"
+#include "exercises/TrialEngine.h"
+#include <QSignalSpy>
+#include <QtTest>
+
+using Phase = TrialEngine::Phase;
+using Frame = TrialEngine::Frame;
+
+// The trial cycle, driven tick by tick.
+class TestEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pointsByTick_data();
+    void pointsByTick();
+    void speedChoice();
+    void flashLastsOneTickThenCandidates();
+    void noClickBeforeCandidates();
+    void rightClickScoresByTicks();
+    void wrongThenRight();
+    void twoWrongClicksEndTheTrial();
+    void blueFrameOnLowestMatchingBox();
+    void scoreOf90ShowsBravo89ShowsFin_data();
+    void scoreOf90ShowsBravo89ShowsFin();
+    void otherPupilAndRestart();
+
+private:
+    void fillTable(TrialEngine &engine);
+    std::unique_ptr<TrialEngine> makeEngine(int level = 1);
+    ManualTickerFactory *m_tickers = nullptr;
+    SeededRandom *m_random = nullptr;
+};
+
+void TestEngine::init()
+{
+    m_tickers = new ManualTickerFactory;
+    m_random = new SeededRandom(7);
+}
+
+void TestEngine::cleanup()
+{
+    delete m_tickers;
+    delete m_random;
+}
+
+void TestEngine::fillTable(TrialEngine &engine)
+{
+    WordTable &t = engine.table();
+    for (int g = 1; g <= t.groups(); ++g)
+        for (int k = 1; k <= t.positions(); ++k)
+            t.setCell(g, k, QStringLiteral("g%1k%2").arg(g).arg(k));
+}
+
+std::unique_ptr<TrialEngine> TestEngine::makeEngine(int level)
+{
+    auto engine = std::make_unique<TrialEngine>(Levels::level(level), *m_tickers, *m_random);
+    fillTable(*engine);
+    return engine;
+}
+
+void TestEngine::pointsByTick_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("points");
+    for (int t : {2, 3, 4})
+        QTest::addRow("T5 tick %d", t) << t << 5 << 5;
+    QTest::newRow("T5 tick 5") << 5 << 5 << 4;
+    QTest::newRow("T5 tick 6") << 6 << 5 << 3;
+    QTest::newRow("T5 tick 7") << 7 << 5 << 2;
+    QTest::newRow("T5 tick 8") << 8 << 5 << 1;
+    QTest::newRow("T5 tick 9") << 9 << 5 << 0;
+    QTest::newRow("T5 tick 40") << 40 << 5 << 0;
+    QTest::newRow("T11 tick 10") << 10 << 11 << 5;
+    QTest::newRow("T11 tick 14") << 14 << 11 << 1;
+    QTest::newRow("T11 tick 15") << 15 << 11 << 0;
+}
+
+void TestEngine::pointsByTick()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, threshold);
+    QFETCH(int, points);
+    QCOMPARE(TrialEngine::points(ticks, threshold), points);
+}
+
+void TestEngine::speedChoice()
+{
+    auto e = makeEngine();
+    QCOMPARE(e->phase(), Phase::SpeedChoice);
+    e->start(); // Commencer is disabled before a speed is chosen
+    QCOMPARE(e->phase(), Phase::SpeedChoice);
+    e->chooseSpeed(0);
+    e->chooseSpeed(1);
+    QCOMPARE(e->interval(), 600);
+    e->chooseSpeed(0);
+    QCOMPARE(e->interval(), 1000);
+    QCOMPARE(e->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente")
+                                   + QString(15, u' ') + QStringLiteral("rapide"));
+    e->start();
+    QCOMPARE(Play::manual(e->displayTimer())->interval(), 1000);
+    e->chooseSpeed(1); // the speed labels are gone once started
+    QCOMPARE(e->interval(), 1000);
+}
+
+void TestEngine::flashLastsOneTickThenCandidates()
+{
+    auto e = makeEngine();
+    e->chooseSpeed(1);
+    e->start();
+    QCOMPARE(e->phase(), Phase::WaitingFlash);
+    QCOMPARE(e->trialText(), QStringLiteral("1"));
+    QCOMPARE(e->pointsText(), QString()); // empty until the first right answer
+    QVERIFY(e->flashText().isEmpty());
+    Play::manual(e->displayTimer())->fire();
+    QCOMPARE(e->flashText(), e->currentDraw().flashed);
+    QVERIFY(!e->flashText().isEmpty());
+    for (const QString &text : e->boxTexts())
+        QVERIFY(text.isEmpty());
+    Play::manual(e->displayTimer())->fire();
+    QVERIFY(e->flashText().isEmpty());
+    QCOMPARE(e->boxTexts(), e->currentDraw().candidates);
+    QVERIFY(e->acceptsClicks());
+    // Level 1 does not shuffle: box g - 1 holds a word of group g.
+    for (int g = 1; g <= 8; ++g)
+        QVERIFY(e->boxTexts().at(g - 1).startsWith(QStringLiteral("g%1k").arg(g)));
+}
+
+void TestEngine::noClickBeforeCandidates()
+{
+    auto e = makeEngine();
+    e->chooseSpeed(0);
+    e->start();
+    e->click(0);
+    Play::manual(e->displayTimer())->fire(); // flash
+    for (int i = 0; i < 8; ++i)
+        e->click(i);
+    QCOMPARE(e->frames(), QVector<Frame>(8, Frame::None));
+    QCOMPARE(e->phase(), Phase::Flash);
+}
+
+void TestEngine::rightClickScoresByTicks()
+{
+    auto e = makeEngine();
+    e->chooseSpeed(0);
+    e->start();
+    Play::toCandidates(*e);
+    for (int t = 2; t < 9; ++t)
+        Play::manual(e->displayTimer())->fire();
+    const int right = Play::rightBox(*e);
+    e->click(right);
+    QCOMPARE(e->points(), 0); // tick 9: no points, yet a right answer
+    QCOMPARE(e->pointsText(), QStringLiteral("0"));
+    QCOMPARE(e->frames().at(right), Frame::Green);
+    QCOMPARE(e->phase(), Phase::Feedback);
+    QVERIFY(!e->displayTimer()->isActive());
+    QVERIFY(e->feedbackTimer()->isActive());
+    e->click(right); // no more clicks
+    QCOMPARE(e->points(), 0);
+
+    Play::manual(e->feedbackTimer())->fire();
+    Play::manual(e->feedbackTimer())->fire();
+    QCOMPARE(e->trialText(), QStringLiteral("1"));
+    Play::manual(e->feedbackTimer())->fire();
+    QCOMPARE(e->trialText(), QStringLiteral("2"));
+    QCOMPARE(e->frames(), QVector<Frame>(8, Frame::None));
+    QVERIFY(!e->feedbackTimer()->isActive());
+    QVERIFY(e->displayTimer()->isActive());
+
+    Play::answerAt(*e, 8);
+    QCOMPARE(e->points(), 1);
+    Play::answerAt(*e, 2);
+    QCOMPARE(e->points(), 6);
+}
+
+void TestEngine::wrongThenRight()
+{
+    auto e = makeEngine();
+    e->chooseSpeed(0);
+    e->start();
+    Play::toCandidates(*e);
+    const int wrong = Play::wrongBox(*e);
+    e->click(wrong);
+    QCOMPARE(e->frames().at(wrong), Frame::Red);
+    QCOMPARE(e->phase(), Phase::Answering);
+    Play::manual(e->displayTimer())->fire();
+    Play::manual(e->displayTimer())->fire();
+    Play::manual(e->displayTimer())->fire(); // tick 5
+    e->click(Play::rightBox(*e));
+    QCOMPARE(e->frames().at(Play::rightBox(*e)), Frame::Green);
+    QCOMPARE(e->frames().at(wrong), Frame::Red);
+    QCOMPARE(e->points(), 4);
+}
+
+void TestEngine::twoWrongClicksEndTheTrial()
+{
+    auto e = makeEngine();
+    e->chooseSpeed(0);
+    e->start();
+    Play::toCandidates(*e);
+    const int wrong = Play::wrongBox(*e);
+    e->click(wrong);
+    e->click(wrong); // the same box twice still counts twice
+    QCOMPARE(e->phase(), Phase::Feedback);
+    QCOMPARE(e->frames().at(wrong), Frame::Red);
+    QCOMPARE(e->frames().at(Play::rightBox(*e)), Frame::Blue);
+    QCOMPARE(e->points(), 0);
+    QCOMPARE(e->pointsText(), QString());
+}
+
+void TestEngine::blueFrameOnLowestMatchingBox()
+{
+    ScriptedRandom scripted;
+    scripted.script = {0, 0, 0, 0, 0, 0, 0, 0, 0.7}; // one word per group, then item 6
+    TrialEngine e(Levels::level(1), *m_tickers, scripted);
+    for (int g = 1; g <= 8; ++g)
+        for (int k = 1; k <= 5; ++k)
+            e.table().setCell(g, k, g == 3 || g == 6 ? QStringLiteral("même") : QStringLiteral("x%1").arg(g));
+    e.chooseSpeed(0);
+    e.start();
+    QCOMPARE(e.currentDraw().answer, QStringLiteral("même"));
+    Play::toCandidates(e);
+    e.click(0);
+    e.click(1);
+    QCOMPARE(e.frames().at(2), Frame::Blue);
+    QCOMPARE(e.frames().at(5), Frame::None);
+    QCOMPARE(e.points(), 0);
+}
+
+void TestEngine::scoreOf90ShowsBravo89ShowsFin_data()
+{
+    QTest::addColumn<int>("late");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("bravo");
+    QTest::newRow("100") << 0 << 100 << true;
+    QTest::newRow("90") << 10 << 90 << true;
+    QTest::newRow("89") << 11 << 89 << false;
+}
+
+void TestEngine::scoreOf90ShowsBravo89ShowsFin()
+{
+    QFETCH(int, late);
+    QFETCH(int, score);
+    QFETCH(bool, bravo);
+    auto e = makeEngine();
+    QSignalSpy finished(e.get(), &TrialEngine::finished);
+    QSignalSpy shown(e.get(), &TrialEngine::showEndScreen);
+    QSignalSpy closed(e.get(), &TrialEngine::closeEndScreen);
+    e->chooseSpeed(0);
+    e->start();
+    Play::playAll(*e, late);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), score);
+    QCOMPARE(e->trialText(), QStringLiteral("20"));
+    QVERIFY(e->fermerEnabled());
+    QVERIFY(e->otherPupilVisible());
+    QVERIFY(!e->acceptsClicks());
+    for (const QString &text : e->boxTexts())
+        QVERIFY(text.isEmpty());
+
+    ManualTicker *endTimer = Play::manual(bravo ? e->bravoTimer() : e->finTimer());
+    QVERIFY(!Play::manual(bravo ? e->finTimer() : e->bravoTimer())->isActive());
+    const int showTicks = bravo ? 3 : 2;
+    for (int i = 0; i < showTicks; ++i)
+        endTimer->fire();
+    QCOMPARE(shown.size(), showTicks);
+    QCOMPARE(shown.at(0).at(0).toBool(), bravo);
+    QVERIFY(closed.isEmpty());
+    endTimer->fire();
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.at(0).at(0).toBool(), bravo);
+    QVERIFY(!endTimer->isActive()); // nothing left to count
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestEngine::otherPupilAndRestart()
+{
+    auto e = makeEngine();
+    QSignalSpy closed(e.get(), &TrialEngine::closeEndScreen);
+    e->chooseSpeed(1);
+    e->start();
+    e->restart(); // not offered during an exercise
+    QCOMPARE(e->trial(), 1);
+    Play::playAll(*e);
+    Play::manual(e->bravoTimer())->fire(); // congratulation shown
+    e->otherPupil();
+    QCOMPARE(e->phase(), Phase::WaitingNextPupil);
+    QVERIFY(e->trialText().isEmpty());
+    QVERIFY(e->pointsText().isEmpty());
+    QVERIFY(e->restartVisible());
+    QVERIFY(!e->otherPupilVisible());
+    e->restart();
+    QCOMPARE(closed.size(), 1); // the old congratulation goes with the restart
+    QVERIFY(!e->bravoTimer()->isActive());
+    QCOMPARE(e->pointsText(), QStringLiteral("0"));
+    QCOMPARE(e->trialText(), QStringLiteral("1"));
+    QCOMPARE(e->speed(), QString(15, u' ') + QStringLiteral("très rapide"));
+    QVERIFY(e->fermerEnabled());
+    QCOMPARE(Play::manual(e->displayTimer())->interval(), 600);
+    QCOMPARE(e->phase(), Phase::WaitingFlash);
+}
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "tst_engine.moc"

@@ -1,0 +1,156 @@
+#include "Doubles.h"
+#include "Play.h"
+#include "WorkDir.h"
+#include "exercises/ExerciseScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+// A pupil plays level 1 through the real window, as a pupil would.
+class TestExerciseScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholeExerciseThroughTheWindow();
+    void closingRecordsNothing();
+    void wordListReadOnlyWhenTheScreenOpens();
+};
+
+namespace {
+void writeLevel1()
+{
+    QStringList words;
+    for (int g = 1; g <= 8; ++g)
+        for (int k = 1; k <= 5; ++k)
+            words << QString(g + 1, QChar(u'a' + k - 1)) + QString::number(g);
+    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
+}
+
+template <typename T> T *child(QWidget *w, const QString &name)
+{
+    T *found = w->findChild<T *>(name);
+    if (!found)
+        qWarning() << "missing" << name;
+    return found;
+}
+} // namespace
+
+void TestExerciseScreen::wholeExerciseThroughTheWindow()
+{
+    WorkDir dir;
+    writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    TestServices ts;
+    ts.clock.date = QDate(2008, 1, 9);
+    Program program(ts.services);
+    program.start();
+    MainWindow *main = program.mainWindow();
+    QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmd1")), Qt::LeftButton);
+    ExerciseScreen *s = program.exerciseScreen(1);
+    QVERIFY(s && s->isVisible());
+    QCOMPARE(s->objectName(), QStringLiteral("frmNiveau1"));
+    QCOMPARE(s->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente"));
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblNomElève"))->text(), QStringLiteral("Léo"));
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblClasse"))->text(), QStringLiteral("CM1"));
+
+    auto *commencer = child<QPushButton>(s, QStringLiteral("CmdCommencer"));
+    auto *fermer = child<QPushButton>(s, QStringLiteral("cmdFermer"));
+    QVERIFY(!commencer->isEnabled());
+    QVERIFY(!fermer->isVisible());
+    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère1")), Qt::LeftButton);
+    QVERIFY(commencer->isEnabled());
+    QCOMPARE(s->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente")
+                                   + QString(15, u' ') + QStringLiteral("très rapide"));
+    QTest::mouseClick(commencer, Qt::LeftButton);
+    QVERIFY(!commencer->isVisible());
+    QVERIFY(!child<QLabel>(s, QStringLiteral("Critère0"))->isVisible());
+    QVERIFY(fermer->isVisible() && !fermer->isEnabled());
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblNbEssais"))->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblNbPoints"))->text(), QString());
+
+    TrialEngine &e = s->engine();
+    auto *display = Play::manual(e.displayTimer());
+    QCOMPARE(display->interval(), 600);
+    auto *motDep = child<QLabel>(s, QStringLiteral("lblMotDép"));
+    for (int trial = 1; trial <= 20; ++trial) {
+        // A click before the candidates does nothing.
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin0")), Qt::LeftButton);
+        display->fire();
+        QCOMPARE(motDep->text(), e.currentDraw().answer);
+        display->fire();
+        QCOMPARE(motDep->text(), QString());
+        const int right = Play::rightBox(e);
+        QCOMPARE(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(right))->text(), e.currentDraw().answer);
+        if (trial == 1) {
+            // The first trial: one wrong click, then the right one at tick 5.
+            const int wrong = Play::wrongBox(e);
+            QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(wrong)), Qt::LeftButton);
+            QVERIFY(child<QWidget>(s, QStringLiteral("CadreMotFin%1").arg(wrong))->isVisible());
+            for (int t = 2; t < 5; ++t)
+                display->fire();
+        }
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(right)), Qt::LeftButton);
+        QVERIFY(child<QWidget>(s, QStringLiteral("CadreMotFin%1").arg(right))->isVisible());
+        Play::endFeedback(e);
+    }
+    // 19 quick answers and one at tick 5: 99 points.
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblNbPoints"))->text(), QStringLiteral("99"));
+    QCOMPARE(child<QProgressBar>(s, QStringLiteral("ProgressBar1"))->value(), 99);
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblNbEssais"))->text(), QStringLiteral("20"));
+    QVERIFY(fermer->isEnabled());
+    QVERIFY(child<QPushButton>(s, QStringLiteral("cmdNE"))->isVisible());
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Léo.txt")),
+             QByteArray("   1         99         09/01/2008               tr\xE8s rapide\r\n"));
+    QVERIFY(main->findChild<QAction *>(QStringLiteral("mnuLectRésultElève"))->isEnabled());
+    QVERIFY(ts.messages.shown.isEmpty());
+
+    QTest::mouseClick(fermer, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!program.exerciseScreen(1));
+}
+
+void TestExerciseScreen::closingRecordsNothing()
+{
+    WorkDir dir;
+    writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nLéa\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    program.openExercise(1);
+    ExerciseScreen *s = program.exerciseScreen(1);
+    s->engine().chooseSpeed(0);
+    s->engine().start();
+    for (int i = 0; i < 19; ++i)
+        Play::answerAt(s->engine(), 2);
+    Play::toCandidates(s->engine());
+    s->engine().click(Play::rightBox(s->engine()));
+    s->close();
+    QVERIFY(!s->engine().feedbackTimer()->isActive());
+    QVERIFY(!QFile::exists(QStringLiteral("Léa.txt")));
+}
+
+void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
+{
+    WorkDir dir;
+    writeLevel1();
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    program.openExercise(1);
+    QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("aa1"));
+    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), {QStringLiteral("zz")});
+    program.openExercise(1);
+    QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("aa1"));
+    program.exerciseScreen(1)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program.openExercise(1);
+    QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("zz"));
+}
+
+QTEST_MAIN(TestExerciseScreen)
+#include "tst_exercisescreen.moc"

@@ -1,0 +1,239 @@
+#include "Doubles.h"
+#include "WorkDir.h"
+#include "exercises/ExerciseScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The start page: start-up, default pupil, class and pupil items, blink,
+// level buttons and quitting.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startup_data();
+    void startup();
+    void fixedTextsAndMenus();
+    void defaultPupilSetAndRemoved();
+    void pupilItemWithoutClass();
+    void classItemKeepsLevelButtons();
+    void titleBlinks();
+    void levelButtons();
+    void closingTheMainWindowClosesEverything();
+
+private:
+    static QAction *item(MainWindow *w, const char *name)
+    {
+        return w->findChild<QAction *>(QString::fromUtf8(name));
+    }
+    static QPushButton *button(MainWindow *w, const QString &name)
+    {
+        return w->findChild<QPushButton *>(name);
+    }
+};
+
+void TestMainWindow::startup_data()
+{
+    QTest::addColumn<QByteArray>("defaut"); // "-" for no file
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("eleve");
+    QTest::addColumn<bool>("levels");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("no file") << QByteArray("-") << "" << "" << false << true;
+    QTest::newRow("class and pupil") << QByteArray("CM1\r\nZo\xE9 Martin\r\n") << "CM1" << "Zoé Martin"
+                                     << true << false;
+    QTest::newRow("empty pupil") << QByteArray("CM1\r\n\r\n") << "CM1" << "" << true << true;
+    QTest::newRow("one line only") << QByteArray("CM1") << "CM1" << "" << true << true;
+}
+
+void TestMainWindow::startup()
+{
+    QFETCH(QByteArray, defaut);
+    QFETCH(QString, classe);
+    QFETCH(QString, eleve);
+    QFETCH(bool, levels);
+    QFETCH(bool, hint);
+    WorkDir dir;
+    if (defaut != "-")
+        WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), defaut);
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblClasse"))->text(), classe);
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblNomElève"))->text(), eleve);
+    for (int i = 1; i <= 10; ++i)
+        QCOMPARE(button(w, QStringLiteral("cmd%1").arg(i))->isEnabled(), levels);
+    QCOMPARE(item(w, "mnuLectRésultElève")->isEnabled(), levels);
+    for (const char *name : {"mnuChanger", "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi",
+                             "mnuLectRésultElèves", "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves",
+                             "mnuEleveDefaut", "mnuEnleverEleveDefaut"})
+        QVERIFY2(!item(w, name)->isEnabled(), name);
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label10"))->isVisibleTo(w), hint);
+    QVERIFY(!item(w, "mnuSons")->isChecked());
+}
+
+void TestMainWindow::fixedTextsAndMenus()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    QCOMPARE(w->objectName(), QStringLiteral("frmDébut"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("CLIGNOMOT     Février 2007"));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitre"))->text(), QStringLiteral(" CLIGNOMOT "));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("Trouver un mot parmi 12 mots de même longueur (première lettre différente)"));
+    QCOMPARE(item(w, "mnuSuppRésultatsElèves")->text(),
+             QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
+    QCOMPARE(item(w, "mnuChanger")->text(), QStringLiteral("Changer des mots ou phrases du niveau"));
+    QCOMPARE(item(w, "mnuNiveau10")->text(), QStringLiteral("10"));
+    QVERIFY(item(w, "mnuSép")->isSeparator());
+    item(w, "mnuSons")->trigger();
+    QVERIFY(w->soundsOn());
+    item(w, "mnuSons")->trigger();
+    QVERIFY(!w->soundsOn());
+}
+
+void TestMainWindow::defaultPupilSetAndRemoved()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "old\r\nold\r\nextra\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    w->setClassName(QStringLiteral("CE2 B"));
+    w->setPupilName(QString());
+    w->state().rightPassword(false, true);
+    w->applyState();
+    QVERIFY(item(w, "mnuEleveDefaut")->isEnabled());
+    QVERIFY(!item(w, "mnuImpRésultElèveChoisi")->isEnabled());
+
+    item(w, "mnuEleveDefaut")->trigger();
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("DEFAUT.txt")), QByteArray("CE2 B\r\n\r\n"));
+    QVERIFY(item(w, "mnuLectRésultElève")->isEnabled());
+    QVERIFY(!item(w, "mnuEleveDefaut")->isEnabled());
+    QVERIFY(!item(w, "mnuLectRésultElèves")->isEnabled());
+    QVERIFY(item(w, "mnuChanger")->isEnabled());
+
+    w->state().rightPassword(true, true);
+    w->applyState();
+    item(w, "mnuEnleverEleveDefaut")->trigger();
+    QVERIFY(!QFile::exists(QStringLiteral("DEFAUT.txt")));
+    QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
+    QVERIFY(!item(w, "mnuSupRésultElevChoisi")->isEnabled());
+    QCOMPARE(w->className(), QStringLiteral("CE2 B"));
+}
+
+void TestMainWindow::pupilItemWithoutClass()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    w->setPupilName(QStringLiteral("Zoé"));
+    item(w, "mnuEntChoixElève")->trigger();
+    QCOMPARE(ts.messages.shown.size(), 1);
+    QCOMPARE(ts.messages.shown.at(0).kind, QStringLiteral("error"));
+    QCOMPARE(ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
+    QCOMPARE(ts.messages.shown.at(0).text, QStringLiteral("Vous n'avez pas choisi la classe !"));
+    QCOMPARE(w->pupilName(), QString());
+    QVERIFY(!button(w, QStringLiteral("cmd1"))->isEnabled());
+}
+
+void TestMainWindow::classItemKeepsLevelButtons()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    item(w, "mnuEntChoixClasse")->trigger();
+    QCOMPARE(w->className(), QString());
+    QCOMPARE(w->pupilName(), QString());
+    QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
+    QVERIFY(button(w, QStringLiteral("cmd4"))->isEnabled());
+}
+
+void TestMainWindow::titleBlinks()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    auto *timer = static_cast<ManualTicker *>(w->blinkTimer());
+    QCOMPARE(timer->interval(), 500);
+    auto *title = w->findChild<QLabel *>(QStringLiteral("lblTitre"));
+    const auto colour = [title] { return title->palette().color(QPalette::WindowText); };
+    title->ensurePolished();
+    QCOMPARE(colour(), QColor(255, 0, 0));
+    timer->fire();
+    title->ensurePolished();
+    QCOMPARE(colour(), QColor(0, 0, 255));
+    timer->fire();
+    title->ensurePolished();
+    QCOMPARE(colour(), QColor(255, 0, 0));
+    // Far past the largest value of the count, the colours still alternate.
+    QColor last = colour();
+    for (int i = 0; i < 70000; ++i) {
+        timer->fire();
+        title->ensurePolished();
+        const QColor now = colour();
+        QVERIFY(now != last);
+        last = now;
+    }
+}
+
+void TestMainWindow::levelButtons()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    w->show();
+    QTest::mouseClick(button(w, QStringLiteral("cmd2")), Qt::LeftButton);
+    QTest::mouseClick(button(w, QStringLiteral("cmd10")), Qt::LeftButton);
+    QVERIFY(program.exerciseScreen(2) && program.exerciseScreen(2)->isVisible());
+    QVERIFY(program.exerciseScreen(10) && program.exerciseScreen(10)->isVisible());
+    QCOMPARE(program.exerciseScreen(10)->objectName(), QStringLiteral("frmNiv10"));
+    QVERIFY(w->isEnabled());
+    QCOMPARE(w->focusWidget(), button(w, QStringLiteral("cmd1")));
+    ExerciseScreen *two = program.exerciseScreen(2);
+    two->hide();
+    QTest::mouseClick(button(w, QStringLiteral("cmd2")), Qt::LeftButton);
+    QCOMPARE(program.exerciseScreen(2), two); // the same screen comes back
+    QVERIFY(two->isVisible());
+}
+
+void TestMainWindow::closingTheMainWindowClosesEverything()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    program.openExercise(1);
+    program.ensureExerciseScreen(5); // a hidden one too
+    QPointer<ExerciseScreen> one = program.exerciseScreen(1);
+    QPointer<ExerciseScreen> five = program.exerciseScreen(5);
+    item(w, "mnuQuitter")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w->isVisible());
+    QVERIFY(one.isNull());
+    QVERIFY(five.isNull());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

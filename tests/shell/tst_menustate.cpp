@@ -1,0 +1,97 @@
+#include "shell/MenuState.h"
+#include <QtTest>
+#include <functional>
+
+Q_DECLARE_METATYPE(MenuState)
+
+// Every event of the main window's table of enabled states, from a state
+// where every group is on and from one where every group is off.
+class TestMenuState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void events_data();
+    void events();
+};
+
+namespace {
+MenuState make(int levels, int pupilResults, int changer, int pupilTeacher, int classTeacher,
+               int defaultPupil)
+{
+    MenuState s;
+    s.levels = levels;
+    s.pupilResults = pupilResults;
+    s.changer = changer;
+    s.pupilTeacher = pupilTeacher;
+    s.classTeacher = classTeacher;
+    s.defaultPupil = defaultPupil;
+    return s;
+}
+using Event = std::function<void(MenuState &)>;
+} // namespace
+Q_DECLARE_METATYPE(Event)
+
+void TestMenuState::events_data()
+{
+    QTest::addColumn<Event>("event");
+    QTest::addColumn<MenuState>("fromOn");
+    QTest::addColumn<MenuState>("fromOff");
+    const auto row = [](const char *name, Event e, MenuState on, MenuState off) {
+        QTest::newRow(name) << e << on << off;
+    };
+    //                                                   levels results changer pupilT classT default
+    row("start-up, no DEFAUT.txt", [](MenuState &s) { s.startup(false); },
+        make(0, 0, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("start-up, DEFAUT.txt present", [](MenuState &s) { s.startup(true); },
+        make(1, 1, 0, 0, 0, 0), make(1, 1, 0, 0, 0, 0));
+    row("class item chosen", [](MenuState &s) { s.chooseClass(); },
+        make(1, 0, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+    row("pupil item, no class", [](MenuState &s) { s.choosePupil(false); },
+        make(1, 1, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+    row("pupil item, class set", [](MenuState &s) { s.choosePupil(true); },
+        make(1, 1, 1, 1, 1, 1), make(1, 1, 0, 0, 0, 0));
+    row("pupil OK, results file", [](MenuState &s) { s.pupilConfirmed(true); },
+        make(1, 1, 1, 1, 1, 1), make(0, 1, 0, 0, 0, 0));
+    row("pupil OK, no results file", [](MenuState &s) { s.pupilConfirmed(false); },
+        make(1, 0, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+    row("right password, no names", [](MenuState &s) { s.rightPassword(false, false); },
+        make(1, 1, 1, 0, 0, 0), make(0, 0, 1, 0, 0, 0));
+    row("right password, class only", [](MenuState &s) { s.rightPassword(false, true); },
+        make(1, 1, 1, 0, 1, 1), make(0, 0, 1, 0, 1, 1));
+    row("right password, class and pupil", [](MenuState &s) { s.rightPassword(true, true); },
+        make(1, 1, 1, 1, 1, 1), make(0, 0, 1, 1, 1, 1));
+    row("password Annuler", [](MenuState &s) { s.passwordCancelled(); },
+        make(1, 1, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("default pupil set", [](MenuState &s) { s.setDefaultPupil(); },
+        make(1, 1, 1, 0, 0, 0), make(0, 1, 0, 0, 0, 0));
+    row("default pupil removed", [](MenuState &s) { s.removeDefaultPupil(); },
+        make(1, 0, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("editor Quitter", [](MenuState &s) { s.editorQuit(); },
+        make(1, 1, 0, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+    row("all-pupils results opened", [](MenuState &s) { s.allResultsOpened(); },
+        make(1, 1, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("print item chosen", [](MenuState &s) { s.reportChosen(); },
+        make(1, 1, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("deletion item chosen", [](MenuState &s) { s.deletionChosen(); },
+        make(1, 0, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("deletion done", [](MenuState &s) { s.deletionChosen(); s.deletionDone(); },
+        make(0, 0, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("result recorded", [](MenuState &s) { s.resultRecorded(); },
+        make(1, 1, 1, 1, 1, 1), make(0, 1, 0, 0, 0, 0));
+}
+
+void TestMenuState::events()
+{
+    QFETCH(Event, event);
+    QFETCH(MenuState, fromOn);
+    QFETCH(MenuState, fromOff);
+    MenuState on = make(1, 1, 1, 1, 1, 1);
+    event(on);
+    QCOMPARE(on, fromOn);
+    MenuState off;
+    event(off);
+    QCOMPARE(off, fromOff);
+}
+
+QTEST_GUILESS_MAIN(TestMenuState)
+#include "tst_menustate.moc"
