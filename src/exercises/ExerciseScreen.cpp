@@ -73,7 +73,7 @@ void ExerciseScreen::buildControls()
 {
     const QColor grey(0xE0, 0xE0, 0xE0);
     const QColor cyan(0xC0, 0xFF, 0xFF);
-    makeLabel(this, "lblTitre", QStringLiteral(" CLIGNOMOT "), {10, 8, 270, 58}, Look::times(36),
+    makeLabel(this, "lblTitre", QStringLiteral(" CLIGNOMOT "), {10, 8, 312, 58}, Look::times(36),
               QColor(0xFF, 0, 0), grey, true);
     makeLabel(this, "lblNiveau", m_level.niveauText(), {kWidth - 10 - 236, 8, 236, 58},
               Look::times(36), Qt::black, QColor(0xFF, 0xFF, 0x80), true);

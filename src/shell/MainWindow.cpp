@@ -47,7 +47,7 @@ MainWindow::MainWindow(Program &program)
     buildControls();
     buildMenus();
     connect(m_timer1, &Ticker::timeout, this, &MainWindow::blinkTick);
-    setFixedSize(800, 600);
+    setFixedSize(820, 600);
 }
 
 void MainWindow::buildControls()
@@ -70,7 +70,7 @@ void MainWindow::buildControls()
 
     m_nomEleve = new QLabel(central);
     m_nomEleve->setObjectName(QStringLiteral("lblNomElève"));
-    m_nomEleve->setGeometry(420, 14, 366, 40);
+    m_nomEleve->setGeometry(420, 14, 386, 40);
     m_nomEleve->setAlignment(Qt::AlignCenter);
     m_nomEleve->setFont(Look::times(16, true));
     m_nomEleve->setToolTip(QStringLiteral("Pour faire appraître ton nom ici, utilise le menu Elèves."));
@@ -78,7 +78,7 @@ void MainWindow::buildControls()
 
     m_classe = new QLabel(central);
     m_classe->setObjectName(QStringLiteral("lblClasse"));
-    m_classe->setGeometry(420, 60, 366, 34);
+    m_classe->setGeometry(420, 60, 386, 34);
     m_classe->setAlignment(Qt::AlignCenter);
     m_classe->setFont(Look::times(14, true));
     m_classe->setToolTip(
@@ -98,7 +98,7 @@ void MainWindow::buildControls()
         const LevelLine &line = kLevelLines[level - 1];
         auto *label = new QLabel(QString::fromUtf8(line.text), central);
         label->setObjectName(QString::fromLatin1(line.label));
-        label->setGeometry(60, y + 3, 460, 32);
+        label->setGeometry(60, y + 3, 540, 32);
         label->setFont(Look::times(12));
         label->setIndent(6);
         Look::paint(label, QColor(0, 0, 192), Qt::white);
@@ -108,7 +108,7 @@ void MainWindow::buildControls()
         QStringLiteral("Tu dois d'abord choisir le nom de ta classe et ton nom. Pour cela, utilise le menu Elèves."),
         central);
     m_label10->setObjectName(QStringLiteral("Label10"));
-    m_label10->setGeometry(550, 200, 230, 150);
+    m_label10->setGeometry(614, 180, 196, 220);
     m_label10->setAlignment(Qt::AlignCenter);
     m_label10->setWordWrap(true);
     m_label10->setFont(Look::times(14, true));
@@ -116,7 +116,7 @@ void MainWindow::buildControls()
 
     auto *quitter = new QPushButton(QStringLiteral("&Quitter"), central);
     quitter->setObjectName(QStringLiteral("cmdQuitter"));
-    quitter->setGeometry(650, 500, 130, 40);
+    quitter->setGeometry(676, 500, 130, 40);
     quitter->setFont(Look::times(14, true));
     quitter->setToolTip(QStringLiteral("Clique ici pour quitter le logiciel."));
     connect(quitter, &QPushButton::clicked, qApp, &QApplication::quit);

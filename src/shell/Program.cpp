@@ -9,6 +9,7 @@
 #include "../pupils/Pupils.h"
 #include "../results/Reports.h"
 #include "../results/ResultWindows.h"
+#include "../platform/Look.h"
 #include <QApplication>
 
 Program::Program(const Services &services, QObject *parent)
@@ -35,6 +36,7 @@ void Program::start()
 {
     m_main = std::make_unique<MainWindow>(*this);
     m_main->load();
+    Look::centre(m_main.get());
     m_main->show();
 }
 
