@@ -1,16 +1,31 @@
 #pragma once
+#include <QPointer>
+#include <array>
 
 class Program;
+class WordEditor;
+struct EditorPage;
 
-// The word-list editors of the ten levels, one window per level.
+// The word-list editors of the ten levels. Each level has at most one editor
+// window open at a time: its only page, or the page of a multi-page editor
+// the teacher has reached.
 class Editors
 {
 public:
     explicit Editors(Program &program);
     ~Editors();
 
+    // The menu entry of a level: opens the editor on its first page, or
+    // brings the open one to the front as it is, without reading the file.
     void openEditor(int level);
+    // Opens a page of a level's editor, reading the file afresh; the page
+    // open before it for that level closes.
+    void openPage(const EditorPage &page);
+
+    // The open window of a level's editor, if any.
+    WordEditor *window(int level) const;
 
 private:
     Program &m_program;
+    std::array<QPointer<WordEditor>, 10> m_open;
 };

@@ -1,0 +1,49 @@
+#include "EditorLines.h"
+#include "data/TextFile.h"
+#include "data/WordTable.h"
+
+EditorLines::EditorLines(const EditorPage &page) : m_page(page)
+{
+    for (int i = 0; i < page.lineCount(); ++i)
+        m_lines.append(QString());
+}
+
+void EditorLines::load()
+{
+    WordTable table(m_page.groups(), m_page.positions());
+    table.load(WordListFile::name(m_page.level));
+    m_lines = table.lines();
+}
+
+QStringList EditorLines::boxTexts() const
+{
+    return m_lines.mid(m_page.firstLine, m_page.boxCount());
+}
+
+EditorLines::Outcome EditorLines::store(const QStringList &boxes)
+{
+    Q_ASSERT(boxes.size() == m_page.boxCount());
+    if (m_page.refusesEmpty) {
+        for (const QString &text : boxes)
+            if (text.isEmpty()) // a box of spaces is filled
+                return {Result::EmptyBox, QString()};
+    }
+    for (const QString &text : boxes)
+        if (!TextFile::encodable(text))
+            return {Result::Unencodable, text};
+
+    QStringList lines = m_lines;
+    for (int i = 0; i < boxes.size(); ++i)
+        lines[m_page.firstLine + i] = boxes.at(i);
+    switch (WordListFile::write(m_page.level, lines)) {
+    case TextFile::WriteStatus::Ok:
+        m_lines = lines;
+        return {Result::Stored, QString()};
+    case TextFile::WriteStatus::Unencodable:
+        // The boxes were checked: the character came from a line of another
+        // page that the file itself held undecodable. Nothing was written.
+    case TextFile::WriteStatus::Failed:
+        break;
+    }
+    return {Result::Failed, QString()};
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "EditorLayouts.h"
+#include <QStringList>
+
+// The lines of a level's word-list file as one editor page holds them: read
+// whole when the page opens, and written back whole with the page's own boxes
+// in its slice, so that a store never undoes what another page stored.
+class EditorLines
+{
+public:
+    explicit EditorLines(const EditorPage &page);
+
+    // Reads the G x P lines of the file. A missing file gives empty lines; so
+    // do the lines a short file lacks, and lines after G x P are dropped, so
+    // the next store writes the file complete.
+    void load();
+
+    // The texts of the page's boxes, Mot0 first.
+    QStringList boxTexts() const;
+
+    enum class Result {
+        Stored,
+        EmptyBox,    // a box is exactly empty on a level that refuses it
+        Unencodable, // a box holds a character the file cannot store
+        Failed,      // the file could not be written; the old one is intact
+    };
+    struct Outcome
+    {
+        Result result;
+        QString boxText; // the offending box for Unencodable
+    };
+    // Puts the boxes into the page's slice and rewrites the whole file. Nothing
+    // is written unless every check passes; the lines held change only when
+    // the file was written.
+    Outcome store(const QStringList &boxes);
+
+    // Every line, in file order.
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    const EditorPage &m_page;
+    QStringList m_lines;
+};

@@ -1,0 +1,26 @@
+#include "PagedWordEditor.h"
+#include "Editors.h"
+#include "../platform/Look.h"
+#include "../shell/Program.h"
+#include <QPushButton>
+
+PagedWordEditor::PagedWordEditor(const EditorPage &page, Program &program)
+    : WordEditor(page, program)
+{
+    if (page.last())
+        return;
+    auto *suivants = new QPushButton(QStringLiteral("Suivants"), this);
+    suivants->setObjectName(QStringLiteral("cmdSuivants"));
+    suivants->setFont(Look::times(15.75, true, true));
+    suivants->resize(std::max(150, suivants->sizeHint().width() + 30), 42);
+    suivants->move((width() - suivants->width()) / 2, m_buttonsTop + 2);
+    connect(suivants, &QPushButton::clicked, this, &PagedWordEditor::next);
+}
+
+void PagedWordEditor::next()
+{
+    // The next page reads the file as it opens, so it starts from what this
+    // page has just stored; it closes this page.
+    if (store())
+        m_program.editors().openPage(EditorLayouts::page(m_page.level, m_page.page + 1));
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "WordEditor.h"
+
+// One page of a multi-page word editor (levels 5 and 10: frmChange51,
+// frmChange52, frmChange11 .. frmChange15). Each page reads the whole file as
+// it opens and stores only its own slice, writing every other line back as
+// read. The pages before the last move on with cmdSuivants, which opens the
+// next page only once this one is stored; the last page saves and quits like
+// a single-page editor.
+class PagedWordEditor : public WordEditor
+{
+    Q_OBJECT
+public:
+    PagedWordEditor(const EditorPage &page, Program &program);
+
+private:
+    void next();
+};

@@ -1,0 +1,222 @@
+#include "WordEditor.h"
+#include "../platform/Look.h"
+#include "../platform/Messages.h"
+#include "../shell/MainWindow.h"
+#include "../shell/Program.h"
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor kWindow(255, 128, 255);
+const QColor kBox(192, 255, 255);
+const QColor kHintRed(192, 0, 0);
+
+constexpr int kMargin = 12;
+constexpr int kColumnGap = 16;
+constexpr int kBlockGap = 10;
+constexpr int kHeaderHeight = 54;
+constexpr int kLetterLabelHeight = 22;
+constexpr int kButtonHeight = 46;
+constexpr int kMinWidth = 600;
+} // namespace
+
+WordEditor::WordEditor(const EditorPage &page, Program &program)
+    : m_program(program), m_page(page), m_lines(page)
+{
+    setObjectName(QString::fromUtf8(page.windowName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(page.caption);
+    Look::background(this, kWindow);
+    buildControls();
+
+    // Opening: ChargerMots then AfficherMots.
+    m_lines.load();
+    const QStringList texts = m_lines.boxTexts();
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setText(texts.at(i));
+    if (!m_boxes.isEmpty())
+        m_boxes.first()->setFocus();
+    Look::centre(this);
+}
+
+WordEditor::~WordEditor() = default;
+
+QLabel *WordEditor::addLabel(const char *name, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setFont(font);
+    return label;
+}
+
+void WordEditor::buildControls()
+{
+    const int gridWidth = m_page.columns * m_page.boxWidth + (m_page.columns - 1) * kColumnGap;
+    const int width = std::max(kMinWidth, gridWidth + 2 * kMargin);
+    const int inner = width - 2 * kMargin;
+
+    QLabel *titre = addLabel("lblTitre", QStringLiteral(" CLIGNOMOT "), Look::times(27.75, true));
+    titre->setAlignment(Qt::AlignCenter);
+    Look::paint(titre, QColor(255, 0, 0), QColor(224, 224, 224), true);
+    titre->setGeometry(kMargin, 10, titre->sizeHint().width() + 24, kHeaderHeight);
+
+    QLabel *niveau = addLabel("lblNiveau", m_page.niveauText(), Look::times(26.25));
+    niveau->setAlignment(Qt::AlignCenter);
+    Look::paint(niveau, Qt::black, QColor(255, 255, 128), true);
+    const int niveauWidth = niveau->sizeHint().width() + 32;
+    niveau->setGeometry(width - kMargin - niveauWidth, 10, niveauWidth, kHeaderHeight);
+
+    int y = 10 + kHeaderHeight + 8;
+    QLabel *label1 = addLabel("Label1", m_page.instruction, Look::times(12, true, true));
+    label1->setAlignment(Qt::AlignCenter);
+    label1->setWordWrap(true);
+    Look::paint(label1, QColor(0, 0, 192), kWindow);
+    const int label1Height = label1->heightForWidth(inner);
+    label1->setGeometry(kMargin, y, inner, label1Height);
+    y += label1Height + 6;
+
+    if (m_page.hintPlace == EditorPage::HintPlace::Top) {
+        QLabel *hint = addLabel("Label2", m_page.hint, Look::times(12, true));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        Look::paint(hint, kHintRed, kWindow);
+        const int h = hint->heightForWidth(inner);
+        hint->setGeometry(kMargin, y, inner, h);
+        y += h + 6;
+    }
+
+    m_buttonsTop = placeBoxes(y + 4) + 14;
+
+    if (m_page.last()) {
+        const QFont font = Look::times(20.25, true);
+        m_enregistrer = new QPushButton(QStringLiteral("&Enregistrer"), this);
+        m_enregistrer->setObjectName(QStringLiteral("cmdEnregistrer"));
+        m_quitter = new QPushButton(QStringLiteral("&Quitter"), this);
+        m_quitter->setObjectName(QStringLiteral("cmdQuitter"));
+        int total = -40;
+        for (QPushButton *button : {m_enregistrer, m_quitter}) {
+            button->setFont(font);
+            button->resize(std::max(150, button->sizeHint().width() + 30), kButtonHeight);
+            total += button->width() + 40;
+        }
+        m_enregistrer->move((width - total) / 2, m_buttonsTop);
+        m_quitter->move(m_enregistrer->geometry().right() + 41, m_buttonsTop);
+        // Enter and Escape press cmdEnregistrer (keyPressEvent); the default
+        // look tells the teacher so.
+        m_enregistrer->setDefault(true);
+        m_quitter->setEnabled(false);
+        connect(m_enregistrer, &QPushButton::clicked, this, &WordEditor::save);
+        connect(m_quitter, &QPushButton::clicked, this, &WordEditor::quit);
+    }
+
+    setFixedSize(width, m_buttonsTop + kButtonHeight + 12);
+}
+
+int WordEditor::placeBoxes(int top)
+{
+    const int rows = m_page.positions();
+    const int gridWidth = m_page.columns * m_page.boxWidth + (m_page.columns - 1) * kColumnGap;
+    const int left = (std::max(kMinWidth, gridWidth + 2 * kMargin) - gridWidth) / 2;
+    const int labelHeight = m_page.letterLabels ? kLetterLabelHeight : 0;
+    const int blockHeight = labelHeight + rows * m_page.boxHeight;
+
+    int gap = kBlockGap;
+    if (m_page.hintPlace == EditorPage::HintPlace::BetweenBlocks) {
+        QLabel *hint = addLabel("Label2", m_page.hint, Look::times(12, true, true));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        Look::paint(hint, kHintRed, kWindow);
+        const int h = hint->heightForWidth(gridWidth);
+        hint->setGeometry(left, top + blockHeight + 6, gridWidth, h);
+        gap = h + 12;
+    }
+
+    auto blockTop = [&](int block) { return top + block * (blockHeight + gap); };
+
+    if (m_page.letterLabels) {
+        for (int column = 0; column < m_page.columns; ++column)
+            for (int block = 0; block < m_page.blocksPerColumn; ++block) {
+                const int index = EditorLayouts::letterLabelIndex(m_page, column, block);
+                auto *label = new QLabel(EditorLayouts::letterLabelText(m_page, column, block), this);
+                label->setObjectName(QStringLiteral("lblNbL%1").arg(index));
+                label->setFont(Look::times(11.25, true));
+                label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+                Look::paint(label, QColor(0, 128, 0), kWindow);
+                label->setGeometry(left + column * (m_page.boxWidth + kColumnGap),
+                                   blockTop(block), m_page.boxWidth, labelHeight - 2);
+            }
+    }
+
+    QPalette palette;
+    palette.setColor(QPalette::Base, kBox);
+    palette.setColor(QPalette::Text, Qt::black);
+    const QFont font = Look::times(m_page.boxFontPt, true);
+    for (int i = 0; i < m_page.boxCount(); ++i) {
+        const EditorLayouts::Place p = EditorLayouts::place(m_page, i);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Mot%1").arg(i));
+        box->setFont(font);
+        box->setPalette(palette);
+        box->setGeometry(left + p.column * (m_page.boxWidth + kColumnGap),
+                         blockTop(p.block) + labelHeight + p.row * m_page.boxHeight,
+                         m_page.boxWidth, m_page.boxHeight);
+        m_boxes.append(box);
+    }
+    return blockTop(m_page.blocksPerColumn - 1) + blockHeight;
+}
+
+void WordEditor::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (m_enregistrer && m_enregistrer->isEnabled())
+            m_enregistrer->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool WordEditor::store()
+{
+    QStringList texts;
+    for (const QLineEdit *box : std::as_const(m_boxes))
+        texts.append(box->text());
+    const EditorLines::Outcome outcome = m_lines.store(texts);
+    Messages &messages = *m_program.services().messages;
+    switch (outcome.result) {
+    case EditorLines::Result::Stored:
+        return true;
+    case EditorLines::Result::EmptyBox:
+        messages.error(this, EditorLayouts::emptyBoxMessage());
+        break;
+    case EditorLines::Result::Unencodable:
+        messages.error(this, EditorLayouts::unencodableMessage(outcome.boxText));
+        break;
+    case EditorLines::Result::Failed:
+        messages.error(this, EditorLayouts::writeFailedMessage(m_page.level));
+        break;
+    }
+    return false;
+}
+
+void WordEditor::save()
+{
+    if (m_saved || !store())
+        return;
+    m_saved = true;
+    m_enregistrer->setEnabled(false);
+    m_quitter->setEnabled(true);
+}
+
+void WordEditor::quit()
+{
+    if (MainWindow *main = m_program.mainWindow()) {
+        main->state().editorQuit();
+        main->applyState();
+    }
+    close();
+}
