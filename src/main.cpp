@@ -1,4 +1,5 @@
 #include "platform/QtMessages.h"
+#include "platform/QtSoundPlayer.h"
 #include "platform/SystemServices.h"
 #include "shell/Program.h"
 #include <QApplication>
@@ -24,12 +25,14 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
+    QtSoundPlayer sounds;
 
     Services services;
     services.messages = &messages;
     services.clock = &clock;
     services.randoms = &randoms;
     services.tickers = &tickers;
+    services.sounds = &sounds;
 
     Program program(services);
     program.start();

@@ -1,8 +1,57 @@
 #include "EndScreens.h"
+#include "BravoScreen.h"
+#include "FinScreen.h"
+#include "../shell/MainWindow.h"
 #include "../shell/Program.h"
 
 EndScreens::EndScreens(Program &program) : m_program(program) {}
 EndScreens::~EndScreens() = default;
 
-void EndScreens::show(bool) {}
-void EndScreens::close(bool) {}
+BravoScreen &EndScreens::bravo()
+{
+    if (!m_bravo)
+        m_bravo = std::make_unique<BravoScreen>(m_program);
+    return *m_bravo;
+}
+
+FinScreen &EndScreens::fin()
+{
+    if (!m_fin)
+        m_fin = std::make_unique<FinScreen>(m_program);
+    return *m_fin;
+}
+
+void EndScreens::show(bool isBravo)
+{
+    // Each exercise screen asks on every tick until it closes the screen:
+    // only the first request of a showing opens it and plays its sound.
+    if (isBravo)
+        bravo().open();
+    else
+        fin().open();
+}
+
+void EndScreens::close(bool isBravo)
+{
+    QWidget *screen = isBravo ? static_cast<QWidget *>(m_bravo.get()) : m_fin.get();
+    if (screen && screen->isVisible())
+        screen->close();
+}
+
+void EndScreens::makeEndWindow(QWidget *window, const char *name, const QString &title,
+                               int width, int height)
+{
+    window->setObjectName(QString::fromUtf8(name));
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setFixedSize(width, height);
+}
+
+void EndScreens::playIfWanted(Program &program, SoundPlayer::Sound sound)
+{
+    const MainWindow *main = program.mainWindow();
+    SoundPlayer *player = program.services().sounds;
+    if (main && main->soundsOn() && player)
+        player->play(sound);
+}

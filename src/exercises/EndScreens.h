@@ -1,9 +1,17 @@
 #pragma once
+#include "../platform/SoundPlayer.h"
+#include <QString>
+#include <memory>
 
+class BravoScreen;
+class FinScreen;
 class Program;
+class QWidget;
 
 // frmBravo and frmFin, one of each for the whole program, shown and closed
-// by the exercise screens' timers.
+// by the exercise screens' timers. Two exercise screens that finish together
+// share them: showing a screen already shown changes nothing, and closing one
+// that is not shown does nothing.
 class EndScreens
 {
 public:
@@ -13,6 +21,19 @@ public:
     void show(bool bravo);
     void close(bool bravo);
 
+    // The windows, made on first use.
+    BravoScreen &bravo();
+    FinScreen &fin();
+
+    // What both screens share: a small borderless window that never takes
+    // the keyboard from the exercise screen and has no task-bar entry.
+    static void makeEndWindow(QWidget *window, const char *name, const QString &title,
+                              int width, int height);
+    // Plays the sound when the main window's sound switch is on.
+    static void playIfWanted(Program &program, SoundPlayer::Sound sound);
+
 private:
     Program &m_program;
+    std::unique_ptr<BravoScreen> m_bravo;
+    std::unique_ptr<FinScreen> m_fin;
 };

@@ -1,7 +1,94 @@
 #include "AboutBox.h"
+#include "MainWindow.h"
 #include "Program.h"
+#include "../platform/Look.h"
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                  const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    Look::paint(label, colour, Qt::white);
+    return label;
+}
+} // namespace
 
 AboutBox::AboutBox(Program &program) : m_program(program)
 {
     setObjectName(QStringLiteral("frmApropos"));
+    setWindowTitle(QStringLiteral("A propos "));
+    Look::background(this, Qt::white);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 16, 30, 16);
+    layout->setSpacing(10);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QLabel *title = makeLabel(this, "Label1", QStringLiteral("CLIGNOMOT"), Look::times(36),
+                              QColor(255, 0, 0));
+    // Sized to its text, centred in the box.
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(makeLabel(this, "Label5",
+                                QStringLiteral("Logiciel d'entraînement à une lecture rapide"),
+                                Look::times(16, true), QColor(0, 0, 192)));
+    layout->addWidget(makeLabel(
+        this, "Label6",
+        QStringLiteral("10 exercices différents avec vitesse rapide ou très rapide"),
+        Look::times(14), QColor(128, 0, 128)));
+
+    auto *author = new QHBoxLayout;
+    author->setSpacing(6);
+    author->addStretch();
+    author->addWidget(makeLabel(this, "Label2", QStringLiteral("Logiciel libre"),
+                                Look::times(12), QColor(64, 64, 64)));
+    author->addWidget(makeLabel(this, "Label3", QStringLiteral("pour l'école primaire"),
+                                Look::times(12), QColor(0, 0, 255)));
+    author->addStretch();
+    layout->addLayout(author);
+
+    layout->addWidget(makeLabel(this, "Label4", QStringLiteral("Années 2002 - 2007"),
+                                Look::times(12), QColor(0, 128, 0)));
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setFont(Look::times(12));
+    ok->setMinimumWidth(100);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addSpacing(6);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    adjustSize();
+    Look::makeFixedDialog(this);
+    Look::centre(this);
+}
+
+void AboutBox::reject()
+{
+    accept();
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    setMainEnabled(false);
+    QDialog::showEvent(event);
+}
+
+void AboutBox::hideEvent(QHideEvent *event)
+{
+    setMainEnabled(true);
+    QDialog::hideEvent(event);
+}
+
+void AboutBox::setMainEnabled(bool enabled)
+{
+    if (MainWindow *main = m_program.mainWindow())
+        main->setEnabled(enabled);
 }

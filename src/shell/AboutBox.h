@@ -1,15 +1,26 @@
 #pragma once
-#include <QWidget>
+#include <QDialog>
 
 class Program;
 
-// frmApropos, the about box.
-class AboutBox : public QWidget
+// frmApropos, the about box. Shown without a modal loop: it disables the main
+// window itself while it is open and gives it back however it closes.
+class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
     explicit AboutBox(Program &program);
 
+public slots:
+    // Escape presses OK like Enter does: OK is the only way out.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void setMainEnabled(bool enabled);
+
     Program &m_program;
 };

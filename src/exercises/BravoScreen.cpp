@@ -1,0 +1,95 @@
+#include "BravoScreen.h"
+#include "EndScreens.h"
+#include "../platform/Look.h"
+#include "../platform/Ticker.h"
+#include "../shell/Program.h"
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+constexpr int kTickMs = 200;
+constexpr int kFrames = 6;
+constexpr int kTextTick = kFrames + 1;
+
+// Each frame lies 240 twips inside the previous one and is a little thinner.
+struct FrameLook
+{
+    int x, y, width, height, border;
+    QColor colour;
+};
+} // namespace
+
+BravoScreen::BravoScreen(Program &program)
+    : m_program(program),
+      m_timer1(program.services().tickers->create(this))
+{
+    EndScreens::makeEndWindow(this, "frmBravo", QStringLiteral("Bravo !"), Look::twips(7545),
+                              Look::twips(4065));
+    Look::background(this, Qt::white);
+
+    // The text goes under the frames so that the innermost frame is never
+    // hidden by the label's background.
+    m_label1 = new QLabel(QStringLiteral("Bravo !"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Look::twips(1440), Look::twips(1200), Look::twips(4575),
+                          Look::twips(1605));
+    m_label1->setFont(Look::times(72));
+    m_label1->setAlignment(Qt::AlignCenter);
+    Look::paint(m_label1, QColor(0xFF, 0, 0), Qt::white);
+
+    const FrameLook frames[kFrames] = {
+        {0, 0, 7455, 3975, 8, QApplication::palette().color(QPalette::WindowText)},
+        {240, 240, 6975, 3495, 7, QColor(0xFF, 0, 0)},
+        {480, 480, 6495, 3015, 6, QColor(0, 0xC0, 0)},
+        {720, 720, 6015, 2535, 5, QColor(0, 0, 0xFF)},
+        {960, 960, 5535, 2055, 4, QColor(0xFF, 0, 0xFF)},
+        {1200, 1200, 5055, 1575, 3, QColor(0, 0, 0)},
+    };
+    for (int i = 0; i < kFrames; ++i) {
+        const FrameLook &f = frames[i];
+        auto *frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("Ligne%1").arg(i));
+        frame->setGeometry(Look::twips(f.x), Look::twips(f.y), Look::twips(f.width),
+                           Look::twips(f.height));
+        frame->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
+                                 .arg(f.border)
+                                 .arg(f.colour.name()));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_lignes[i] = frame;
+    }
+
+    connect(m_timer1, &Ticker::timeout, this, &BravoScreen::tick);
+}
+
+void BravoScreen::open()
+{
+    if (isVisible())
+        return;
+    m_topsLigne = 0;
+    m_timer1->start(kTickMs);
+    m_label1->hide();
+    EndScreens::playIfWanted(m_program, SoundPlayer::Sound::Bravo);
+    for (QFrame *frame : m_lignes)
+        frame->hide();
+    Look::centre(this);
+    show();
+}
+
+void BravoScreen::tick()
+{
+    ++m_topsLigne;
+    if (m_topsLigne < kTextTick) {
+        m_lignes[m_topsLigne - 1]->show();
+    } else {
+        m_label1->show();
+        // Nothing changes after "Bravo !", so the count stops here.
+        m_timer1->stop();
+    }
+}
+
+void BravoScreen::hideEvent(QHideEvent *event)
+{
+    m_timer1->stop();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+
+class Program;
+class QFrame;
+class QLabel;
+class Ticker;
+
+// frmBravo, the congratulation after a score of 90 or more: six coloured
+// frames drawn one inside the other at 200 ms, then "Bravo !", with a fanfare
+// when sounds are on.
+class BravoScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BravoScreen(Program &program);
+
+    // The load step, run only when the screen is not shown already.
+    void open();
+    Ticker *animation() const { return m_timer1; }
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void tick();
+
+    Program &m_program;
+    Ticker *m_timer1;
+    qint16 m_topsLigne = 0;
+    QFrame *m_lignes[6] = {};
+    QLabel *m_label1 = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "FinScreen.h"
+#include "EndScreens.h"
+#include "../platform/Look.h"
+#include <QLabel>
+
+FinScreen::FinScreen(Program &program) : m_program(program)
+{
+    EndScreens::makeEndWindow(this, "frmFin", QStringLiteral("Fin"), Look::twips(1830),
+                              Look::twips(1215));
+    Look::background(this, QColor(0, 0xC0, 0));
+
+    auto *label = new QLabel(QStringLiteral("Fin"), this);
+    label->setObjectName(QStringLiteral("lblFin"));
+    label->setGeometry(Look::twips(68), Look::twips(60), Look::twips(1695), Look::twips(1095));
+    label->setFont(Look::times(48));
+    label->setAlignment(Qt::AlignCenter);
+    Look::paint(label, QColor(0xFF, 0, 0), Qt::white);
+}
+
+void FinScreen::open()
+{
+    if (isVisible())
+        return;
+    EndScreens::playIfWanted(m_program, SoundPlayer::Sound::Fin);
+    Look::centre(this);
+    show();
+}

@@ -1,0 +1,23 @@
+#include "QtSoundPlayer.h"
+#include <QSoundEffect>
+#include <QUrl>
+
+QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+const char *QtSoundPlayer::resource(Sound sound)
+{
+    return sound == Sound::Bravo ? ":/sounds/bravo.wav" : ":/sounds/fin.wav";
+}
+
+void QtSoundPlayer::play(Sound sound)
+{
+    auto &effect = m_effects[sound == Sound::Bravo ? 0 : 1];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl(QStringLiteral("qrc") + QLatin1String(resource(sound))));
+    }
+    // The sample loads in the background; a play asked for meanwhile starts
+    // as soon as it is ready.
+    effect->play();
+}

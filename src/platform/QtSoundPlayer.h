@@ -1,0 +1,25 @@
+#pragma once
+#include "SoundPlayer.h"
+#include <memory>
+
+class QSoundEffect;
+
+// The two end-of-exercise sounds played through Qt Multimedia, from the
+// program's embedded resources. A machine without an audio device simply
+// stays silent: QSoundEffect reports an error and returns at once.
+class QtSoundPlayer : public SoundPlayer
+{
+public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+
+    void play(Sound sound) override;
+
+    // Where each sound is kept among the resources.
+    static const char *resource(Sound sound);
+
+private:
+    // Made on first use, so that a program whose sounds stay off never
+    // touches the audio system.
+    std::unique_ptr<QSoundEffect> m_effects[2];
+};
