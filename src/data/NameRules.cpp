@@ -1,15 +1,21 @@
 #include "NameRules.h"
+#include "NameLists.h"
+#include "ResultRecord.h"
 #include "TextFile.h"
+#include <QFile>
 #include <QRegularExpression>
 
 namespace NameRules {
 namespace {
 
-// The longest name a file system commonly takes is 255 bytes; the prefix
-// "ELEVES" and the suffix ".txt" take 10 of them.
-constexpr int kMaxName = 245;
+// The longest file name a file system commonly takes is 255 bytes, counted
+// as the file system stores them: an accented letter takes two. A list file
+// is rewritten through a temporary file whose name is 7 bytes longer.
+constexpr qsizetype kMaxFileName = 255;
+constexpr qsizetype kTemporarySuffix = 7;
 
-QString commonProblem(const QString &name, const QString &what)
+QString commonProblem(const QString &name, const QString &what, const QString &fileName,
+                      qsizetype maxBytes)
 {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     for (QChar c : name) {
@@ -17,15 +23,15 @@ QString commonProblem(const QString &name, const QString &what)
             return QStringLiteral("Le nom %1 ne peut pas contenir le caractère « %2 », car il sert "
                                   "à nommer un fichier.")
                 .arg(what, c);
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c.category() == QChar::Other_Control)
             return QStringLiteral("Le nom %1 ne peut pas contenir de caractère de contrôle.").arg(what);
     }
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("Le nom %1 ne peut pas être « %2 ».").arg(what, name);
     if (name.endsWith(u'.'))
         return QStringLiteral("Le nom %1 ne peut pas se terminer par un point.").arg(what);
-    if (name.size() > kMaxName)
-        return QStringLiteral("Le nom %1 est trop long : %2 caractères au plus.").arg(what).arg(kMaxName);
+    if (QFile::encodeName(fileName).size() > maxBytes)
+        return QStringLiteral("Le nom %1 est trop long pour servir de nom de fichier.").arg(what);
     const QChar bad = TextFile::firstUnencodable(name);
     if (!bad.isNull())
         return QStringLiteral("Le nom %1 contient le caractère « %2 », que le logiciel ne sait pas "
@@ -38,12 +44,15 @@ QString commonProblem(const QString &name, const QString &what)
 
 QString classNameProblem(const QString &name)
 {
-    return commonProblem(name, QStringLiteral("de la classe"));
+    return commonProblem(name, QStringLiteral("de la classe"), NameLists::pupilListFile(name),
+                         kMaxFileName - kTemporarySuffix);
 }
 
 QString pupilNameProblem(const QString &name)
 {
-    const QString problem = commonProblem(name, QStringLiteral("de l'élève"));
+    // Results files only grow by appending: no temporary file.
+    const QString problem = commonProblem(name, QStringLiteral("de l'élève"),
+                                          ResultRecord::fileName(name), kMaxFileName);
     if (!problem.isEmpty())
         return problem;
     if (isProgramFile(name + QStringLiteral(".txt")))

@@ -160,7 +160,7 @@ void TestMainWindow::classItemKeepsLevelButtons()
     QCOMPARE(w->className(), QString());
     QCOMPARE(w->pupilName(), QString());
     QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
-    QVERIFY(button(w, QStringLiteral("cmd4"))->isEnabled());
+    QVERIFY(button(w, QStringLiteral("cmd4"))->isEnabledTo(w)); // the class dialog disables the window itself
 }
 
 void TestMainWindow::titleBlinks()

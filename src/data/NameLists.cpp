@@ -1,0 +1,80 @@
+#include "NameLists.h"
+#include "NameRules.h"
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
+namespace NameLists {
+namespace {
+
+QCollator frenchCollator(Qt::CaseSensitivity cs)
+{
+    QCollator c(QLocale(QLocale::French, QLocale::France));
+    c.setCaseSensitivity(cs);
+    return c;
+}
+
+int collate(const QString &a, const QString &b, Qt::CaseSensitivity cs)
+{
+    static const QCollator insensitive = frenchCollator(Qt::CaseInsensitive);
+    static const QCollator sensitive = frenchCollator(Qt::CaseSensitive);
+    return (cs == Qt::CaseSensitive ? sensitive : insensitive).compare(a, b);
+}
+
+} // namespace
+
+QString classListFile()
+{
+    return QStringLiteral("CLASSES.txt");
+}
+
+QString pupilListFile(const QString &className)
+{
+    return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
+}
+
+QStringList ChargerClasses()
+{
+    return TextFile::readLines(classListFile());
+}
+
+QStringList ChargerEleves(const QString &className)
+{
+    return TextFile::readLines(pupilListFile(className));
+}
+
+TextFile::WriteStatus EnregistrerClasses(const QStringList &classes)
+{
+    return TextFile::rewrite(classListFile(), classes);
+}
+
+TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringList &pupils)
+{
+    // A class name that cannot name a file (read from an old DEFAUT.txt, say)
+    // never gets a list written: it could point outside the working folder.
+    if (!NameRules::classNameProblem(className).isEmpty())
+        return TextFile::WriteStatus::Failed;
+    return TextFile::rewrite(pupilListFile(className), pupils);
+}
+
+bool lessThan(const QString &a, const QString &b)
+{
+    if (const int c = collate(a, b, Qt::CaseInsensitive))
+        return c < 0;
+    if (const int c = collate(a, b, Qt::CaseSensitive))
+        return c < 0;
+    return a < b;
+}
+
+qsizetype insertPosition(const QStringList &sorted, const QString &entry)
+{
+    return std::upper_bound(sorted.cbegin(), sorted.cend(), entry, lessThan) - sorted.cbegin();
+}
+
+QStringList sorted(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), lessThan);
+    return names;
+}
+
+} // namespace NameLists

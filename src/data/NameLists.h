@@ -1,0 +1,32 @@
+#pragma once
+#include "TextFile.h"
+#include <QString>
+#include <QStringList>
+
+// The class list "CLASSES.txt" and the pupil list of each class,
+// "ELEVES<class>.txt": one name per line, every line an entry (empty lines
+// and duplicates included), rewritten whole in the order of the dialog's list.
+namespace NameLists {
+
+QString classListFile();
+// The class name goes into the file name unchanged: "CM1 " and "CM1" have
+// two lists.
+QString pupilListFile(const QString &className);
+
+// A missing, unreadable or empty file gives an empty list.
+QStringList ChargerClasses();
+QStringList ChargerEleves(const QString &className);
+
+TextFile::WriteStatus EnregistrerClasses(const QStringList &classes);
+// Failed, writing nothing, for a class name NameRules refuses.
+TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringList &pupils);
+
+// The order the dialogs keep their lists in: ascending, French collation,
+// without regard to case. Names equal but for case are ordered lower case
+// first, so the order never depends on the order of the lines in a file.
+bool lessThan(const QString &a, const QString &b);
+// Where a new entry goes in a list kept in that order: after its equals.
+qsizetype insertPosition(const QStringList &sorted, const QString &entry);
+QStringList sorted(QStringList names);
+
+} // namespace NameLists

@@ -1,0 +1,56 @@
+#include "ClassDialog.h"
+#include "../data/NameLists.h"
+#include "../data/NameRules.h"
+#include "../shell/MainWindow.h"
+#include "../shell/Program.h"
+
+namespace {
+const NameDialogTexts &texts()
+{
+    static const NameDialogTexts t{
+        "frmEntréeChoixClasse",
+        QStringLiteral("Entrée et choix de la classe"),
+        QColor(0, 255, 0),
+        QStringLiteral("Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton "
+                       "Nouvelle classe;  tapez le nom de la classe dans la case vide ; cliquez "
+                       "ensuite sur Ajouter."),
+        QStringLiteral("Cliquez ici sur  le nom de la classe ; au besoin, faites défiler la liste "
+                       "en utilisant les flèches."),
+        "cmdNouvelle",
+        QStringLiteral("&Nouvelle classe"),
+        QString(),
+        QString(),
+        QStringLiteral("Le nom de ta classe est déjà dans la liste !"),
+        QStringLiteral("Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"),
+        QStringLiteral("Tu n'as pas cliqué sur le nom de ta classe !"),
+        QStringLiteral("Tu n'as pas cliqué sur Ajouter ; le nom de ta classe n'est pas dans la "
+                       "liste !"),
+        &NameRules::classNameProblem,
+    };
+    return t;
+}
+} // namespace
+
+ClassDialog::ClassDialog(Program &program)
+    : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
+{
+    m_program.mainWindow()->setEnabled(false);
+    setEntries(NameLists::ChargerClasses());
+}
+
+bool ClassDialog::confirm(const QString &name)
+{
+    if (NameLists::EnregistrerClasses(entries()) != TextFile::WriteStatus::Ok) {
+        showError(QStringLiteral("La liste des classes n'a pas pu être enregistrée dans le "
+                                 "fichier « %1 ».")
+                      .arg(NameLists::classListFile()));
+        return false;
+    }
+    m_program.mainWindow()->setClassName(name);
+    return true;
+}
+
+void ClassDialog::release()
+{
+    m_program.mainWindow()->setEnabled(true);
+}

@@ -1,0 +1,219 @@
+#include "NameDialog.h"
+#include "../data/NameLists.h"
+#include "../platform/Look.h"
+#include "../platform/Messages.h"
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QColor kLightGreen(192, 255, 192);
+const QColor kPurple(128, 0, 128);
+const QColor kDarkRed(192, 0, 0);
+constexpr int kWidth = 560;
+constexpr int kHeight = 372;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                  const QColor &colour, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setFont(Look::times(12, true));
+    Look::paint(label, colour, kLightGreen);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int y,
+                        const QString &tip)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(412, y, 136, 30);
+    button->setToolTip(tip);
+    return button;
+}
+} // namespace
+
+NameDialog::NameDialog(const NameDialogTexts &texts, Messages &messages, QWidget *mainWindow)
+    : m_texts(texts), m_messages(messages), m_mainWindow(mainWindow)
+{
+    setObjectName(QString::fromUtf8(texts.objectName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(texts.caption);
+    setFont(Look::times(12));
+    Look::background(this, texts.background);
+    buildControls(texts);
+    resize(kWidth, kHeight);
+    Look::makeFixedDialog(this);
+    Look::centre(this);
+    // Closing the main window ends the program: then this dialog goes too.
+    m_mainWindow->installEventFilter(this);
+}
+
+void NameDialog::buildControls(const NameDialogTexts &texts)
+{
+    makeLabel(this, "Label1", texts.instructions, {12, 6, kWidth - 24, 76}, kPurple,
+              Qt::AlignCenter);
+    makeLabel(this, "Label3", texts.listHint, {12, 90, 156, 150}, kPurple,
+              Qt::AlignLeft | Qt::AlignTop);
+
+    m_box = new QLineEdit(this);
+    m_box->setObjectName(QStringLiteral("Combo1"));
+    m_box->setGeometry(178, 90, 222, 30);
+    m_box->setToolTip(texts.boxTip);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("Combo1List"));
+    m_list->setGeometry(178, 120, 222, 198);
+    m_list->setToolTip(texts.boxTip);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto *nouveau = makeButton(this, texts.newName, texts.newCaption, 90,
+                               QStringLiteral("Clique ici pour effacer la case d'à côté."));
+    auto *ajouter = makeButton(this, "cmdAjouter", QStringLiteral("&Ajouter"), 130, texts.addTip);
+    m_ok = makeButton(this, "cmdOK", QStringLiteral("&OK"), 170,
+                      QStringLiteral("Clique ici pour retourner au jeu."));
+    nouveau->setDefault(true);
+
+    makeLabel(this, "Label4", QStringLiteral("Cliquez enfin sur OK."), {12, 330, kWidth - 24, 30},
+              kDarkRed, Qt::AlignCenter);
+
+    setTabOrder(m_box, m_list);
+    setTabOrder(m_list, nouveau);
+    setTabOrder(nouveau, ajouter);
+    setTabOrder(ajouter, m_ok);
+    m_box->setFocus();
+
+    connect(nouveau, &QPushButton::clicked, this, &NameDialog::nouveau);
+    connect(ajouter, &QPushButton::clicked, this, &NameDialog::ajouter);
+    connect(m_ok, &QPushButton::clicked, this, &NameDialog::ok);
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { m_box->setText(item->text()); });
+    // Moving through the list with the arrow keys chooses too.
+    connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item && m_list->hasFocus())
+            m_box->setText(item->text());
+    });
+}
+
+QStringList NameDialog::entries() const
+{
+    QStringList names;
+    for (int i = 0; i < m_list->count(); ++i)
+        names.append(m_list->item(i)->text());
+    return names;
+}
+
+void NameDialog::setEntries(const QStringList &names)
+{
+    m_list->clear();
+    m_list->addItems(NameLists::sorted(names));
+}
+
+bool NameDialog::listed(const QString &name) const
+{
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->item(i)->text() == name)
+            return true;
+    return false;
+}
+
+void NameDialog::showError(const QString &text)
+{
+    m_messages.error(this, text);
+    m_box->setFocus();
+}
+
+void NameDialog::nouveau()
+{
+    m_box->clear();
+    m_box->setFocus();
+}
+
+void NameDialog::ajouter()
+{
+    const QString name = m_box->text();
+    if (listed(name)) {
+        showError(m_texts.alreadyListed);
+        m_box->clear();
+        return;
+    }
+    if (name.isEmpty()) {
+        showError(m_texts.nothingToAdd);
+        return;
+    }
+    // The name stays in the box so that it can be corrected.
+    if (const QString problem = m_texts.nameProblem(name); !problem.isEmpty()) {
+        showError(problem);
+        return;
+    }
+    const int row = static_cast<int>(NameLists::insertPosition(entries(), name));
+    m_list->insertItem(row, name);
+    m_list->scrollToItem(m_list->item(row));
+    m_box->clear();
+}
+
+void NameDialog::ok()
+{
+    const QString name = m_box->text();
+    if (name.isEmpty()) {
+        showError(m_texts.nothingChosen);
+        return;
+    }
+    if (!listed(name)) {
+        showError(m_texts.notListed);
+        return;
+    }
+    // A name read from an old list file may break the rules: it is shown,
+    // but it cannot be chosen.
+    if (const QString problem = m_texts.nameProblem(name); !problem.isEmpty()) {
+        showError(problem);
+        return;
+    }
+    if (!confirm(name))
+        return;
+    m_mayClose = true;
+    close();
+}
+
+void NameDialog::reject()
+{
+    // Escape presses OK: there is no way out without a name of the list.
+    m_ok->click();
+}
+
+void NameDialog::dismiss()
+{
+    m_mayClose = true;
+    close();
+}
+
+void NameDialog::closeEvent(QCloseEvent *event)
+{
+    if (!m_mayClose) {
+        event->ignore();
+        return;
+    }
+    if (!m_released) {
+        m_released = true;
+        release();
+    }
+    event->accept();
+}
+
+bool NameDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mainWindow && event->type() == QEvent::Close) {
+        m_mayClose = true;
+        // Should the main window stay open after all, so does this dialog.
+        QTimer::singleShot(0, this, [this] { m_mayClose = false; });
+    }
+    return QDialog::eventFilter(watched, event);
+}

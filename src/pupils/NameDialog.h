@@ -1,0 +1,78 @@
+#pragma once
+#include <QColor>
+#include <QDialog>
+#include <QStringList>
+
+class Messages;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// What tells the class dialog and the pupil dialog apart: their names,
+// texts, colours and the rule a name must follow to become a file name.
+struct NameDialogTexts
+{
+    const char *objectName;
+    QString caption;
+    QColor background;
+    QString instructions;    // Label1
+    QString listHint;        // Label3
+    const char *newName;     // cmdNouvelle or cmdNouveau
+    QString newCaption;
+    QString boxTip;          // Combo1
+    QString addTip;          // cmdAjouter
+    QString alreadyListed;   // Ajouter with a listed name
+    QString nothingToAdd;    // Ajouter with an empty box
+    QString nothingChosen;   // OK with an empty box
+    QString notListed;       // OK with a name not in the list
+    QString (*nameProblem)(const QString &name);
+};
+
+// A name box over its always-shown list, sorted without regard to case, and
+// the three buttons Nouveau, Ajouter, OK. Not modal; it can be left only by
+// an OK on a listed name that may become a file name. Escape runs the OK
+// checks; Enter presses the button that empties the box.
+class NameDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    NameDialog(const NameDialogTexts &texts, Messages &messages, QWidget *mainWindow);
+
+    QStringList entries() const;
+    // Fills the list from a file's lines, each at its place in the order.
+    void setEntries(const QStringList &names);
+
+    // Closes the dialog without a choice: the program ends, or the class
+    // dialog takes the place of the pupil dialog.
+    void dismiss();
+
+public slots:
+    void reject() override;
+
+protected:
+    // Saves and hands the name on; false keeps the dialog open.
+    virtual bool confirm(const QString &name) = 0;
+    // Gives back to the other windows what opening took from them; called
+    // however the dialog closes.
+    virtual void release() = 0;
+
+    void showError(const QString &text);
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls(const NameDialogTexts &texts);
+    void nouveau();
+    void ajouter();
+    void ok();
+    bool listed(const QString &name) const;
+
+    const NameDialogTexts &m_texts;
+    Messages &m_messages;
+    QWidget *m_mainWindow;
+    QLineEdit *m_box = nullptr;
+    QListWidget *m_list = nullptr;
+    QPushButton *m_ok = nullptr;
+    bool m_mayClose = false;
+    bool m_released = false;
+};

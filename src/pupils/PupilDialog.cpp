@@ -1,0 +1,75 @@
+#include "PupilDialog.h"
+#include "../data/NameLists.h"
+#include "../data/NameRules.h"
+#include "../data/ResultRecord.h"
+#include "../exercises/ExerciseScreen.h"
+#include "../exercises/LevelTable.h"
+#include "../shell/MainWindow.h"
+#include "../shell/Program.h"
+
+namespace {
+const NameDialogTexts &texts()
+{
+    static const NameDialogTexts t{
+        "frmEntréeChoixElève",
+        QStringLiteral("Entrée et choix des élèves"),
+        QColor(192, 255, 192),
+        QStringLiteral("Si le nom de l'élève n'est pas dans la liste, cliquez sur Nouveau, puis "
+                       "tapez son prénom et son nom de famille dans la case Nouveau. Cliquez "
+                       "ensuite sur Ajouter."),
+        QStringLiteral("Cliquez ici sur le nom de l'élève. Au besoin, faites défiler la liste en "
+                       "utilisant les flèches."),
+        "cmdNouveau",
+        QStringLiteral("&Nouveau"),
+        QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."),
+        QStringLiteral("Clique ici pour ajouter ton nom dans la liste."),
+        QStringLiteral("Ton nom est déjà dans la liste !"),
+        QStringLiteral("Tu n'as pas tapé ton nom dans la case Nouveau !"),
+        QStringLiteral("Tu n'as pas cliqué sur ton nom !"),
+        QStringLiteral("Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"),
+        &NameRules::pupilNameProblem,
+    };
+    return t;
+}
+} // namespace
+
+PupilDialog::PupilDialog(Program &program)
+    : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
+{
+    MainWindow *main = m_program.mainWindow();
+    main->setEnabled(false);
+    // The screens that do not exist yet are made now, hidden, so that they
+    // too wait for the pupil and receive the name.
+    for (int level = 1; level <= Levels::Count; ++level)
+        m_program.ensureExerciseScreen(level)->setEnabled(false);
+    m_className = main->className();
+    setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
+    setEntries(NameLists::ChargerEleves(m_className));
+}
+
+bool PupilDialog::confirm(const QString &name)
+{
+    if (NameLists::EnregistrerEleves(m_className, entries()) != TextFile::WriteStatus::Ok) {
+        showError(QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
+                                 "fichier « %1 ».")
+                      .arg(NameLists::pupilListFile(m_className)));
+        return false;
+    }
+    emit chosen(name);
+    MainWindow *main = m_program.mainWindow();
+    main->setPupilName(name);
+    for (int level = 1; level <= Levels::Count; ++level)
+        if (ExerciseScreen *screen = m_program.exerciseScreen(level))
+            screen->setPupilName(name);
+    main->state().pupilConfirmed(TextFile::exists(ResultRecord::fileName(name)));
+    main->applyState();
+    return true;
+}
+
+void PupilDialog::release()
+{
+    m_program.mainWindow()->setEnabled(true);
+    for (int level = 1; level <= Levels::Count; ++level)
+        if (ExerciseScreen *screen = m_program.exerciseScreen(level))
+            screen->setEnabled(true);
+}

@@ -1,0 +1,128 @@
+#include "WorkDir.h"
+#include "data/NameLists.h"
+#include <QDir>
+#include <QtTest>
+
+// The class list, the pupil lists and the order the dialogs keep them in.
+class TestNameLists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsEveryLineAsAnEntry_data();
+    void readsEveryLineAsAnEntry();
+    void rewritesInListOrder();
+    void classNameGoesIntoTheFileNameUnchanged();
+    void failedWriteIsReported();
+    void order_data();
+    void order();
+    void insertPositionKeepsTheOrder();
+};
+
+void TestNameLists::readsEveryLineAsAnEntry_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("file order kept") << QByteArray("CM2\r\nCE1\r\ncm1\r\n")
+                                     << QStringList{"CM2", "CE1", "cm1"};
+    QTest::newRow("empty and duplicate lines")
+        << QByteArray("L\xE9o\r\n\r\nL\xE9o\r\n") << QStringList{"Léo", "", "Léo"};
+    QTest::newRow("no last CR LF") << QByteArray("Anne\r\nPaul Martin")
+                                   << QStringList{"Anne", "Paul Martin"};
+    QTest::newRow("spaces kept") << QByteArray(" CM1 \r\n") << QStringList{" CM1 "};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestNameLists::readsEveryLineAsAnEntry()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    WorkDir dir;
+    QVERIFY(NameLists::ChargerClasses().isEmpty());
+    QVERIFY(NameLists::ChargerEleves(QStringLiteral("CM1")).isEmpty());
+    WorkDir::writeBytes(QStringLiteral("CLASSES.txt"), bytes);
+    WorkDir::writeBytes(QStringLiteral("ELEVESCM1.txt"), bytes);
+    QCOMPARE(NameLists::ChargerClasses(), entries);
+    QCOMPARE(NameLists::ChargerEleves(QStringLiteral("CM1")), entries);
+}
+
+void TestNameLists::rewritesInListOrder()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("CLASSES.txt"), "CM2\r\nCE1\r\ncm1");
+    const QStringList shown = NameLists::sorted(NameLists::ChargerClasses());
+    QCOMPARE(shown, (QStringList{"CE1", "cm1", "CM2"}));
+    QCOMPARE(NameLists::EnregistrerClasses(shown), TextFile::WriteStatus::Ok);
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("CLASSES.txt")), QByteArray("CE1\r\ncm1\r\nCM2\r\n"));
+
+    const QStringList pupils{QString(), QStringLiteral("Zoé"), QStringLiteral("Zoé")};
+    QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("CE1"), pupils), TextFile::WriteStatus::Ok);
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1.txt")), QByteArray("\r\nZo\xE9\r\nZo\xE9\r\n"));
+}
+
+void TestNameLists::classNameGoesIntoTheFileNameUnchanged()
+{
+    WorkDir dir;
+    QCOMPARE(NameLists::pupilListFile(QStringLiteral("CM1")), QStringLiteral("ELEVESCM1.txt"));
+    QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("CM1"), {QStringLiteral("Anne")}),
+             TextFile::WriteStatus::Ok);
+    QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("CM1 "), {QStringLiteral("Paul")}),
+             TextFile::WriteStatus::Ok);
+    QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("cm1"), {QStringLiteral("Lou")}),
+             TextFile::WriteStatus::Ok);
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCM1.txt")), QByteArray("Anne\r\n"));
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCM1 .txt")), QByteArray("Paul\r\n"));
+    QCOMPARE(NameLists::ChargerEleves(QStringLiteral("cm1")), QStringList{"Lou"});
+    QCOMPARE(QDir().entryList(QDir::Files).size(), 3);
+}
+
+void TestNameLists::failedWriteIsReported()
+{
+    WorkDir dir;
+    QVERIFY(QDir().mkdir(QStringLiteral("CLASSES.txt")));
+    QCOMPARE(NameLists::EnregistrerClasses({QStringLiteral("CM1")}), TextFile::WriteStatus::Failed);
+    QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("CM1"), {QStringLiteral("Paweł")}),
+             TextFile::WriteStatus::Unencodable);
+    QVERIFY(!QFile::exists(QStringLiteral("ELEVESCM1.txt")));
+    // A class name that would reach another folder writes nothing.
+    QVERIFY(QDir().mkdir(QStringLiteral("ELEVES..")));
+    QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("../x"), {QStringLiteral("Anne")}),
+             TextFile::WriteStatus::Failed);
+    QVERIFY(!QFile::exists(QStringLiteral("x.txt")));
+    QVERIFY(QDir(QStringLiteral("ELEVES..")).isEmpty());
+}
+
+void TestNameLists::order_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("case ignored") << QStringList{"CM2", "CE1", "cm1"} << QStringList{"CE1", "cm1", "CM2"};
+    QTest::newRow("empty first") << QStringList{"b", "A", ""} << QStringList{"", "A", "b"};
+    QTest::newRow("accents as letters")
+        << QStringList{"Zoé", "eric", "Emma", "Élodie"} << QStringList{"Élodie", "Emma", "eric", "Zoé"};
+    QTest::newRow("equal but for case, either file order")
+        << QStringList{"CE1", "ce1", "Ce1"} << QStringList{"ce1", "Ce1", "CE1"};
+    QTest::newRow("equal but for case, reversed")
+        << QStringList{"Ce1", "ce1", "CE1"} << QStringList{"ce1", "Ce1", "CE1"};
+    QTest::newRow("duplicates kept") << QStringList{"Léa", "Anne", "Léa"} << QStringList{"Anne", "Léa", "Léa"};
+}
+
+void TestNameLists::order()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, expected);
+    QCOMPARE(NameLists::sorted(names), expected);
+}
+
+void TestNameLists::insertPositionKeepsTheOrder()
+{
+    QStringList list;
+    for (const char *name : {"CM2", "ce1", "", "cm1", "CE2", "CM2", "Ce1"}) {
+        const QString entry = QString::fromUtf8(name);
+        list.insert(NameLists::insertPosition(list, entry), entry);
+    }
+    QCOMPARE(list, NameLists::sorted(list));
+    QCOMPARE(list, (QStringList{"", "ce1", "Ce1", "CE2", "cm1", "CM2", "CM2"}));
+}
+
+QTEST_GUILESS_MAIN(TestNameLists)
+#include "tst_namelists.moc"

@@ -1,0 +1,119 @@
+#pragma once
+#include "Doubles.h"
+#include "WorkDir.h"
+#include "pupils/ClassDialog.h"
+#include "pupils/PupilDialog.h"
+#include "pupils/Pupils.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+// The whole program in a fresh working folder, and the gestures a teacher
+// makes in the class and pupil dialogs.
+struct Session
+{
+    WorkDir dir;
+    TestServices ts;
+    std::unique_ptr<Program> program;
+
+    void start()
+    {
+        program = std::make_unique<Program>(ts.services);
+        program->start();
+    }
+    MainWindow *main() const { return program->mainWindow(); }
+    QAction *item(const char *name) const { return main()->item(QString::fromUtf8(name)); }
+
+    NameDialog *openClassDialog()
+    {
+        item("mnuEntChoixClasse")->trigger();
+        return program->pupils().classDialog();
+    }
+    NameDialog *openPupilDialog()
+    {
+        item("mnuEntChoixElève")->trigger();
+        return program->pupils().pupilDialog();
+    }
+    QStringList errors() const
+    {
+        QStringList texts;
+        for (const auto &shown : ts.messages.shown)
+            if (shown.kind == QLatin1String("error") && shown.title == QLatin1String("Erreur"))
+                texts.append(shown.text);
+        return texts;
+    }
+};
+
+namespace Drive {
+
+inline QLineEdit *box(QWidget *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("Combo1"));
+}
+
+inline QListWidget *list(QWidget *dialog)
+{
+    return dialog->findChild<QListWidget *>(QStringLiteral("Combo1List"));
+}
+
+inline QPushButton *button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QString::fromUtf8(name));
+}
+
+inline void click(QWidget *dialog, const char *name)
+{
+    QTest::mouseClick(button(dialog, name), Qt::LeftButton);
+}
+
+inline QStringList shown(QWidget *dialog)
+{
+    QStringList texts;
+    for (int i = 0; i < list(dialog)->count(); ++i)
+        texts.append(list(dialog)->item(i)->text());
+    return texts;
+}
+
+inline void type(QWidget *dialog, const QString &text)
+{
+    box(dialog)->clear();
+    // One key per character, beyond Latin-1 too.
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box(dialog), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Clicks the first entry of the list showing this text.
+inline bool clickEntry(QWidget *dialog, const QString &text)
+{
+    QListWidget *l = list(dialog);
+    for (int i = 0; i < l->count(); ++i) {
+        if (l->item(i)->text() != text)
+            continue;
+        l->scrollToItem(l->item(i));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+        return true;
+    }
+    return false;
+}
+
+// Types a new name, adds it, clicks it in the list and confirms.
+inline void addAndChoose(QWidget *dialog, const QString &name)
+{
+    type(dialog, name);
+    click(dialog, "cmdAjouter");
+    clickEntry(dialog, name);
+    click(dialog, "cmdOK");
+}
+
+// The dialogs delete themselves once closed.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace Drive
