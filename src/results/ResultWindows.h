@@ -1,6 +1,10 @@
 #pragma once
+#include <QPointer>
+#include <QStringList>
 
+class ClassResultsWindow;
 class Program;
+class PupilResultsWindow;
 
 // The teacher's results operations on screen: the chosen pupil's results,
 // all pupils' results for one level, and the two deletions.
@@ -16,5 +20,10 @@ public:
     void deleteClassResults();
 
 private:
+    void lockBeforeDeletion();
+    void reportFailures(const QStringList &failed);
+
     Program &m_program;
+    QPointer<PupilResultsWindow> m_pupilResults;
+    QPointer<ClassResultsWindow> m_classResults;
 };

@@ -232,6 +232,9 @@ void MainWindow::applyState()
     };
     set("mnuLectRésultElève", m_state.pupilResults);
     set("mnuChanger", m_state.changer);
+    // A submenu passes its own enabled state to its menu item whenever the
+    // main window is enabled again (after any dialog): lock the submenu too.
+    m_changer->setEnabled(m_state.changer);
     set("mnuChangerMotDePasse", m_state.changer);
     set("mnuImpRésultElèveChoisi", m_state.pupilTeacher);
     set("mnuSupRésultElevChoisi", m_state.pupilTeacher);

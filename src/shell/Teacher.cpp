@@ -1,8 +1,68 @@
 #include "Teacher.h"
+#include "MainWindow.h"
+#include "PasswordDialog.h"
+#include "PasswordStore.h"
 #include "Program.h"
+#include "../data/NameRules.h"
+#include "../platform/Messages.h"
+
+namespace {
+const QString kChangeTitle = QStringLiteral("Changer le mot de passe");
+}
 
 Teacher::Teacher(Program &program) : m_program(program) {}
-Teacher::~Teacher() = default;
 
-void Teacher::openPasswordDialog() {}
-void Teacher::changePassword() {}
+Teacher::~Teacher()
+{
+    delete m_dialog.data();
+}
+
+void Teacher::openPasswordDialog()
+{
+    if (!m_dialog)
+        m_dialog = new PasswordDialog(m_program);
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void Teacher::changePassword()
+{
+    MainWindow *main = m_program.mainWindow();
+    Messages &messages = *m_program.services().messages;
+    bool ok = false;
+    QString first = messages.input(main, kChangeTitle,
+                                   QStringLiteral("Tapez le nouveau mot de passe :"), &ok, true);
+    if (!ok) {
+        PasswordStore::forget(first);
+        return;
+    }
+    if (first.isEmpty()) {
+        messages.error(main, QStringLiteral("Le mot de passe ne peut pas être vide. Le mot de passe "
+                                            "n'a pas été changé."));
+        return;
+    }
+    QString second = messages.input(
+        main, kChangeTitle, QStringLiteral("Tapez encore une fois le nouveau mot de passe :"), &ok,
+        true);
+    const bool same = ok && second == first;
+    PasswordStore::forget(second);
+    if (!ok) {
+        PasswordStore::forget(first);
+        return;
+    }
+    if (!same) {
+        PasswordStore::forget(first);
+        messages.error(main, QStringLiteral("Les deux mots de passe tapés ne sont pas les mêmes. Le "
+                                            "mot de passe n'a pas été changé."));
+        return;
+    }
+    const auto status = PasswordStore::change(first);
+    PasswordStore::forget(first);
+    if (status == TextFile::WriteStatus::Ok)
+        messages.notice(main, kChangeTitle, QStringLiteral("Le nouveau mot de passe est enregistré."));
+    else
+        messages.error(main, QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré dans "
+                                            "le fichier %1. L'ancien mot de passe reste valable.")
+                                 .arg(QString::fromLatin1(NameRules::settingsFileName())));
+}

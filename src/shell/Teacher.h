@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 
+class PasswordDialog;
 class Program;
 
 // The teacher password: the dialog that unlocks the teacher's items, and
@@ -11,8 +13,10 @@ public:
     ~Teacher();
 
     void openPasswordDialog();
+    // Asks the new password twice and stores its hash.
     void changePassword();
 
 private:
     Program &m_program;
+    QPointer<PasswordDialog> m_dialog;
 };

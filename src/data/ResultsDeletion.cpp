@@ -1,0 +1,92 @@
+#include "ResultsDeletion.h"
+#include "ResultsFiles.h"
+#include "TextFile.h"
+
+namespace ResultsDeletion {
+namespace {
+
+enum class LineRemoval {
+    NotListed, // the name is not in the file (or there is no file): nothing changed
+    Rewritten, // the other lines remain, in their order
+    Emptied,   // the name was the only one left: the file is deleted
+    Failed,    // the file could not be rewritten or deleted; it is as it was
+};
+
+bool removeFile(const QString &name, Outcome &outcome)
+{
+    if (!TextFile::exists(name) || TextFile::remove(name))
+        return true;
+    outcome.failed.append(name);
+    return false;
+}
+
+// Takes every line equal to `name` out of a list file. A file that does not
+// hold the name is left exactly as it is, even an empty one.
+LineRemoval removeLine(const QString &file, const QString &name, Outcome &outcome)
+{
+    if (!TextFile::exists(file))
+        return LineRemoval::NotListed;
+    const QStringList lines = TextFile::readLines(file);
+    QStringList kept;
+    kept.reserve(lines.size());
+    for (const QString &line : lines)
+        if (line != name)
+            kept.append(line);
+    if (kept.size() == lines.size())
+        return LineRemoval::NotListed;
+    if (kept.isEmpty())
+        return removeFile(file, outcome) ? LineRemoval::Emptied : LineRemoval::Failed;
+    if (TextFile::rewrite(file, kept) != TextFile::WriteStatus::Ok) {
+        outcome.failed.append(file);
+        return LineRemoval::Failed;
+    }
+    return LineRemoval::Rewritten;
+}
+
+void deleteResultsFile(const QString &pupil, Outcome &outcome)
+{
+    if (const auto file = ResultsFiles::resultsFile(pupil))
+        removeFile(*file, outcome);
+}
+
+} // namespace
+
+Outcome deletePupil(const QString &pupil, const QString &className)
+{
+    Outcome outcome;
+    deleteResultsFile(pupil, outcome);
+
+    const auto list = ResultsFiles::pupilListFile(className);
+    if (!list || !TextFile::exists(*list))
+        return outcome;
+    outcome.listFound = true;
+    if (removeLine(*list, pupil, outcome) != LineRemoval::Emptied)
+        return outcome;
+
+    // The pupil was the last of the class: the class goes with its list.
+    outcome.classRemoved = true;
+    removeLine(classListFile(), className, outcome);
+    return outcome;
+}
+
+Outcome deleteClass(const QString &className)
+{
+    Outcome outcome;
+    const auto list = ResultsFiles::pupilListFile(className);
+    if (!list || !TextFile::exists(*list))
+        return outcome;
+    outcome.listFound = true;
+
+    const QStringList pupils = TextFile::readLines(*list);
+    for (const QString &pupil : pupils)
+        deleteResultsFile(pupil, outcome);
+    // A class whose list cannot be deleted stays listed, so that the teacher
+    // can still reach it.
+    if (!removeFile(*list, outcome))
+        return outcome;
+    outcome.classRemoved = true;
+    removeLine(classListFile(), className, outcome);
+    return outcome;
+}
+
+} // namespace ResultsDeletion

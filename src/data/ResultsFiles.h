@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The file names the results screens and the deletions form from a class or
+// a pupil name, and the readers of the results screens. A name that would
+// reach outside the working folder, or land on one of the program's own
+// files, gives no file at all: old lists and DEFAUT.txt were written before
+// names were checked, and must not make the program read or delete
+// something it does not own.
+namespace ResultsFiles {
+
+// "ELEVES" + class + ".txt".
+std::optional<QString> pupilListFile(const QString &className);
+// pupil + ".txt", never one of the program's own data files.
+std::optional<QString> resultsFile(const QString &pupil);
+
+// The pupil's whole results file as stored, line ends included; empty when
+// the pupil has no file.
+QString pupilText(const QString &pupil);
+
+// For each pupil of the class's list, in file order: the pupil's name, the
+// pupil's records whose level field is exactly `level`, then an empty item.
+// Empty when the class has no pupil list.
+QStringList levelBlocks(const QString &className, const QString &level);
+
+} // namespace ResultsFiles

@@ -1,0 +1,22 @@
+#pragma once
+#include "ResultsScreen.h"
+
+class QLineEdit;
+class QListWidget;
+
+// frmLectRésultElèves: for the current class and a level typed by the
+// teacher, each pupil of the class followed by that pupil's records of the
+// level. Opening it locks the teacher's results items again.
+class ClassResultsWindow : public ResultsScreen
+{
+    Q_OBJECT
+public:
+    explicit ClassResultsWindow(Program &program);
+
+private:
+    void load();
+    void afficher();
+
+    QLineEdit *m_niveau = nullptr;
+    QListWidget *m_liste = nullptr;
+};

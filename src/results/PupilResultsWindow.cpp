@@ -1,0 +1,58 @@
+#include "PupilResultsWindow.h"
+#include "../data/ResultsFiles.h"
+#include "../shell/MainWindow.h"
+#include "../shell/Program.h"
+#include "../platform/Look.h"
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kVisibleLines = 14;
+} // namespace
+
+PupilResultsWindow::PupilResultsWindow(Program &program) : ResultsScreen(program)
+{
+    setObjectName(QStringLiteral("frmLecRésElCh"));
+    setWindowTitle(QStringLiteral("Résultats de l'élève choisi"));
+    Look::background(this, QColor(128, 255, 128));
+
+    m_resultats = new QPlainTextEdit(this);
+    m_resultats->setObjectName(QStringLiteral("txtRésultats"));
+    m_resultats->setFont(Look::courier(10));
+    m_resultats->setReadOnly(true);
+    m_resultats->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics fm(m_resultats->font());
+    const int inset = m_resultats->frameWidth()
+                      + static_cast<int>(m_resultats->document()->documentMargin());
+    m_resultats->setGeometry(12, 40, recordsWidth(m_resultats, inset),
+                             fm.lineSpacing() * kVisibleLines + 2 * inset);
+
+    heading("lblNiveau", QStringLiteral("Niveau "), m_resultats, inset, 1);
+    heading("lblScore", QStringLiteral("Score sur 100"), m_resultats, inset, 8);
+    heading("lblDate", QStringLiteral("Date"), m_resultats, inset, 28);
+    heading("lblCritère", QStringLiteral("Critère"), m_resultats, inset, 50);
+
+    auto *fermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    fermer->setObjectName(QStringLiteral("cmdFermer"));
+    fermer->setDefault(true);
+    const int width = m_resultats->width() + 24;
+    fermer->setGeometry((width - 110) / 2, m_resultats->geometry().bottom() + 12, 110, 34);
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(width, fermer->geometry().bottom() + 12);
+    Look::makeFixedDialog(this);
+    Look::centre(this);
+    load();
+}
+
+void PupilResultsWindow::load()
+{
+    MainWindow *main = m_program.mainWindow();
+    main->setEnabled(false);
+    const QString pupil = main->pupilName();
+    setWindowTitle(QStringLiteral("Résultats de ") + pupil + QStringLiteral("     ")
+                   + main->className());
+    m_resultats->clear();
+    m_resultats->setPlainText(ResultsFiles::pupilText(pupil));
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "ResultsScreen.h"
+
+class QPlainTextEdit;
+
+// frmLecRésElCh: the whole results file of the current pupil, exactly as
+// stored, for the pupil as much as for the teacher.
+class PupilResultsWindow : public ResultsScreen
+{
+    Q_OBJECT
+public:
+    explicit PupilResultsWindow(Program &program);
+
+private:
+    void load();
+
+    QPlainTextEdit *m_resultats = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "ResultsScreen.h"
+#include "../shell/MainWindow.h"
+#include "../shell/Program.h"
+#include "../platform/Look.h"
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+// The widest record (level 10, "très rapide") is 61 characters.
+constexpr int kRecordColumns = 62;
+} // namespace
+
+ResultsScreen::ResultsScreen(Program &program) : m_program(program)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(Look::times(12));
+}
+
+void ResultsScreen::done(int result)
+{
+    m_program.mainWindow()->setEnabled(true);
+    QDialog::done(result);
+}
+
+QLabel *ResultsScreen::heading(const char *name, const QString &text, QWidget *view, int inset,
+                               int column)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QString::fromUtf8(name));
+    Look::paint(label, QColor(0, 0, 255), palette().color(QPalette::Window));
+    label->adjustSize();
+    const int charWidth = QFontMetrics(view->font()).horizontalAdvance(u'0');
+    label->move(view->x() + inset + (column - 1) * charWidth, view->y() - label->height() - 2);
+    return label;
+}
+
+int ResultsScreen::recordsWidth(QWidget *view, int inset)
+{
+    return QFontMetrics(view->font()).horizontalAdvance(QString(kRecordColumns, u'0')) + 2 * inset
+           + QScrollBar(Qt::Vertical).sizeHint().width();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QDialog>
+
+class Program;
+class QLabel;
+
+// What the two results screens share: shown without a modal loop, they keep
+// the main window disabled while they are open and enable it again however
+// they close (Fermer, Escape or the system's close command). Each opening
+// builds a fresh window, deleted when it closes.
+class ResultsScreen : public QDialog
+{
+    Q_OBJECT
+protected:
+    explicit ResultsScreen(Program &program);
+    void done(int result) override;
+
+    // A blue heading whose left edge stands over a column (from 1) of the
+    // fixed-pitch text shown in `view`, which starts `inset` pixels inside it.
+    QLabel *heading(const char *name, const QString &text, QWidget *view, int inset, int column);
+    // The width a scrolled view needs to show the widest record whole.
+    static int recordsWidth(QWidget *view, int inset);
+
+    Program &m_program;
+};

@@ -1,0 +1,124 @@
+#include "RunningProgram.h"
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// frmLecRésElCh: the chosen pupil's results file, shown as stored.
+class TestPupilResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showsTheWholeFile();
+    void emptyWithoutResults_data();
+    void emptyWithoutResults();
+    void closing_data();
+    void closing();
+
+private:
+    QWidget *open()
+    {
+        m_main->state().pupilConfirmed(true);
+        m_main->applyState();
+        m_main->item(QStringLiteral("mnuLectRésultElève"))->trigger();
+        return RunningProgram::window(QStringLiteral("frmLecRésElCh"));
+    }
+    static QString boxText(QWidget *window)
+    {
+        return window->findChild<QPlainTextEdit *>(QStringLiteral("txtRésultats"))->toPlainText();
+    }
+
+    std::unique_ptr<RunningProgram> m_run;
+    TestServices *m_ts = nullptr;
+    MainWindow *m_main = nullptr;
+};
+
+void TestPupilResults::init()
+{
+    m_run = std::make_unique<RunningProgram>();
+    m_ts = &m_run->ts;
+    m_main = m_run->main;
+}
+
+void TestPupilResults::cleanup()
+{
+    m_run.reset();
+}
+
+void TestPupilResults::showsTheWholeFile()
+{
+    WorkDir::writeBytes(QStringLiteral("Eleve1.txt"),
+                        "   4         85         07/03/2007               rapide\r\n"
+                        "   10        100         25/12/2007               tr\xE8s rapide\r\n"
+                        "   1         5         01/10/2008               rapide\r\n");
+    m_main->setClassName(QStringLiteral("CE2 B"));
+    m_main->setPupilName(QStringLiteral("Eleve1"));
+    QWidget *w = open();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Résultats de Eleve1     CE2 B"));
+    QCOMPARE(boxText(w), QStringLiteral("   4         85         07/03/2007               rapide\n"
+                                        "   10        100         25/12/2007               très rapide\n"
+                                        "   1         5         01/10/2008               rapide\n"));
+    const auto *box = w->findChild<QPlainTextEdit *>(QStringLiteral("txtRésultats"));
+    QCOMPARE(box->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(128, 255, 128));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblNiveau"))->text(), QStringLiteral("Niveau "));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblScore"))->text(), QStringLiteral("Score sur 100"));
+    QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("cmdFermer"))->text(), QStringLiteral("&Fermer"));
+    QVERIFY(!m_main->isEnabled());
+}
+
+void TestPupilResults::emptyWithoutResults_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no results file") << "Paul" << "Résultats de Paul     CM1";
+    // A name from an old default file must not show the class list.
+    QTest::newRow("named like the class list") << "CLASSES" << "Résultats de CLASSES     CM1";
+}
+
+void TestPupilResults::emptyWithoutResults()
+{
+    QFETCH(QString, pupil);
+    QFETCH(QString, title);
+    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CM1"});
+    m_main->setClassName(QStringLiteral("CM1"));
+    m_main->setPupilName(pupil);
+    QWidget *w = open();
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(boxText(w), QString());
+}
+
+void TestPupilResults::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Fermer") << "Fermer";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("system close") << "close";
+}
+
+void TestPupilResults::closing()
+{
+    QFETCH(QString, how);
+    m_main->setPupilName(QStringLiteral("Eleve1"));
+    m_main->state().rightPassword(true, false);
+    QPointer<QWidget> w = open();
+    const MenuState before = m_main->state();
+    QVERIFY(!m_main->isEnabled());
+    if (how == QLatin1String("Fermer"))
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdFermer")), Qt::LeftButton);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(w, Qt::Key_Escape);
+    else
+        w->close();
+    QVERIFY(!w || !w->isVisible());
+    QVERIFY(m_main->isEnabled());
+    QCOMPARE(m_main->state(), before);
+    QVERIFY(m_main->item(QStringLiteral("mnuSupRésultElevChoisi"))->isEnabled());
+}
+
+QTEST_MAIN(TestPupilResults)
+#include "tst_pupil_results.moc"
