@@ -1,8 +1,10 @@
 #include "platform/QtMessages.h"
+#include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/SystemServices.h"
 #include "shell/Program.h"
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,6 +15,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Clignomot"));
+    // The installed desktop entry and icon (packaging/): the desktop shows the
+    // program's windows under its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.clignomot.Clignomot"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.clignomot.Clignomot")));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
     // The standard dialogs speak French: "Annuler", not "Cancel".
@@ -26,6 +32,7 @@ int main(int argc, char *argv[])
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
     QtSoundPlayer sounds;
+    QtPrinter printer;
 
     Services services;
     services.messages = &messages;
@@ -33,6 +40,7 @@ int main(int argc, char *argv[])
     services.randoms = &randoms;
     services.tickers = &tickers;
     services.sounds = &sounds;
+    services.printer = &printer;
 
     Program program(services);
     program.start();

@@ -1,9 +1,11 @@
 #pragma once
+#include <QString>
 
 class Program;
 
-// The two printed reports: the chosen pupil's results and one level's
-// results for the whole class.
+// The two printed reports of the teacher's menu: the chosen pupil's results
+// and one level's results for the whole class. The questions to the teacher
+// are asked here; the pages are laid out by PrintedReport.
 class Reports
 {
 public:
@@ -14,5 +16,12 @@ public:
     void printLevelReport();
 
 private:
+    // The pupil whose results the first report prints.
+    QString reportedPupil() const;
+    // Disables the seven teacher entries and gives the teacher the time to
+    // get the printer ready.
+    void begin();
+    void tellWhereItWent(const QString &note);
+
     Program &m_program;
 };
