@@ -1,4 +1,5 @@
 #include "ResultsFiles.h"
+#include "NameLists.h"
 #include "NameRules.h"
 #include "ResultRecord.h"
 #include "TextFile.h"
@@ -20,7 +21,7 @@ std::optional<QString> pupilListFile(const QString &className)
 {
     if (!staysInFolder(className))
         return std::nullopt;
-    return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
+    return NameLists::pupilListFile(className);
 }
 
 std::optional<QString> resultsFile(const QString &pupil)

@@ -1,5 +1,6 @@
 #include "ExerciseScreen.h"
 #include "../data/ResultRecord.h"
+#include "../data/ResultsFiles.h"
 #include "../platform/ClickLabel.h"
 #include "../platform/Clock.h"
 #include "../platform/Look.h"
@@ -291,6 +292,15 @@ void ExerciseScreen::showCandidates()
 
 void ExerciseScreen::record(int points)
 {
+    // A name from an old default pupil file could point outside the working
+    // folder or at one of the program's own files: such a name gets no record.
+    if (!ResultsFiles::resultsFile(pupilName())) {
+        m_program.services().messages->error(
+            this, QStringLiteral("Le résultat n'a pas été enregistré : le nom « %1 » ne peut pas "
+                                 "servir de nom de fichier.")
+                      .arg(pupilName()));
+        return;
+    }
     const auto status = ResultRecord::append(pupilName(), m_level.recordLevel(), points,
                                              m_program.services().clock->today(), m_engine->speed());
     if (status == TextFile::WriteStatus::Ok) {

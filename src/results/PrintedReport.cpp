@@ -1,5 +1,5 @@
 #include "PrintedReport.h"
-#include "data/NameRules.h"
+#include "data/ResultsFiles.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"
 #include "exercises/LevelTable.h"
@@ -28,10 +28,13 @@ QString heading(const QString &pupil)
 
 // The results file of a listed pupil, or nothing when the name could reach
 // outside the working folder or one of the program's own files.
-bool hasResultsFile(const QString &pupil)
+// The pupil's results file when it exists and is one the program may read.
+std::optional<QString> existingResultsFile(const QString &pupil)
 {
-    return NameRules::pupilNameProblem(pupil).isEmpty()
-           && TextFile::exists(ResultRecord::fileName(pupil));
+    const auto file = ResultsFiles::resultsFile(pupil);
+    if (!file || !TextFile::exists(*file))
+        return std::nullopt;
+    return file;
 }
 
 Outcome finish(Printer &printer)
@@ -95,9 +98,10 @@ bool levelAccepted(const QString &typed)
 
 Outcome printPupil(Printer &printer, const QString &pupil)
 {
-    if (pupil.isEmpty() || !hasResultsFile(pupil))
+    const auto file = pupil.isEmpty() ? std::nullopt : existingResultsFile(pupil);
+    if (!file)
         return {};
-    const QStringList records = TextFile::readLines(ResultRecord::fileName(pupil));
+    const QStringList records = TextFile::readLines(*file);
 
     printer.setFontName(kTimes);
     printer.setFontSize(14);
@@ -139,11 +143,11 @@ Outcome printLevel(Printer &printer, const QString &className, const QString &ty
     printer.setFontSize(10);
     printer.printLine(levelHeader());
 
-    const QString listName = QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
-    if (!NameRules::classNameProblem(className).isEmpty() || !TextFile::exists(listName))
+    const auto listName = ResultsFiles::pupilListFile(className);
+    if (!listName || !TextFile::exists(*listName))
         return finish(printer);
 
-    const QStringList pupils = TextFile::readLines(listName);
+    const QStringList pupils = TextFile::readLines(*listName);
     for (const QString &pupil : pupils) {
         printer.setFontName(kTimes);
         printer.setFontSize(14);
@@ -153,9 +157,10 @@ Outcome printLevel(Printer &printer, const QString &className, const QString &ty
         printer.setFontName(kCourier);
         printer.setFontSize(12);
         printer.setUnderline(false);
-        if (!hasResultsFile(pupil))
+        const auto file = existingResultsFile(pupil);
+        if (!file)
             continue;
-        const QStringList records = TextFile::readLines(ResultRecord::fileName(pupil));
+        const QStringList records = TextFile::readLines(*file);
         for (const QString &record : records)
             if (ResultRecord::levelField(record) == typed)
                 printer.printLine(record);

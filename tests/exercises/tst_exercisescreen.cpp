@@ -18,6 +18,8 @@ private slots:
     void wholeExerciseThroughTheWindow();
     void closingRecordsNothing();
     void wordListReadOnlyWhenTheScreenOpens();
+    void unsafeDefaultPupilGetsNoRecord_data();
+    void unsafeDefaultPupilGetsNoRecord();
 };
 
 namespace {
@@ -150,6 +152,40 @@ void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program.openExercise(1);
     QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("zz"));
+}
+
+void TestExerciseScreen::unsafeDefaultPupilGetsNoRecord_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("outside the folder") << "../x" << "../x.txt";
+    QTest::newRow("the class list") << "CLASSES" << "CLASSES.txt";
+    QTest::newRow("a word list") << "fichier1" << "Fichier1.txt";
+}
+
+void TestExerciseScreen::unsafeDefaultPupilGetsNoRecord()
+{
+    QFETCH(QString, pupil);
+    QFETCH(QString, file);
+    WorkDir dir;
+    QDir().mkdir(QStringLiteral("sub"));
+    QDir::setCurrent(QStringLiteral("sub"));
+    writeLevel1();
+    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), pupil});
+    const QByteArray before = WorkDir::readBytes(file);
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    program.openExercise(1);
+    TrialEngine &e = program.exerciseScreen(1)->engine();
+    e.chooseSpeed(0);
+    e.start();
+    Play::playAll(e);
+    QCOMPARE(WorkDir::readBytes(file), before);
+    QCOMPARE(ts.messages.shown.size(), 1);
+    QCOMPARE(ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
+    QVERIFY(ts.messages.shown.at(0).text.contains(pupil));
 }
 
 QTEST_MAIN(TestExerciseScreen)
