@@ -1,0 +1,225 @@
+#!/bin/bash
+# Starts the real program under a virtual X server, as a teacher would, and
+# checks that its main window shows, that it keeps running and that it quits
+# cleanly through its Quitter button.
+#
+#   smoke.sh program EXECUTABLE
+#       in a working folder with a default pupil and the delivered word
+#       lists, then again in the same folder once every data file is deleted;
+#   smoke.sh launcher BUILD_DIR
+#       installs BUILD_DIR into a temporary prefix and starts the installed
+#       launcher with HOME in a temporary folder: the data folder must be
+#       created, seeded with the ten word lists without overwriting the one
+#       already there, and be the program's working folder.
+#
+# Exits 77 (skipped) when Xvfb is not installed.
+set -u
+
+# The é of the title reaches xdotool as one to four bytes, depending on the
+# locale of the program and of xdotool.
+readonly TITLE_PATTERN='^CLIGNOMOT     F.{1,4}vrier 2007$'
+readonly WAIT_STEPS=300 # of 0.1 s: how long the program may take to show its window
+export LC_ALL=C.UTF-8
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+check_while_shown="" # a function run while the main window is shown
+
+cleanup() {
+  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+start_x() {
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed (tools/deps.sh test installs xvfb)"
+    exit 77
+  fi
+  command -v xdotool >/dev/null 2>&1 ||
+    fail "xdotool is needed to find the window (tools/deps.sh test installs it)"
+  # Xvfb picks a free display itself and writes its number once it is ready,
+  # so tests running side by side never share a display.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb_pid=$!
+  local step
+  for ((step = 0; step < 100; step++)); do
+    grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
+    sleep 0.1
+  done
+  grep -q '^[0-9][0-9]*$' "$tmp/display" || fail "Xvfb gave no display number"
+  export DISPLAY=":$(cat "$tmp/display")"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$tmp/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+show_log() {
+  echo "--- output of the program ---"
+  cat "$1"
+  echo "---"
+}
+
+# run_once NAME FOLDER COMMAND...: starts COMMAND in FOLDER, waits for the main
+# window, checks the program is still alive a moment later, then quits it.
+run_once() {
+  local name=$1 folder=$2
+  shift 2
+  local log="$tmp/$name.log"
+  (cd "$folder" && exec "$@") >"$log" 2>&1 &
+  program_pid=$!
+
+  local window="" step status
+  for ((step = 0; step < WAIT_STEPS; step++)); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      status=$?
+      program_pid=""
+      show_log "$log"
+      fail "$name: the program ended with status $status before showing its main window"
+    fi
+    window=$(xdotool search --onlyvisible --name "$TITLE_PATTERN" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    show_log "$log"
+    fail "$name: no window titled \"CLIGNOMOT     Février 2007\" after $((WAIT_STEPS / 10)) s"
+  fi
+  echo "$name: main window $window shown"
+  if [ -n "$check_while_shown" ]; then
+    "$check_while_shown" || fail "$name: $check_while_shown"
+  fi
+
+  # Let the title blink a few times: a fault in the first ticks would end it.
+  sleep 1.5
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid"
+    status=$?
+    program_pid=""
+    show_log "$log"
+    fail "$name: the program ended with status $status after showing its main window"
+  fi
+
+  # Alt+Q presses the Quitter button of the main window.
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+q
+  for ((step = 0; step < 100; step++)); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    show_log "$log"
+    fail "$name: the program did not quit within 10 s of Alt+Q"
+  fi
+  wait "$program_pid"
+  status=$?
+  program_pid=""
+  if [ "$status" -ne 0 ]; then
+    show_log "$log"
+    fail "$name: the program quit with status $status"
+  fi
+  if grep -Eq 'AddressSanitizer|LeakSanitizer|runtime error:' "$log"; then
+    show_log "$log"
+    fail "$name: the sanitizers reported a fault"
+  fi
+  echo "$name: quit cleanly"
+}
+
+# Writes FILE with the given lines, each ended by CR LF, as the program does.
+write_crlf() {
+  local file=$1
+  shift
+  : >"$file"
+  local line
+  for line in "$@"; do printf '%s\r\n' "$line" >>"$file"; done
+}
+
+smoke_program() {
+  local exe=$1 assets=$2
+  [ -x "$exe" ] || fail "no executable at $exe"
+  start_x
+  local work="$tmp/work"
+  mkdir "$work"
+  cp "$assets"/Fichier*.txt "$work"/ 2>/dev/null
+  write_crlf "$work/DEFAUT.txt" "CM1" "Eleve1"
+  write_crlf "$work/CLASSES.txt" "CM1"
+  write_crlf "$work/ELEVESCM1.txt" "Eleve1"
+  run_once "with a default pupil" "$work" "$exe"
+
+  find "$work" -mindepth 1 -delete
+  [ -z "$(ls -A "$work")" ] || fail "the working folder could not be emptied"
+  run_once "without any data file" "$work" "$exe"
+}
+
+# The launcher ends by exec, so the process started is the program itself.
+working_folder_is_data() {
+  [ "$(readlink "/proc/$program_pid/cwd")" = "$HOME/Clignomot" ]
+}
+
+smoke_launcher() {
+  local build=$1
+  command -v cmake >/dev/null 2>&1 || fail "cmake is needed to install the build"
+  start_x
+  local prefix="$tmp/prefix"
+  cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
+    { cat "$tmp/install.log"; fail "cmake --install failed"; }
+  local launcher="$prefix/bin/clignomot-launcher"
+  [ -x "$launcher" ] || fail "no launcher installed at $launcher"
+  [ -x "$prefix/bin/clignomot" ] || fail "no program installed beside the launcher"
+
+  # The Exec line of the installed desktop entry is the launcher's name.
+  local desktop
+  desktop=$(ls "$prefix"/share/applications/*.desktop 2>/dev/null | head -n 1)
+  [ -n "$desktop" ] || fail "no desktop entry installed"
+  grep -qx 'Exec=clignomot-launcher' "$desktop" || fail "the desktop entry does not start the launcher"
+
+  export HOME="$tmp/home"
+  unset CLIGNOMOT_DIR
+  mkdir "$HOME"
+  local data="$HOME/Clignomot"
+
+  # First start: the folder does not exist yet.
+  run_once "launcher, first start" "$tmp" env PATH="$prefix/bin:$PATH" clignomot-launcher
+  [ -d "$data" ] || fail "the launcher did not create $data"
+  local level
+  for level in 1 2 3 4 5 6 7 8 9 10; do
+    cmp -s "$prefix/share/clignomot/listes/Fichier$level.txt" "$data/Fichier$level.txt" ||
+      fail "Fichier$level.txt was not seeded into $data"
+  done
+
+  # A list the teacher changed is kept; a list deleted is seeded again; the
+  # program works inside the data folder.
+  write_crlf "$data/Fichier1.txt" "changé par l'enseignant"
+  cp "$data/Fichier1.txt" "$tmp/teacher-list"
+  rm "$data/Fichier7.txt"
+  check_while_shown=working_folder_is_data
+  run_once "launcher, later start" "$tmp" "$launcher"
+  check_while_shown=""
+  cmp -s "$tmp/teacher-list" "$data/Fichier1.txt" || fail "the launcher overwrote a list the teacher changed"
+  cmp -s "$prefix/share/clignomot/listes/Fichier7.txt" "$data/Fichier7.txt" ||
+    fail "a missing list was not seeded again"
+
+  # CLIGNOMOT_DIR chooses another folder, created with its parents.
+  local other="$tmp/elsewhere/Clignomot CM2"
+  run_once "launcher, CLIGNOMOT_DIR" "$tmp" env CLIGNOMOT_DIR="$other" "$launcher"
+  [ -f "$other/Fichier10.txt" ] || fail "CLIGNOMOT_DIR was not used as the data folder"
+}
+
+case "${1:-}" in
+program) smoke_program "$2" "$3" ;;
+launcher) smoke_launcher "$2" ;;
+*)
+  echo "usage: $0 program EXECUTABLE ASSETS_DIR | launcher BUILD_DIR" >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,82 @@
+#!/bin/bash
+# Takes the screenshots of README.md from the real program under a virtual X
+# server: docs/fenetre-principale.png (the main window with a default pupil)
+# and docs/exercice.png (level 1 showing its candidates).
+#
+#   tools/screenshots.sh            uses build/src/clignomot, built if missing
+#   CLIGNOMOT_EXE=path tools/screenshots.sh
+#
+# Needs Xvfb, xdotool and ImageMagick's import (tools/deps.sh test).
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+exe=${CLIGNOMOT_EXE:-$root/build/src/clignomot}
+out="$root/docs"
+export LC_ALL=C.UTF-8
+
+for tool in Xvfb xdotool import iconv; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run tools/deps.sh test" >&2; exit 1; }
+done
+[ -x "$exe" ] || "$root/tools/build.sh"
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# wait_window PATTERN: prints the id of the visible window whose title
+# matches, waiting 30 s at most.
+wait_window() {
+  local step id
+  for ((step = 0; step < 300; step++)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$program_pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "no window matching $1" >&2
+  return 1
+}
+
+# A classroom computer with a default pupil and the delivered word lists.
+data="$tmp/Clignomot"
+mkdir "$data"
+cp "$root"/assets/Fichier*.txt "$data"/
+printf 'CE2 B\r\nLéa Martin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/DEFAUT.txt"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+for ((step = 0; step < 100; step++)); do
+  grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+sleep 1 # the title blinks every 500 ms: catch it red
+mkdir -p "$out"
+import -window "$main" "$out/fenetre-principale.png"
+
+# Level 1: its button is the first of the column. The menu bar takes the top
+# of the window; the button sits 110 pixels below the top of the yellow area.
+menu_bar=$(import -window "$main" -crop 1x200+5+0 -depth 8 txt:- |
+  awk -F'[ :,]+' '/#FFFF00/ { print $2; exit }')
+xdotool mousemove --window "$main" 33 $((menu_bar + 129)) click 1
+screen=$(wait_window '^Trouver un mot parmi 8 mots de longueur diff.{1,4}rente')
+sleep 0.5
+xdotool mousemove --window "$screen" 396 302 click 1 # Critère(0): "rapide"
+sleep 0.3
+xdotool mousemove --window "$screen" 396 414 click 1 # Commencer
+# The word flashes for one 1000 ms tick, then the eight candidates show.
+sleep 2.3
+import -window "$screen" "$out/exercice.png"
+xdotool mousemove --window "$screen" 0 0
+
+echo "written: $out/fenetre-principale.png $out/exercice.png"
