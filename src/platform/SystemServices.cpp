@@ -1,5 +1,10 @@
 #include "SystemServices.h"
 #include <QDateTime>
+#include <QSocketNotifier>
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
 
 void MtRandom::seedFromClock()
 {
@@ -13,11 +18,69 @@ double MtRandom::rnd()
 
 PreciseTicker::PreciseTicker(QObject *parent) : Ticker(parent)
 {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Ticker::timeout);
+#ifdef Q_OS_LINUX
+    m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_fd >= 0) {
+        auto *notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &PreciseTicker::expired);
+        return;
+    }
+#endif
+    m_fallback = new QTimer(this);
+    m_fallback->setTimerType(Qt::PreciseTimer);
+    connect(m_fallback, &QTimer::timeout, this, &Ticker::timeout);
+}
+
+PreciseTicker::~PreciseTicker()
+{
+#ifdef Q_OS_LINUX
+    if (m_fd >= 0)
+        close(m_fd);
+#endif
 }
 
 void PreciseTicker::start(int intervalMs)
 {
-    m_timer.start(intervalMs);
+    m_interval = intervalMs;
+    m_active = true;
+    if (m_fallback) {
+        m_fallback->start(intervalMs);
+        return;
+    }
+#ifdef Q_OS_LINUX
+    itimerspec spec{};
+    spec.it_interval.tv_sec = intervalMs / 1000;
+    spec.it_interval.tv_nsec = long(intervalMs % 1000) * 1000000;
+    spec.it_value = spec.it_interval;
+    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
+        spec.it_value.tv_nsec = 1; // a zero interval would disarm the timer
+    timerfd_settime(m_fd, 0, &spec, nullptr);
+#endif
+}
+
+void PreciseTicker::stop()
+{
+    m_active = false;
+    if (m_fallback) {
+        m_fallback->stop();
+        return;
+    }
+#ifdef Q_OS_LINUX
+    const itimerspec off{};
+    timerfd_settime(m_fd, 0, &off, nullptr);
+    quint64 expirations = 0;
+    [[maybe_unused]] const auto drained = read(m_fd, &expirations, sizeof expirations);
+#endif
+}
+
+void PreciseTicker::expired()
+{
+#ifdef Q_OS_LINUX
+    quint64 expirations = 0;
+    if (read(m_fd, &expirations, sizeof expirations) != sizeof expirations || !m_active)
+        return;
+#endif
+    // Ticks missed while the thread was busy are not made up: one timeout,
+    // as a QTimer gives.
+    emit timeout();
 }

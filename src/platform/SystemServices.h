@@ -30,19 +30,29 @@ public:
     std::unique_ptr<Random> create() override { return std::make_unique<MtRandom>(); }
 };
 
-// A QTimer with precise timing: the flash must last exactly one interval.
+// The timer that paces what the pupil sees: the flash must last exactly one
+// interval. On Linux it runs on a timerfd, which expires on the kernel's high
+// resolution timer at start + k x interval; a QTimer waits in poll(), whose
+// timeout may run late by 0.1 % of its length and is rounded up to whole
+// milliseconds. Where no timerfd can be made, a precise QTimer stands in.
 class PreciseTicker : public Ticker
 {
     Q_OBJECT
 public:
     explicit PreciseTicker(QObject *parent);
+    ~PreciseTicker() override;
     void start(int intervalMs) override;
-    void stop() override { m_timer.stop(); }
-    bool isActive() const override { return m_timer.isActive(); }
-    int interval() const override { return m_timer.interval(); }
+    void stop() override;
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
 
 private:
-    QTimer m_timer;
+    void expired();
+
+    int m_fd = -1;
+    QTimer *m_fallback = nullptr;
+    int m_interval = 0;
+    bool m_active = false;
 };
 
 class PreciseTickerFactory : public TickerFactory

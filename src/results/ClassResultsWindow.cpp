@@ -49,6 +49,9 @@ ClassResultsWindow::ClassResultsWindow(Program &program) : ResultsScreen(program
     m_liste = new QListWidget(this);
     m_liste->setObjectName(QStringLiteral("lstRésultElèves"));
     m_liste->setFont(Look::courier(10));
+    // Every row has the height of one line: the list need not measure a
+    // class of 100,000 records before it shows.
+    m_liste->setUniformItemSizes(true);
     connect(effacer, &QPushButton::clicked, m_liste, &QListWidget::clear);
     const QFontMetrics fm(m_liste->font());
     // Items are drawn a few pixels inside the frame.

@@ -36,6 +36,12 @@ const LevelLine kLevelLines[] = {
     {"Label2", "Trouver le GN parmi 8 groupes nominaux"},
     {"Label11", "Trouver la phrase parmi 8 phrases"},
 };
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
 } // namespace
 
 MainWindow::MainWindow(Program &program)
@@ -66,7 +72,10 @@ void MainWindow::buildControls()
     m_titre->setGeometry(24, 24, 312, 60);
     m_titre->setAlignment(Qt::AlignCenter);
     m_titre->setFont(Look::times(36));
-    Look::paint(m_titre, kRed, Qt::white, true);
+    // The style sheet leaves the text colour to the palette, so that the
+    // blink changes one colour without restyling the label.
+    m_titre->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid black;"));
+    setTextColour(m_titre, kRed);
 
     m_nomEleve = new QLabel(central);
     m_nomEleve->setObjectName(QStringLiteral("lblNomElève"));
@@ -263,7 +272,7 @@ void MainWindow::blinkTick()
     // The count goes back to 0 after its largest value, 32767, which is odd:
     // the colours keep alternating however long the window stays open.
     m_topsTitre = static_cast<qint16>(m_topsTitre == 32767 ? 0 : m_topsTitre + 1);
-    Look::paint(m_titre, m_topsTitre % 2 ? kBlue : kRed, Qt::white, true);
+    setTextColour(m_titre, m_topsTitre % 2 ? kBlue : kRed);
 }
 
 void MainWindow::setDefaultPupil()
