@@ -1,0 +1,206 @@
+#include "BenchSupport.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace Bench {
+
+qint64 monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+namespace {
+double rank(const QVector<double> &sorted, double fraction)
+{
+    // Nearest rank: the smallest value at or above the fraction of samples.
+    const auto n = sorted.size();
+    qsizetype index = qsizetype(std::ceil(fraction * double(n))) - 1;
+    index = std::clamp<qsizetype>(index, 0, n - 1);
+    return sorted.at(index);
+}
+} // namespace
+
+Stats stats(QVector<double> values)
+{
+    Stats s;
+    s.n = int(values.size());
+    if (values.isEmpty())
+        return s;
+    std::sort(values.begin(), values.end());
+    s.median = rank(values, 0.5);
+    s.p99 = rank(values, 0.99);
+    s.max = values.last();
+    return s;
+}
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return rank(values, 0.5);
+}
+
+QString ms(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString ratio(double a, double b)
+{
+    if (b <= 0)
+        return QStringLiteral("-");
+    return QString::number(a / b, 'f', 2);
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    const QList<QByteArray> parts = file.readAll().split(' ');
+    return parts.size() >= 3 ? QString::fromLatin1(parts[0] + ' ' + parts[1] + ' ' + parts[2])
+                             : QStringLiteral("?");
+}
+
+QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width);
+}
+
+WorkFolder::WorkFolder() : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+WorkFolder::~WorkFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void WorkFolder::copyWordLists()
+{
+    const QDir assets(QStringLiteral(CLIGNOMOT_ASSETS_DIR));
+    for (int level = 1; level <= 10; ++level) {
+        const QString name = QStringLiteral("Fichier%1.txt").arg(level);
+        QFile::copy(assets.filePath(name), QDir(path()).filePath(name));
+    }
+}
+
+void PrintedMessages::error(QWidget *, const QString &text)
+{
+    std::fprintf(stderr, "message (Erreur): %s\n", qPrintable(text));
+}
+
+void PrintedMessages::critical(QWidget *, const QString &title, const QString &text)
+{
+    std::fprintf(stderr, "message (%s): %s\n", qPrintable(title), qPrintable(text));
+}
+
+void PrintedMessages::notice(QWidget *, const QString &title, const QString &text)
+{
+    std::fprintf(stderr, "message (%s): %s\n", qPrintable(title), qPrintable(text));
+}
+
+bool PrintedMessages::confirm(QWidget *, const QString &title, const QString &text)
+{
+    std::fprintf(stderr, "confirmed (%s): %s\n", qPrintable(title), qPrintable(text));
+    return true;
+}
+
+QString PrintedMessages::input(QWidget *, const QString &title, const QString &, bool *ok, bool)
+{
+    std::fprintf(stderr, "input box (%s) cancelled\n", qPrintable(title));
+    *ok = false;
+    return QString();
+}
+
+XServer::XServer() = default;
+
+XServer::~XServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+bool XServer::start()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return false;
+    int number = 140;
+    for (; number < 200; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            break;
+    }
+    m_display = QStringLiteral(":%1").arg(number);
+    // A black root (-br): a window that is mapped but not painted yet shows
+    // black, which the start-up benchmark relies on.
+    m_process.setProgram(xvfb);
+    m_process.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-br")});
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start();
+    if (!m_process.waitForStarted(5000))
+        return false;
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    for (int i = 0; i < 100; ++i) {
+        if (QFileInfo::exists(socket))
+            return true;
+        if (m_process.state() != QProcess::Running)
+            return false;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+BusyProcess::~BusyProcess()
+{
+    stop();
+}
+
+void BusyProcess::start(const QString &program, const QStringList &arguments)
+{
+    m_process.start(program, arguments);
+    m_process.waitForStarted(5000);
+}
+
+void BusyProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+void spin()
+{
+    const pid_t parent = getppid();
+    volatile quint64 sink = 0;
+    const qint64 end = monotonicNs() + qint64(4) * 3600 * 1000000000; // never left behind
+    for (;;) {
+        for (quint64 i = 0; i < 50000000; ++i)
+            sink = sink + i;
+        if (getppid() != parent || monotonicNs() > end)
+            _exit(0);
+    }
+}
+
+} // namespace Bench

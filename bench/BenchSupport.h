@@ -1,0 +1,101 @@
+#pragma once
+#include "platform/Messages.h"
+#include "platform/SoundPlayer.h"
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+// What the benchmarks share: a monotonic clock that several processes agree
+// on, order statistics, a working folder filled with the delivered word lists,
+// silent services, a private X server and a busy process to load a core.
+namespace Bench {
+
+// CLOCK_MONOTONIC in nanoseconds: the same clock in every process, so a
+// parent can time a child from the moment it started it.
+qint64 monotonicNs();
+
+struct Stats
+{
+    int n = 0;
+    double median = 0;
+    double p99 = 0;
+    double max = 0;
+};
+// Nearest-rank median, 99th percentile and maximum.
+Stats stats(QVector<double> values);
+double median(QVector<double> values);
+
+QString ms(double value, int decimals = 3);
+// a / b, or "-" when b is zero.
+QString ratio(double a, double b);
+QString loadAverage();
+QString padded(const QString &text, int width);
+
+// A temporary working folder made current, with the ten delivered word
+// lists in it.
+class WorkFolder
+{
+public:
+    WorkFolder();
+    ~WorkFolder();
+    QString path() const { return m_dir.path(); }
+    void copyWordLists();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// A message box would stop the benchmark: every message goes to stderr and
+// confirmations are accepted.
+class PrintedMessages : public Messages
+{
+public:
+    void error(QWidget *, const QString &text) override;
+    void critical(QWidget *, const QString &title, const QString &text) override;
+    void notice(QWidget *, const QString &title, const QString &text) override;
+    bool confirm(QWidget *, const QString &title, const QString &text) override;
+    QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
+                  bool masked) override;
+};
+
+class SilentSounds : public SoundPlayer
+{
+public:
+    void play(Sound) override {}
+};
+
+// A private Xvfb server on a free display, stopped with the object.
+class XServer
+{
+public:
+    XServer();
+    ~XServer();
+    // False when Xvfb is missing or did not start.
+    bool start();
+    bool running() const { return m_process.state() == QProcess::Running; }
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+// Spins on one core until stopped (or until its parent goes away).
+class BusyProcess
+{
+public:
+    ~BusyProcess();
+    void start(const QString &program, const QStringList &arguments);
+    void stop();
+
+private:
+    QProcess m_process;
+};
+
+// The body of the busy process.
+[[noreturn]] void spin();
+
+} // namespace Bench

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Ticker.h"
+#include <QTimer>
+
+// A ticker on a precise QTimer: what the program's display timer would be
+// without its timerfd, run beside it for comparison.
+class QTimerTicker : public Ticker
+{
+    Q_OBJECT
+public:
+    explicit QTimerTicker(QObject *parent) : Ticker(parent)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &Ticker::timeout);
+    }
+    void start(int intervalMs) override { m_timer.start(intervalMs); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    int interval() const override { return m_timer.interval(); }
+
+private:
+    QTimer m_timer;
+};

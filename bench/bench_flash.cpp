@@ -1,0 +1,752 @@
+// How exactly the reference item is flashed.
+//
+// The driver starts one child process per measured cycle and runs them side
+// by side, so that every cycle meets the same machine at the same time:
+//  - "ours": the real program (Program, main window, exercise screen) with
+//    the real precise tickers, through at least 200 trials; the pupil's
+//    click is made on the right box 20 ms after the candidates appear;
+//  - "floor": a bare Qt::PreciseTimer paced the same way in a process that
+//    does nothing else, what the machine allows at all;
+//  - "coarse": a naive cycle of one label paced by default (coarse) timers;
+//  - "qtimer" (role "qtimer"): the real program again, its tickers on a
+//    plain precise QTimer (QTimerTicker) instead of the program's timerfd,
+//    to show what the timer itself leaves in the figures.
+// It does so with the machine idle, then with a busy process of its own on
+// the other core, offscreen and under a private Xvfb when there is one, and
+// prints the median, 99th percentile and maximum of |measured - nominal|.
+#include "BenchSupport.h"
+#include "QTimerTicker.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/TrialEngine.h"
+#include "platform/SystemServices.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kFeedbackMs = 3000; // three ticks of the feedback timer
+constexpr int kClickDelayMs = 20; // the pupil's click after the candidates appear
+constexpr int kRestartPauseMs = 1500; // between two exercises of twenty trials
+
+// Durations of one trial in nanoseconds, -1 when not seen.
+struct Sample
+{
+    qint64 flash = -1;   // reference shown -> candidates shown, as the program did it
+    qint64 ticks = -1;   // first display tick -> second display tick
+    qint64 painted = -1; // reference painted -> reference painted empty
+    qint64 onset = -1;   // trial start -> reference shown
+    // How long the window's repaint took when the reference appeared and when
+    // the candidates replaced it.
+    qint64 passOn = -1;
+    qint64 passOff = -1;
+};
+
+void print(const Sample &s)
+{
+    std::printf("T %lld %lld %lld %lld %lld %lld\n", s.flash, s.ticks, s.painted, s.onset,
+                s.passOn, s.passOff);
+    std::fflush(stdout);
+}
+
+// The screen that shows each interval: the longest texts at 1000 ms, the
+// twelve boxes at 700 ms, level 1 at 600 ms.
+struct Setting
+{
+    int interval;
+    int level;
+    int criterion;
+};
+constexpr Setting kSettings[] = {{1000, 10, 0}, {700, 4, 1}, {600, 1, 1}};
+
+const Setting *settingFor(int interval)
+{
+    for (const Setting &s : kSettings)
+        if (s.interval == interval)
+            return &s;
+    return nullptr;
+}
+
+// Every stamp of a trial is taken in the same process, on one
+// QElapsedTimer (the monotonic clock).
+qint64 now()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.nsecsElapsed();
+}
+
+// --- the real program -------------------------------------------------------
+
+class FlashProbe;
+
+// The program's own precise ticker (or the plain QTimer tried beside it),
+// stamped when it starts and when it fires, before the engine's handler runs:
+// the stamp connection is made first.
+template<class Base>
+class StampedTicker : public Base
+{
+public:
+    StampedTicker(QObject *parent, FlashProbe &probe);
+    void start(int intervalMs) override;
+
+private:
+    FlashProbe &m_probe;
+};
+
+template<class Base>
+class StampedTickerFactory : public TickerFactory
+{
+public:
+    explicit StampedTickerFactory(FlashProbe &probe) : m_probe(probe) {}
+    Ticker *create(QObject *parent) override { return new StampedTicker<Base>(parent, m_probe); }
+
+private:
+    FlashProbe &m_probe;
+};
+
+class FlashProbe : public QObject
+{
+public:
+    FlashProbe(int trials) : m_trials(trials) {}
+
+    void attach(ExerciseScreen *screen)
+    {
+        m_screen = screen;
+        TrialEngine &engine = screen->engine();
+        m_display = engine.displayTimer();
+        m_motDep = screen->findChild<QLabel *>(QStringLiteral("lblMotDép"));
+        m_motDep->installEventFilter(this);
+        screen->installEventFilter(this);
+        connect(&engine, &TrialEngine::flashShown, this, [this] { m_cur.flash = now(); });
+        connect(&engine, &TrialEngine::candidatesShown, this, [this] {
+            m_cur.candidates = now();
+            QTimer::singleShot(kClickDelayMs, Qt::PreciseTimer, this, &FlashProbe::clickAnswer);
+        });
+        connect(&engine, &TrialEngine::finished, this, [this] {
+            QTimer::singleShot(kRestartPauseMs, this, [this] {
+                m_screen->engine().otherPupil();
+                m_screen->engine().restart();
+            });
+        });
+    }
+
+    // The main window's title blink runs on the same thread: what it costs,
+    // handler and repaint, is time a display tick may have to wait.
+    void attachBlink(MainWindow *main)
+    {
+        m_main = main;
+        m_blink = main->blinkTimer();
+        connect(m_blink, &Ticker::timeout, this, [this] { m_blinkCost.append(now() - m_blinkAt); });
+        main->installEventFilter(this);
+    }
+    QVector<qint64> blinkCosts() const { return m_blinkCost; }
+    QVector<qint64> mainRepaints() const { return m_mainPass; }
+
+    void started(Ticker *ticker)
+    {
+        if (ticker != m_display)
+            return;
+        m_cur = Trial();
+        m_cur.start = now();
+    }
+
+    void ticked(Ticker *ticker)
+    {
+        if (ticker == m_blink && m_blink)
+            m_blinkAt = now();
+        if (ticker != m_display)
+            return;
+        const qint64 t = now();
+        if (++m_cur.tickCount == 1)
+            m_cur.tick1 = t;
+        else if (m_cur.tickCount == 2)
+            m_cur.tick2 = t;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_motDep && event->type() == QEvent::Paint) {
+            const bool empty = m_motDep->text().isEmpty();
+            if (!empty && m_cur.flash > 0 && m_cur.paintOn < 0)
+                m_paintedOn = true;
+            else if (empty && m_cur.candidates > 0 && m_cur.paintOff < 0)
+                m_paintedOff = true;
+        }
+        if (watched == m_main && event->type() == QEvent::UpdateRequest) {
+            const qint64 begin = now();
+            watched->event(event);
+            m_mainPass.append(now() - begin);
+            return true;
+        }
+        if (watched == m_screen && event->type() == QEvent::UpdateRequest) {
+            // The repaint pass paints every dirty widget and hands the window's
+            // image to the window system: the moment the pupil's screen can
+            // change is when it is over, so run it here and stamp its end.
+            m_paintedOn = m_paintedOff = false;
+            const qint64 begin = now();
+            watched->event(event);
+            const qint64 end = now();
+            if (m_paintedOn) {
+                m_cur.paintOn = end;
+                m_cur.passOn = end - begin;
+            }
+            if (m_paintedOff) {
+                m_cur.paintOff = end;
+                m_cur.passOff = end - begin;
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    struct Trial
+    {
+        qint64 start = -1, tick1 = -1, flash = -1, tick2 = -1, candidates = -1;
+        qint64 paintOn = -1, paintOff = -1, passOn = -1, passOff = -1;
+        int tickCount = 0;
+    };
+
+    static qint64 span(qint64 from, qint64 to) { return from > 0 && to > 0 ? to - from : -1; }
+
+    void clickAnswer()
+    {
+        Sample s;
+        s.flash = span(m_cur.flash, m_cur.candidates);
+        s.ticks = span(m_cur.tick1, m_cur.tick2);
+        s.painted = span(m_cur.paintOn, m_cur.paintOff);
+        s.onset = span(m_cur.start, m_cur.flash);
+        s.passOn = m_cur.passOn;
+        s.passOff = m_cur.passOff;
+        print(s);
+        if (++m_done >= m_trials) {
+            for (qint64 cost : std::as_const(m_blinkCost))
+                std::printf("B %lld\n", cost);
+            for (qint64 cost : std::as_const(m_mainPass))
+                std::printf("M %lld\n", cost);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        TrialEngine &engine = m_screen->engine();
+        const qsizetype right = engine.boxTexts().indexOf(engine.currentDraw().answer);
+        auto *box = m_screen->findChild<QLabel *>(QStringLiteral("lblMotFin%1").arg(right));
+        if (box)
+            QTest::mouseClick(box, Qt::LeftButton);
+    }
+
+    int m_trials;
+    int m_done = 0;
+    ExerciseScreen *m_screen = nullptr;
+    MainWindow *m_main = nullptr;
+    Ticker *m_blink = nullptr;
+    qint64 m_blinkAt = 0;
+    QVector<qint64> m_blinkCost;
+    QVector<qint64> m_mainPass;
+    bool m_paintedOn = false;
+    bool m_paintedOff = false;
+    Ticker *m_display = nullptr;
+    QLabel *m_motDep = nullptr;
+    Trial m_cur;
+};
+
+template<class Base>
+StampedTicker<Base>::StampedTicker(QObject *parent, FlashProbe &probe)
+    : Base(parent), m_probe(probe)
+{
+    QObject::connect(this, &Ticker::timeout, this, [this] { m_probe.ticked(this); });
+}
+
+template<class Base>
+void StampedTicker<Base>::start(int intervalMs)
+{
+    m_probe.started(this);
+    Base::start(intervalMs);
+}
+
+int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer)
+{
+    QApplication app(argc, argv);
+    const Setting *setting = settingFor(interval);
+    if (!setting)
+        return 2;
+    Bench::WorkFolder folder;
+    folder.copyWordLists();
+
+    FlashProbe probe(trials);
+    StampedTickerFactory<PreciseTicker> preciseTickers(probe);
+    StampedTickerFactory<QTimerTicker> qtimerTickers(probe);
+    TickerFactory &tickers = plainTimer ? static_cast<TickerFactory &>(qtimerTickers) : preciseTickers;
+    Bench::PrintedMessages messages;
+    Bench::SilentSounds sounds;
+    SystemClock clock;
+    MtRandomFactory randoms;
+    Services services;
+    services.messages = &messages;
+    services.clock = &clock;
+    services.randoms = &randoms;
+    services.tickers = &tickers;
+    services.sounds = &sounds;
+
+    Program program(services);
+    program.start();
+    program.mainWindow()->setClassName(QStringLiteral("CM1"));
+    program.mainWindow()->setPupilName(QStringLiteral("Banc"));
+    program.openExercise(setting->level);
+    ExerciseScreen *screen = program.exerciseScreen(setting->level);
+    if (!QTest::qWaitForWindowExposed(screen))
+        return 3;
+    probe.attach(screen);
+    probe.attachBlink(program.mainWindow());
+    QTest::mouseClick(screen->findChild<QLabel *>(QStringLiteral("Critère%1").arg(setting->criterion)),
+                      Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    return app.exec();
+}
+
+// --- the floor: a bare precise timer ------------------------------------------
+
+int runFloor(int argc, char **argv, int interval, int trials)
+{
+    QCoreApplication app(argc, argv);
+    QTimer display;
+    display.setTimerType(Qt::PreciseTimer);
+    QTimer pause;
+    pause.setTimerType(Qt::PreciseTimer);
+    pause.setSingleShot(true);
+    int ticks = 0;
+    int done = 0;
+    qint64 start = 0, tick1 = 0;
+    auto begin = [&] {
+        ticks = 0;
+        start = now();
+        display.start(interval);
+    };
+    QObject::connect(&display, &QTimer::timeout, [&] {
+        const qint64 t = now();
+        if (++ticks == 1) {
+            tick1 = t;
+            return;
+        }
+        display.stop();
+        Sample s;
+        s.ticks = s.flash = t - tick1;
+        s.onset = tick1 - start;
+        print(s);
+        if (++done >= trials)
+            app.exit(0);
+        else
+            pause.start(kClickDelayMs + kFeedbackMs);
+    });
+    QObject::connect(&pause, &QTimer::timeout, begin);
+    begin();
+    return app.exec();
+}
+
+// --- a naive cycle on default (coarse) timers -------------------------------------
+
+class PaintStamp : public QObject
+{
+public:
+    PaintStamp(QWidget *window, QLabel *label) : m_window(window), m_label(label)
+    {
+        window->installEventFilter(this);
+        label->installEventFilter(this);
+    }
+    qint64 on = -1, off = -1;
+    bool armedOn = false, armedOff = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // As for the program: the end of the repaint pass that drew the label.
+        if (watched == m_label && event->type() == QEvent::Paint)
+            m_painted = true;
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+            m_painted = false;
+            watched->event(event);
+            if (m_painted && armedOn && on < 0 && !m_label->text().isEmpty())
+                on = now();
+            if (m_painted && armedOff && off < 0 && m_label->text().isEmpty())
+                off = now();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QLabel *m_label;
+    bool m_painted = false;
+};
+
+int runCoarse(int argc, char **argv, int interval, int trials)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(792, 577);
+    QLabel label(&window);
+    label.setGeometry(211, 82, 370, 49);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(27.75);
+    font.setBold(true);
+    label.setFont(font);
+    label.setAlignment(Qt::AlignCenter);
+    label.setStyleSheet(QStringLiteral("background-color: #ffffc0; border: 1px solid black;"));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 3;
+    PaintStamp stamp(&window, &label);
+
+    const QStringList words = {QStringLiteral("maison"), QStringLiteral("jardin"),
+                               QStringLiteral("cartable"), QStringLiteral("lune"),
+                               QStringLiteral("éléphant")};
+    QTimer display; // default timer type: Qt::CoarseTimer
+    QTimer feedback;
+    int ticks = 0, feedbackTicks = 0, done = 0;
+    qint64 start = 0, tick1 = 0, shown = 0;
+    auto begin = [&] {
+        ticks = 0;
+        stamp.on = stamp.off = -1;
+        stamp.armedOn = stamp.armedOff = false;
+        start = now();
+        display.start(interval);
+    };
+    QObject::connect(&display, &QTimer::timeout, [&] {
+        const qint64 t = now();
+        if (++ticks == 1) {
+            tick1 = t;
+            label.setText(words.at(done % words.size()));
+            shown = now();
+            stamp.armedOn = true;
+            return;
+        }
+        if (ticks > 2)
+            return;
+        label.clear();
+        const qint64 hidden = now();
+        stamp.armedOff = true;
+        QTimer::singleShot(kClickDelayMs, [&, t, hidden] {
+            Sample s;
+            s.flash = hidden - shown;
+            s.ticks = t - tick1;
+            s.painted = stamp.on > 0 && stamp.off > 0 ? stamp.off - stamp.on : -1;
+            s.onset = shown - start;
+            print(s);
+            display.stop();
+            if (++done >= trials) {
+                app.exit(0);
+                return;
+            }
+            feedbackTicks = 0;
+            feedback.start(1000);
+        });
+    });
+    QObject::connect(&feedback, &QTimer::timeout, [&] {
+        if (++feedbackTicks < 3)
+            return;
+        feedback.stop();
+        begin();
+    });
+    begin();
+    return app.exec();
+}
+
+// --- the driver ----------------------------------------------------------------
+
+struct Job
+{
+    QString role;     // ours, floor, coarse
+    QString platform; // offscreen, xcb; empty for the floor
+    int interval = 0;
+    std::unique_ptr<QProcess> process;
+    QVector<Sample> samples;
+    QVector<double> blink;       // the main window's blink handler, ms
+    QVector<double> mainRepaint; // the main window's repaint passes, ms
+    QString error;
+};
+
+QVector<double> errorsMs(const QVector<Sample> &samples, qint64 Sample::*field, int nominalMs,
+                         bool absolute = true)
+{
+    QVector<double> out;
+    for (const Sample &s : samples) {
+        const qint64 v = s.*field;
+        if (v < 0)
+            continue;
+        const double err = double(v) / 1e6 - nominalMs;
+        out.append(absolute ? std::abs(err) : err);
+    }
+    return out;
+}
+
+QString row(const QString &what, const Bench::Stats &s)
+{
+    return QStringLiteral("    %1 %2 %3 %4 %5")
+        .arg(Bench::padded(what, 44))
+        .arg(Bench::ms(s.median), 9)
+        .arg(Bench::ms(s.p99), 9)
+        .arg(Bench::ms(s.max), 9)
+        .arg(s.n, 5);
+}
+
+void report(const QString &title, const QVector<Job *> &jobs, const QVector<int> &intervals,
+            const QString &platform)
+{
+    std::printf("\n== %s ==\n", qPrintable(title));
+    std::printf("    %s %9s %9s %9s %5s\n",
+                qPrintable(Bench::padded(QStringLiteral("|measured - nominal|, ms"), 44)), "median",
+                "p99", "max", "n");
+    for (int interval : intervals) {
+        const Job *floor = nullptr, *coarse = nullptr, *ours = nullptr, *plainTimer = nullptr;
+        for (const Job *j : jobs) {
+            if (j->interval != interval)
+                continue;
+            if (j->role == QLatin1String("floor"))
+                floor = j;
+            else if (j->platform == platform && j->role == QLatin1String("coarse"))
+                coarse = j;
+            else if (j->platform == platform && j->role == QLatin1String("ours"))
+                ours = j;
+            else if (j->platform == platform && j->role == QLatin1String("qtimer"))
+                plainTimer = j;
+        }
+        std::printf("  %d ms\n", interval);
+        for (const Job *j : {floor, coarse, ours, plainTimer})
+            if (j && !j->error.isEmpty())
+                std::printf("    %s %s: %s\n", qPrintable(j->role), qPrintable(j->platform),
+                            qPrintable(j->error));
+        Bench::Stats f, c, o;
+        if (floor) {
+            f = Bench::stats(errorsMs(floor->samples, &Sample::ticks, interval));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("floor: bare PreciseTimer, tick to tick"), f)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("floor: timer start to first tick"),
+                                               Bench::stats(errorsMs(floor->samples, &Sample::onset, interval)))));
+        }
+        if (coarse) {
+            c = Bench::stats(errorsMs(coarse->samples, &Sample::flash, interval));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("naive CoarseTimer cycle: shown to hidden"), c)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("naive CoarseTimer cycle: painted"),
+                                               Bench::stats(errorsMs(coarse->samples, &Sample::painted, interval)))));
+        }
+        if (ours) {
+            o = Bench::stats(errorsMs(ours->samples, &Sample::flash, interval));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: flash shown to hidden"), o)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: flash painted to painted empty"),
+                                               Bench::stats(errorsMs(ours->samples, &Sample::painted, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: display tick to tick"),
+                                               Bench::stats(errorsMs(ours->samples, &Sample::ticks, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: trial start to flash shown"),
+                                               Bench::stats(errorsMs(ours->samples, &Sample::onset, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(repaint pass showing the flash, ms)"),
+                                               Bench::stats(errorsMs(ours->samples, &Sample::passOn, 0)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(repaint pass showing the candidates, ms)"),
+                                               Bench::stats(errorsMs(ours->samples, &Sample::passOff, 0)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(main window: title blink handler, ms)"),
+                                               Bench::stats(ours->blink))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(main window: repaint pass, ms)"),
+                                               Bench::stats(ours->mainRepaint))));
+            if (floor)
+                std::printf("    Clignomot / floor   (median, p99, max): %s, %s, %s\n",
+                            qPrintable(Bench::ratio(o.median, f.median)),
+                            qPrintable(Bench::ratio(o.p99, f.p99)), qPrintable(Bench::ratio(o.max, f.max)));
+            if (coarse)
+                std::printf("    Clignomot / naive   (median, p99, max): %s, %s, %s\n",
+                            qPrintable(Bench::ratio(o.median, c.median)),
+                            qPrintable(Bench::ratio(o.p99, c.p99)), qPrintable(Bench::ratio(o.max, c.max)));
+            if (floor && o.n > 0)
+                std::printf("    target (median < 1 ms, p99 <= 1.2 x floor): %s\n",
+                            o.median < 1.0 && o.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
+        }
+        if (plainTimer) {
+            const Bench::Stats t = Bench::stats(errorsMs(plainTimer->samples, &Sample::flash, interval));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("same on a plain QTimer ticker: flash shown to hidden"), t)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("same on a plain QTimer ticker: painted"),
+                                               Bench::stats(errorsMs(plainTimer->samples, &Sample::painted, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("same on a plain QTimer ticker: start to flash"),
+                                               Bench::stats(errorsMs(plainTimer->samples, &Sample::onset, interval)))));
+            if (floor)
+                std::printf("    QTimer / floor      (median, p99, max): %s, %s, %s\n",
+                            qPrintable(Bench::ratio(t.median, f.median)),
+                            qPrintable(Bench::ratio(t.p99, f.p99)), qPrintable(Bench::ratio(t.max, f.max)));
+        }
+    }
+    std::fflush(stdout);
+}
+
+int expectedSeconds(int interval, int trials)
+{
+    const qint64 trialMs = 2 * interval + kClickDelayMs + kFeedbackMs;
+    return int((trials * trialMs + (trials / 20) * (kRestartPauseMs + 1000)) / 1000) + 30;
+}
+
+int runDriver(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Flash timing of the exercise screens."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("trials"), QStringLiteral("Trials per interval (at least 200 for a full run)."),
+                      QStringLiteral("n"), QStringLiteral("200")});
+    parser.addOption({QStringLiteral("intervals"), QStringLiteral("Display intervals, among 1000,700,600."),
+                      QStringLiteral("list"), QStringLiteral("1000,700,600")});
+    parser.addOption({QStringLiteral("platforms"), QStringLiteral("offscreen and/or xcb (xcb runs on a private Xvfb)."),
+                      QStringLiteral("list"), QStringLiteral("offscreen,xcb")});
+    parser.addOption({QStringLiteral("loads"), QStringLiteral("idle and/or loaded (a busy process on the other core)."),
+                      QStringLiteral("list"), QStringLiteral("idle,loaded")});
+    parser.addOption({QStringLiteral("sequential"), QStringLiteral("One cycle at a time instead of side by side (much longer).")});
+    parser.addOption({QStringLiteral("no-qtimer"), QStringLiteral("Leave out the program run on a plain QTimer ticker tried beside the real one.")});
+    parser.process(app);
+
+    const int trials = std::max(1, parser.value(QStringLiteral("trials")).toInt());
+    QVector<int> intervals;
+    for (const QString &v : parser.value(QStringLiteral("intervals")).split(u','))
+        if (settingFor(v.toInt()))
+            intervals.append(v.toInt());
+    QStringList platforms = parser.value(QStringLiteral("platforms")).split(u',', Qt::SkipEmptyParts);
+    const QStringList loads = parser.value(QStringLiteral("loads")).split(u',', Qt::SkipEmptyParts);
+    const bool sequential = parser.isSet(QStringLiteral("sequential"));
+    const bool proposed = !parser.isSet(QStringLiteral("no-qtimer"));
+
+    Bench::XServer xserver;
+    if (platforms.contains(QLatin1String("xcb")) && !xserver.start()) {
+        std::printf("Xvfb is not available: xcb skipped.\n");
+        platforms.removeAll(QStringLiteral("xcb"));
+    }
+
+    int longest = 0;
+    for (int i : intervals)
+        longest = std::max(longest, expectedSeconds(i, trials));
+    std::printf("Flash benchmark: %d trials per interval, %s; cycles run %s; about %d min per load.\n",
+                trials, qPrintable(platforms.join(QStringLiteral(", "))),
+                sequential ? "one at a time" : "side by side", sequential ? -1 : (longest + 59) / 60);
+    std::printf("Screens: 1000 ms = level 10 \"rapide\", 700 ms = level 4 \"très rapide\" (12 boxes), "
+                "600 ms = level 1 \"très rapide\".\n");
+    std::fflush(stdout);
+
+    const QString self = QCoreApplication::applicationFilePath();
+    for (const QString &load : loads) {
+        const QString loadAtStart = Bench::loadAverage();
+        Bench::BusyProcess busy;
+        if (load == QLatin1String("loaded"))
+            busy.start(self, {QStringLiteral("--role"), QStringLiteral("busy")});
+
+        std::vector<std::unique_ptr<Job>> jobs;
+        for (int interval : intervals) {
+            auto add = [&](const QString &role, const QString &platform) {
+                auto job = std::make_unique<Job>();
+                job->role = role;
+                job->platform = platform;
+                job->interval = interval;
+                jobs.push_back(std::move(job));
+            };
+            add(QStringLiteral("floor"), QString());
+            for (const QString &platform : std::as_const(platforms)) {
+                add(QStringLiteral("coarse"), platform);
+                add(QStringLiteral("ours"), platform);
+                if (proposed)
+                    add(QStringLiteral("qtimer"), platform);
+            }
+        }
+        auto launch = [&](Job &job) {
+            job.process = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            if (!job.platform.isEmpty())
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), job.platform);
+            if (job.platform == QLatin1String("xcb"))
+                env.insert(QStringLiteral("DISPLAY"), xserver.display());
+            job.process->setProcessEnvironment(env);
+            job.process->setProcessChannelMode(QProcess::SeparateChannels);
+            job.process->start(self, {QStringLiteral("--role"), job.role, QStringLiteral("--interval"),
+                                      QString::number(job.interval), QStringLiteral("--trials"),
+                                      QString::number(trials)});
+        };
+        auto collect = [&](Job &job) {
+            QProcess &p = *job.process;
+            if (!p.waitForFinished(2 * 1000 * expectedSeconds(job.interval, trials))) {
+                p.kill();
+                p.waitForFinished(5000);
+                job.error = QStringLiteral("timed out");
+            }
+            const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+            for (const QByteArray &line : lines) {
+                const QList<QByteArray> f = line.split(' ');
+                if (f.size() == 2 && f[0] == "B")
+                    job.blink.append(double(f[1].toLongLong()) / 1e6);
+                if (f.size() == 2 && f[0] == "M")
+                    job.mainRepaint.append(double(f[1].toLongLong()) / 1e6);
+                if (f.size() != 7 || f[0] != "T")
+                    continue;
+                job.samples.append({f[1].toLongLong(), f[2].toLongLong(), f[3].toLongLong(),
+                                    f[4].toLongLong(), f[5].toLongLong(), f[6].toLongLong()});
+            }
+            if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+                const QByteArray err = p.readAllStandardError().trimmed();
+                job.error = QStringLiteral("exit %1 %2").arg(p.exitCode()).arg(QString::fromLocal8Bit(err.right(300)));
+            }
+        };
+        if (sequential) {
+            for (auto &job : jobs) {
+                launch(*job);
+                collect(*job);
+            }
+        } else {
+            for (auto &job : jobs)
+                launch(*job);
+            for (auto &job : jobs)
+                collect(*job);
+        }
+        busy.stop();
+
+        QVector<Job *> all;
+        for (auto &job : jobs)
+            all.append(job.get());
+        for (const QString &platform : std::as_const(platforms))
+            report(QStringLiteral("%1, %2 (load average at start %3, at end %4)")
+                       .arg(platform, load, loadAtStart, Bench::loadAverage()),
+                   all, intervals, platform);
+    }
+    return 0;
+}
+
+QString argument(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    now(); // starts the clock: a stamp of 0 would read as "not seen"
+    const QString role = argument(argc, argv, "--role");
+    const int interval = argument(argc, argv, "--interval").toInt();
+    const int trials = std::max(1, argument(argc, argv, "--trials").toInt());
+    if (role == QLatin1String("busy"))
+        Bench::spin();
+    if (role == QLatin1String("ours"))
+        return runOurs(argc, argv, interval, trials, false);
+    if (role == QLatin1String("qtimer"))
+        return runOurs(argc, argv, interval, trials, true);
+    if (role == QLatin1String("floor"))
+        return runFloor(argc, argv, interval, trials);
+    if (role == QLatin1String("coarse"))
+        return runCoarse(argc, argv, interval, trials);
+    return runDriver(argc, argv);
+}

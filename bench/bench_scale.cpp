@@ -1,0 +1,356 @@
+// Large classes: each scenario runs the real program's window on data far
+// larger than a class usually makes, and prints how long the action took
+// until the window was painted, and how long the event loop stood still at
+// most (a heartbeat timer ticks every 5 ms; the longest gap is the freeze
+// the teacher sees). Beside each, the data layer alone.
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "BenchSupport.h"
+#include "data/NameLists.h"
+#include "data/ResultRecord.h"
+#include "data/ResultsDeletion.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
+#include "platform/SystemServices.h"
+#include "pupils/Pupils.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include <QApplication>
+#include <QDate>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr double kFreezeLimitMs = 500;
+
+qint64 now()
+{
+    return Bench::monotonicNs();
+}
+
+double msSince(qint64 from, qint64 to)
+{
+    return double(to - from) / 1e6;
+}
+
+// Stamps the end of every repaint pass, with the window it painted.
+class PassWatch : public QObject
+{
+public:
+    struct Pass
+    {
+        QString window;
+        qint64 end;
+    };
+    QList<Pass> passes;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto type = event->type();
+        const bool pass = (type == QEvent::UpdateRequest || type == QEvent::Expose)
+                          && (watched->isWidgetType() || watched->isWindowType());
+        if (!pass)
+            return false;
+        watched->event(event);
+        passes.append({windowName(watched), now()});
+        return true;
+    }
+    // The end of the first pass of that window after the moment given.
+    qint64 firstAfter(const QString &window, qint64 after) const
+    {
+        for (const Pass &p : passes)
+            if (p.window == window && p.end >= after)
+                return p.end;
+        return -1;
+    }
+
+private:
+    static QString windowName(QObject *watched)
+    {
+        if (watched->isWidgetType())
+            return static_cast<QWidget *>(watched)->window()->objectName();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == watched)
+                return w->objectName();
+        return QString();
+    }
+};
+
+// Ticks every 5 ms on the GUI thread; the longest gap between two ticks is
+// the longest time the window could not answer.
+class Heartbeat : public QObject
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 t = now();
+            m_longest = std::max(m_longest, t - m_last);
+            m_last = t;
+        });
+        m_timer.start(5);
+    }
+    void reset()
+    {
+        m_last = now();
+        m_longest = 0;
+    }
+    double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+struct Outcome
+{
+    double handlerMs = 0; // the click's handler, files included
+    double paintedMs = 0; // until the last repaint it caused was flushed
+    double freezeMs = 0;  // longest stand-still of the event loop
+};
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the action from the event loop, as a click would, and waits until the
+// window it concerns has been painted after it.
+Outcome measure(PassWatch &passes, Heartbeat &heartbeat, const char *window,
+                const std::function<void()> &action)
+{
+    spin(100); // let earlier work settle
+    Outcome o;
+    qint64 start = 0, handled = 0;
+    heartbeat.reset();
+    passes.passes.clear();
+    QTimer::singleShot(0, [&] {
+        start = now();
+        action();
+        handled = now();
+    });
+    spin(700);
+    o.handlerMs = msSince(start, handled);
+    const qint64 painted = passes.firstAfter(QString::fromUtf8(window), handled);
+    o.paintedMs = painted > 0 ? msSince(start, painted) : -1;
+    o.freezeMs = heartbeat.longestMs();
+    return o;
+}
+
+void print(const char *what, const Outcome &o)
+{
+    std::printf("  %-62s handler %7.1f ms, painted after %7.1f ms, longest freeze %7.1f ms %s\n",
+                what, o.handlerMs, o.paintedMs, o.freezeMs,
+                o.freezeMs <= kFreezeLimitMs ? "(<= 0.5 s)" : "(MORE THAN 0.5 s)");
+    std::fflush(stdout);
+}
+
+template<typename F>
+double timed(F &&f)
+{
+    const qint64 start = now();
+    f();
+    return msSince(start, now());
+}
+
+void printData(const char *what, double ms)
+{
+    std::printf("      data layer: %-56s %8.1f ms\n", what, ms);
+    std::fflush(stdout);
+}
+
+QString pupilName(const char *prefix, int i)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(prefix)).arg(i, 4, 10, QLatin1Char('0'));
+}
+
+QStringList records(int count, int onlyLevel)
+{
+    QStringList lines;
+    lines.reserve(count);
+    const QDate first(2020, 9, 1);
+    for (int i = 0; i < count; ++i) {
+        const int level = onlyLevel ? onlyLevel : i % 10 + 1;
+        lines.append(ResultRecord::format(QString::number(level), (i * 37) % 101,
+                                          first.addDays(i % 2000), ResultRecord::speedText(i % 2)));
+    }
+    return lines;
+}
+
+// A class list of `pupils` names, each with a results file of `perPupil`
+// records (all of one level when `onlyLevel` is set).
+void writeClass(const QString &className, const char *prefix, int pupils, int perPupil, int onlyLevel)
+{
+    QStringList names;
+    const QStringList lines = records(perPupil, onlyLevel);
+    for (int i = 1; i <= pupils; ++i) {
+        names.append(pupilName(prefix, i));
+        TextFile::rewrite(ResultRecord::fileName(names.last()), lines);
+    }
+    NameLists::EnregistrerEleves(className, names);
+}
+
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QString::fromUtf8(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template<typename T>
+T *childOf(const char *window, const char *name)
+{
+    QWidget *w = topLevel(window);
+    return w ? w->findChild<T *>(QString::fromUtf8(name)) : nullptr;
+}
+
+void closeWindow(const char *name)
+{
+    if (auto *fermer = childOf<QPushButton>(name, "cmdFermer"))
+        fermer->click();
+    spin(50);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PassWatch passes;
+    app.installEventFilter(&passes);
+    Heartbeat heartbeat;
+
+    Bench::WorkFolder folder;
+    folder.copyWordLists();
+    std::printf("Scale benchmarks (%s platform), working folder %s\n",
+                qPrintable(QGuiApplication::platformName()), qPrintable(folder.path()));
+    std::printf("Preparing the files...\n");
+    std::fflush(stdout);
+
+    QStringList classes;
+    for (int i = 1; i <= 1000; ++i)
+        classes.append(QStringLiteral("Classe %1").arg(i, 4, 10, QLatin1Char('0')));
+    classes.append({QStringLiteral("CM2"), QStringLiteral("CM2B"), QStringLiteral("Grande")});
+    NameLists::EnregistrerClasses(classes);
+    const QString bigPupil = QStringLiteral("Banc");
+    TextFile::rewrite(ResultRecord::fileName(bigPupil), records(100000, 0));
+    writeClass(QStringLiteral("CM2"), "Élève", 200, 500, 0);
+    writeClass(QStringLiteral("CM2B"), "Enfant", 200, 500, 4);
+    QStringList many;
+    for (int i = 1; i <= 2000; ++i)
+        many.append(pupilName(i % 2 ? "prénom" : "Prénom", 2001 - i));
+    NameLists::EnregistrerEleves(QStringLiteral("Grande"), many);
+
+    Bench::PrintedMessages messages;
+    Bench::SilentSounds sounds;
+    SystemClock clock;
+    MtRandomFactory randoms;
+    PreciseTickerFactory tickers;
+    Services services;
+    services.messages = &messages;
+    services.clock = &clock;
+    services.randoms = &randoms;
+    services.tickers = &tickers;
+    services.sounds = &sounds;
+    Program program(services);
+    program.start();
+    MainWindow *main = program.mainWindow();
+    spin(200);
+
+    // 1. The chosen pupil's results: one file of 100,000 records.
+    std::printf("\nfrmLecRésElCh, a results file of 100,000 records (%.1f MB)\n",
+                double(TextFile::readAll(ResultRecord::fileName(bigPupil)).size()) / 1e6);
+    main->setClassName(QStringLiteral("CM2"));
+    main->setPupilName(bigPupil);
+    print("open the window", measure(passes, heartbeat, "frmLecRésElCh", [&] { program.openPupilResults(); }));
+    closeWindow("frmLecRésElCh");
+    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(ResultRecord::fileName(bigPupil)); }));
+    printData("ResultsFiles::pupilText", timed([&] { ResultsFiles::pupilText(bigPupil); }));
+
+    // 2. All pupils of a class for one level: 200 pupils, 500 records each.
+    std::printf("\nfrmLectRésultElèves, 200 pupils x 500 records\n");
+    main->setPupilName(QString());
+    print("open the window", measure(passes, heartbeat, "frmLectRésultElèves", [&] { program.openClassResults(); }));
+    const auto afficher = [&](const char *className, const char *what, bool uniform) {
+        main->setClassName(QString::fromUtf8(className));
+        auto *niveau = childOf<QLineEdit>("frmLectRésultElèves", "txtNiveau");
+        auto *button = childOf<QPushButton>("frmLectRésultElèves", "cmdAfficher");
+        auto *effacer = childOf<QPushButton>("frmLectRésultElèves", "cmdEffacer");
+        auto *list = childOf<QListWidget>("frmLectRésultElèves", "lstRésultElèves");
+        if (!niveau || !button || !effacer || !list) {
+            std::printf("  (the window's controls were not found)\n");
+            return;
+        }
+        effacer->click();
+        // Every item of the list is one line of the same font: telling the
+        // view so spares it measuring each item before the first paint.
+        if (uniform)
+            list->setUniformItemSizes(true);
+        niveau->setText(QStringLiteral("4"));
+        const Outcome o = measure(passes, heartbeat, "frmLectRésultElèves", [&] { button->click(); });
+        print(qPrintable(QStringLiteral("Afficher level 4, %1: %2 items").arg(QLatin1String(what)).arg(list->count())), o);
+        print("Effacer", measure(passes, heartbeat, "frmLectRésultElèves", [&] { effacer->click(); }));
+    };
+    afficher("CM2", "records of all ten levels", false);
+    afficher("CM2B", "every record of level 4", false);
+    afficher("CM2B", "same, list told its items are alike", true);
+    closeWindow("frmLectRésultElèves");
+    printData("ResultsFiles::levelBlocks, records of all levels",
+              timed([&] { ResultsFiles::levelBlocks(QStringLiteral("CM2"), QStringLiteral("4")); }));
+    printData("ResultsFiles::levelBlocks, every record of the level",
+              timed([&] { ResultsFiles::levelBlocks(QStringLiteral("CM2B"), QStringLiteral("4")); }));
+
+    // 3. The pupil dialog over 2,000 names.
+    std::printf("\nfrmEntréeChoixElève, a class of 2,000 pupils\n");
+    main->setClassName(QStringLiteral("Grande"));
+    main->setPupilName(QString());
+    print("open the dialog (first time: the ten exercise screens are made)",
+          measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
+    const auto dialogChild = [&](const char *name) { return childOf<QWidget>("frmEntréeChoixElève", name); };
+    if (auto *box = qobject_cast<QLineEdit *>(dialogChild("Combo1"))) {
+        box->setText(QStringLiteral("Nouvel élève"));
+        print("Ajouter a name", measure(passes, heartbeat, "frmEntréeChoixElève", [&] {
+                  if (auto *b = qobject_cast<QPushButton *>(dialogChild("cmdAjouter")))
+                      b->click();
+              }));
+        box->setText(pupilName("prénom", 2000));
+        print("OK on a listed name (the list of 2,001 is saved)", measure(passes, heartbeat, "frmDébut", [&] {
+                  if (auto *b = qobject_cast<QPushButton *>(dialogChild("cmdOK")))
+                      b->click();
+              }));
+    }
+    spin(100);
+    main->setPupilName(QString());
+    print("open the dialog again", measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
+    if (auto *box = qobject_cast<QLineEdit *>(dialogChild("Combo1"))) {
+        box->setText(pupilName("prénom", 2000));
+        if (auto *b = qobject_cast<QPushButton *>(dialogChild("cmdOK")))
+            b->click();
+    }
+    spin(100);
+    printData("NameLists::ChargerEleves + sorted",
+              timed([&] { NameLists::sorted(NameLists::ChargerEleves(QStringLiteral("Grande"))); }));
+
+    // 4. Deleting the results of a class of 200 pupils.
+    std::printf("\nDeleting the results of all pupils of a class of 200 (500 records each)\n");
+    main->setClassName(QStringLiteral("CM2"));
+    main->setPupilName(QString());
+    print("mnuSuppRésultatsElèves, confirmed", measure(passes, heartbeat, "frmDébut", [&] { program.deleteClassResults(); }));
+    printData("ResultsDeletion::deleteClass (the other class of 200)",
+              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B")); }));
+    std::printf("\n(load average %s)\n", qPrintable(Bench::loadAverage()));
+    return 0;
+}
