@@ -48,13 +48,13 @@ void PreciseTicker::start(int intervalMs)
         return;
     }
 #ifdef Q_OS_LINUX
-    itimerspec spec{};
-    spec.it_interval.tv_sec = intervalMs / 1000;
-    spec.it_interval.tv_nsec = long(intervalMs % 1000) * 1000000;
-    spec.it_value = spec.it_interval;
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
-        spec.it_value.tv_nsec = 1; // a zero interval would disarm the timer
-    timerfd_settime(m_fd, 0, &spec, nullptr);
+    itimerspec timing{};
+    timing.it_interval.tv_sec = intervalMs / 1000;
+    timing.it_interval.tv_nsec = long(intervalMs % 1000) * 1000000;
+    timing.it_value = timing.it_interval;
+    if (timing.it_value.tv_sec == 0 && timing.it_value.tv_nsec == 0)
+        timing.it_value.tv_nsec = 1; // a zero interval would disarm the timer
+    timerfd_settime(m_fd, 0, &timing, nullptr);
 #endif
 }
 
