@@ -15,10 +15,9 @@ TextFile::WriteStatus write(const Names &names)
     return TextFile::rewrite(fileName(), {names.className, names.pupilName});
 }
 
-void remove()
+bool remove()
 {
-    if (TextFile::exists(fileName()))
-        TextFile::remove(fileName());
+    return !TextFile::exists(fileName()) || TextFile::remove(fileName());
 }
 
 } // namespace DefaultPupil

@@ -22,6 +22,7 @@ struct Names
 // Nothing when the file is missing; a missing line reads as empty.
 std::optional<Names> read();
 TextFile::WriteStatus write(const Names &names);
-void remove();
+// False when the file exists and could not be deleted.
+bool remove();
 
 } // namespace DefaultPupil

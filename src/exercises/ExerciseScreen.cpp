@@ -63,7 +63,7 @@ ExerciseScreen::ExerciseScreen(const Level &level, Program &program)
     // The load step.
     m_random->seedFromClock();
     copyNames();
-    m_engine->table().load(QStringLiteral("Fichier%1.txt").arg(level.number));
+    loadWords();
     render();
     Look::centre(this);
 }
@@ -317,6 +317,17 @@ void ExerciseScreen::otherPupil()
     m_engine->otherPupil();
     m_nomEleve->clear();
     m_program.openPupilDialog();
+}
+
+void ExerciseScreen::loadWords()
+{
+    m_engine->table().load(WordListFile::name(m_level.number));
+}
+
+void ExerciseScreen::showEvent(QShowEvent *event)
+{
+    m_wasShown = true;
+    QWidget::showEvent(event);
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent *event)

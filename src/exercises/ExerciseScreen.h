@@ -26,9 +26,14 @@ public:
     // The pupil whose results file receives the record.
     QString pupilName() const;
     void setPupilName(const QString &name);
+    // Reads the level's word list into the table (the load step does it).
+    void loadWords();
+    // True once the screen has been on screen.
+    bool wasShown() const { return m_wasShown; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -65,4 +70,5 @@ private:
     QPushButton *m_recommencer = nullptr;
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
+    bool m_wasShown = false;
 };

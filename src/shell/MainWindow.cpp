@@ -289,7 +289,10 @@ void MainWindow::removeDefaultPupil()
 {
     m_state.removeDefaultPupil();
     applyState();
-    DefaultPupil::remove();
+    if (!DefaultPupil::remove())
+        m_program.services().messages->error(
+            this, QStringLiteral("Le fichier DEFAUT.txt n'a pas pu être effacé : l'élève par défaut "
+                                 "reviendra au prochain démarrage."));
 }
 
 void MainWindow::chooseClass()

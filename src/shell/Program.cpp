@@ -55,7 +55,13 @@ ExerciseScreen *Program::ensureExerciseScreen(int level)
 
 void Program::openExercise(int level)
 {
-    ExerciseScreen *screen = ensureExerciseScreen(level);
+    ExerciseScreen *screen = exerciseScreen(level);
+    if (screen && !screen->wasShown()) {
+        // Made hidden by the pupil dialog and never seen: the pupil meets it
+        // now, with the word list as it stands now.
+        screen->loadWords();
+    }
+    screen = ensureExerciseScreen(level);
     screen->show();
     screen->raise();
     screen->activateWindow();
