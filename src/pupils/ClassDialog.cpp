@@ -34,7 +34,7 @@ const NameDialogTexts &texts()
 ClassDialog::ClassDialog(Program &program)
     : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
 {
-    m_program.mainWindow()->setEnabled(false);
+    m_program.holdMainWindow(this);
     setEntries(NameLists::ChargerClasses());
 }
 
@@ -52,5 +52,5 @@ bool ClassDialog::confirm(const QString &name)
 
 void ClassDialog::release()
 {
-    m_program.mainWindow()->setEnabled(true);
+    m_program.releaseMainWindow(this);
 }

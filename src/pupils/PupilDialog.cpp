@@ -37,7 +37,7 @@ PupilDialog::PupilDialog(Program &program)
     : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
 {
     MainWindow *main = m_program.mainWindow();
-    main->setEnabled(false);
+    m_program.holdMainWindow(this);
     // The screens that do not exist yet are made now, hidden, so that they
     // too wait for the pupil and receive the name.
     for (int level = 1; level <= Levels::Count; ++level)
@@ -68,7 +68,7 @@ bool PupilDialog::confirm(const QString &name)
 
 void PupilDialog::release()
 {
-    m_program.mainWindow()->setEnabled(true);
+    m_program.releaseMainWindow(this);
     for (int level = 1; level <= Levels::Count; ++level)
         if (ExerciseScreen *screen = m_program.exerciseScreen(level))
             screen->setEnabled(true);

@@ -80,7 +80,7 @@ void ClassResultsWindow::load()
     MainWindow *main = m_program.mainWindow();
     main->state().allResultsOpened();
     main->applyState();
-    main->setEnabled(false);
+    m_program.holdMainWindow(this);
 }
 
 void ClassResultsWindow::afficher()

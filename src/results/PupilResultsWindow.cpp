@@ -49,7 +49,7 @@ PupilResultsWindow::PupilResultsWindow(Program &program) : ResultsScreen(program
 void PupilResultsWindow::load()
 {
     MainWindow *main = m_program.mainWindow();
-    main->setEnabled(false);
+    m_program.holdMainWindow(this);
     const QString pupil = main->pupilName();
     setWindowTitle(QStringLiteral("Résultats de ") + pupil + QStringLiteral("     ")
                    + main->className());

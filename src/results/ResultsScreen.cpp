@@ -19,7 +19,7 @@ ResultsScreen::ResultsScreen(Program &program) : m_program(program)
 
 void ResultsScreen::done(int result)
 {
-    m_program.mainWindow()->setEnabled(true);
+    m_program.releaseMainWindow(this);
     QDialog::done(result);
 }
 

@@ -89,6 +89,8 @@ void AboutBox::hideEvent(QHideEvent *event)
 
 void AboutBox::setMainEnabled(bool enabled)
 {
-    if (MainWindow *main = m_program.mainWindow())
-        main->setEnabled(enabled);
+    if (enabled)
+        m_program.releaseMainWindow(this);
+    else
+        m_program.holdMainWindow(this);
 }

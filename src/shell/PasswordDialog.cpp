@@ -52,13 +52,13 @@ PasswordDialog::PasswordDialog(Program &program) : m_program(program)
     Look::makeFixedDialog(this);
     Look::centre(this);
 
-    m_program.mainWindow()->setEnabled(false);
+    m_program.holdMainWindow(this);
 }
 
 void PasswordDialog::ok()
 {
     MainWindow *main = m_program.mainWindow();
-    main->setEnabled(true);
+    m_program.releaseMainWindow(this);
     QString typed = m_motDePasse->text();
     m_motDePasse->clear();
     const bool right = PasswordStore::matches(typed);
@@ -89,6 +89,6 @@ void PasswordDialog::done(int result)
     // However the dialog goes, nothing typed stays behind and the main
     // window takes input again.
     m_motDePasse->clear();
-    m_program.mainWindow()->setEnabled(true);
+    m_program.releaseMainWindow(this);
     QDialog::done(result);
 }

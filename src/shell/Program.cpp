@@ -26,6 +26,7 @@ Program::Program(const Services &services, QObject *parent)
 
 Program::~Program()
 {
+    m_closing = true; // the windows going now release nothing
     closeAll();
     for (auto &screen : m_screens)
         delete screen.data();
@@ -91,6 +92,25 @@ void Program::closeAll()
     for (QWidget *window : windows)
         if (window != m_main.get())
             window->close();
+}
+
+void Program::holdMainWindow(QObject *holder)
+{
+    if (!m_mainHolders.contains(holder)) {
+        m_mainHolders.insert(holder);
+        connect(holder, &QObject::destroyed, this, [this, holder] { releaseMainWindow(holder); });
+    }
+    if (m_main)
+        m_main->setEnabled(false);
+}
+
+void Program::releaseMainWindow(QObject *holder)
+{
+    if (m_closing)
+        return;
+    m_mainHolders.remove(holder);
+    if (m_mainHolders.isEmpty() && m_main)
+        m_main->setEnabled(true);
 }
 
 void Program::openClassDialog() { m_pupils->openClassDialog(); }

@@ -2,6 +2,7 @@
 #include "../platform/Services.h"
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <array>
 #include <memory>
 
@@ -52,6 +53,12 @@ public:
     // Closes every other window of the program.
     void closeAll();
 
+    // The dialogs and results screens block the main window while they are
+    // open; it takes input again when the last of them lets it go, so that
+    // one closing never frees it under another still open.
+    void holdMainWindow(QObject *holder);
+    void releaseMainWindow(QObject *holder);
+
 public slots:
     void openClassDialog();
     void openPupilDialog();
@@ -68,6 +75,9 @@ public slots:
 
 private:
     Services m_services;
+    // Declared first so that it outlives every window the members own.
+    QSet<QObject *> m_mainHolders;
+    bool m_closing = false;
     std::unique_ptr<MainWindow> m_main;
     std::array<QPointer<ExerciseScreen>, 10> m_screens;
     std::unique_ptr<Pupils> m_pupils;

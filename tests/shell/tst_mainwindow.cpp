@@ -24,6 +24,7 @@ private slots:
     void titleBlinks();
     void levelButtons();
     void closingTheMainWindowClosesEverything();
+    void mainWindowWaitsForEveryBlockingWindow();
 
 private:
     static QAction *item(MainWindow *w, const char *name)
@@ -233,6 +234,33 @@ void TestMainWindow::closingTheMainWindowClosesEverything()
     QVERIFY(!w->isVisible());
     QVERIFY(one.isNull());
     QVERIFY(five.isNull());
+}
+
+void TestMainWindow::mainWindowWaitsForEveryBlockingWindow()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    const auto window = [](const char *name) -> QWidget * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QString::fromUtf8(name) && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    // The password dialog is open when a second blocking window opens over
+    // the main window (an exercise screen stays usable meanwhile).
+    item(w, "mnuMotDePasse")->trigger();
+    QWidget *password = window("frmMotDePasse");
+    QVERIFY(password);
+    program.openAbout();
+    QWidget *about = window("frmApropos");
+    QVERIFY(about);
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!w->isEnabled()); // the password dialog still holds it
+    QTest::mouseClick(password->findChild<QPushButton *>(QStringLiteral("cmdAnnuler")), Qt::LeftButton);
+    QVERIFY(w->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindow)
