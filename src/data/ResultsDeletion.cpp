@@ -1,4 +1,5 @@
 #include "ResultsDeletion.h"
+#include "NameLists.h"
 #include "ResultsFiles.h"
 #include "TextFile.h"
 
@@ -65,7 +66,7 @@ Outcome deletePupil(const QString &pupil, const QString &className)
 
     // The pupil was the last of the class: the class goes with its list.
     outcome.classRemoved = true;
-    removeLine(classListFile(), className, outcome);
+    removeLine(NameLists::classListFile(), className, outcome);
     return outcome;
 }
 
@@ -85,7 +86,7 @@ Outcome deleteClass(const QString &className)
     if (!removeFile(*list, outcome))
         return outcome;
     outcome.classRemoved = true;
-    removeLine(classListFile(), className, outcome);
+    removeLine(NameLists::classListFile(), className, outcome);
     return outcome;
 }
 

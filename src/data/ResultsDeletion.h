@@ -12,8 +12,6 @@
 // file outside the working folder.
 namespace ResultsDeletion {
 
-inline QString classListFile() { return QStringLiteral("CLASSES.txt"); }
-
 struct Outcome
 {
     // The class's pupil list file was there to work on.

@@ -32,10 +32,18 @@ std::optional<QString> resultsFile(const QString &pupil)
     return name;
 }
 
-QString pupilText(const QString &pupil)
+std::optional<QString> existingResultsFile(const QString &pupil)
 {
     const auto file = resultsFile(pupil);
     if (!file || !TextFile::exists(*file))
+        return std::nullopt;
+    return file;
+}
+
+QString pupilText(const QString &pupil)
+{
+    const auto file = existingResultsFile(pupil);
+    if (!file)
         return QString();
     return TextFile::readAll(*file);
 }

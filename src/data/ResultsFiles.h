@@ -16,6 +16,9 @@ std::optional<QString> pupilListFile(const QString &className);
 // pupil + ".txt", never one of the program's own data files.
 std::optional<QString> resultsFile(const QString &pupil);
 
+// The pupil's results file when it exists and may be read.
+std::optional<QString> existingResultsFile(const QString &pupil);
+
 // The pupil's whole results file as stored, line ends included; empty when
 // the pupil has no file.
 QString pupilText(const QString &pupil);

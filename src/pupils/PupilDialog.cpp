@@ -1,7 +1,7 @@
 #include "PupilDialog.h"
 #include "../data/NameLists.h"
 #include "../data/NameRules.h"
-#include "../data/ResultRecord.h"
+#include "../data/ResultsFiles.h"
 #include "../exercises/ExerciseScreen.h"
 #include "../exercises/LevelTable.h"
 #include "../shell/MainWindow.h"
@@ -61,7 +61,7 @@ bool PupilDialog::confirm(const QString &name)
     for (int level = 1; level <= Levels::Count; ++level)
         if (ExerciseScreen *screen = m_program.exerciseScreen(level))
             screen->setPupilName(name);
-    main->state().pupilConfirmed(TextFile::exists(ResultRecord::fileName(name)));
+    main->state().pupilConfirmed(ResultsFiles::existingResultsFile(name).has_value());
     main->applyState();
     return true;
 }

@@ -28,14 +28,7 @@ QString heading(const QString &pupil)
 
 // The results file of a listed pupil, or nothing when the name could reach
 // outside the working folder or one of the program's own files.
-// The pupil's results file when it exists and is one the program may read.
-std::optional<QString> existingResultsFile(const QString &pupil)
-{
-    const auto file = ResultsFiles::resultsFile(pupil);
-    if (!file || !TextFile::exists(*file))
-        return std::nullopt;
-    return file;
-}
+using ResultsFiles::existingResultsFile;
 
 Outcome finish(Printer &printer)
 {
