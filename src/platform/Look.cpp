@@ -1,4 +1,5 @@
 #include "Look.h"
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -28,6 +29,15 @@ void background(QWidget *widget, const QColor &color)
     pal.setColor(QPalette::Window, color);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+QFont fittingFont(const QFont &font, const QString &text, int width)
+{
+    QFont fitted = font;
+    constexpr double kSmallest = 6.0;
+    while (QFontMetricsF(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > kSmallest)
+        fitted.setPointSizeF(std::max(kSmallest, fitted.pointSizeF() - 0.5));
+    return fitted;
 }
 
 void centre(QWidget *window)

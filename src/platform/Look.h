@@ -28,6 +28,10 @@ void paint(QWidget *widget, const QColor &text, const QColor &background, bool b
 // Background only.
 void background(QWidget *widget, const QColor &color);
 
+// The font, or the same font in a smaller size, in which the text fits the
+// width on one line; never smaller than 6 points.
+QFont fittingFont(const QFont &font, const QString &text, int width);
+
 // A window that opens centred on the screen it belongs to.
 void centre(QWidget *window);
 
