@@ -43,10 +43,11 @@ struct Started : ProgramFixture
         start();
         program.openExercise(level);
         window = program.exerciseScreen(level);
-        QTest::mouseClick(child(QStringLiteral("Critère0")), Qt::LeftButton);
-        QTest::mouseClick(child(QStringLiteral("CmdCommencer")), Qt::LeftButton);
+        QTest::mouseClick(::child(window, QStringLiteral("Critère0")), Qt::LeftButton);
+        QTest::mouseClick(::child(window, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     }
-    QWidget *child(const QString &name) const { return ::child(window, name); }
+    // Null for a control the level does not have.
+    QWidget *child(const QString &name) const { return window->findChild<QWidget *>(name); }
 
     const Level &lv;
     ExerciseScreen *window = nullptr;
