@@ -1,9 +1,9 @@
-#include "PupilDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../data/ResultsFiles.h"
-#include "../core/Classroom.h"
-#include "../widgets/Navigator.h"
+#include "pupils/PupilDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "data/ResultsFiles.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()
