@@ -34,15 +34,7 @@ int main(int argc, char *argv[])
     QtSoundPlayer sounds;
     QtPrinter printer;
 
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-    services.printer = &printer;
-
-    Program program(services);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer));
     program.start();
     return app.exec();
 }

@@ -1,7 +1,7 @@
-#include "ResultsDeletion.h"
-#include "NameLists.h"
-#include "ResultsFiles.h"
-#include "TextFile.h"
+#include "data/ResultsDeletion.h"
+#include "data/NameLists.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
 
 namespace ResultsDeletion {
 namespace {

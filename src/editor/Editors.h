@@ -2,7 +2,8 @@
 #include <QPointer>
 #include <array>
 
-class Program;
+class Classroom;
+class Messages;
 class WordEditor;
 struct EditorPage;
 
@@ -12,7 +13,7 @@ struct EditorPage;
 class Editors
 {
 public:
-    explicit Editors(Program &program);
+    Editors(Classroom &classroom, Messages &messages);
     ~Editors();
 
     // The menu entry of a level: opens the editor on its first page, or
@@ -26,6 +27,7 @@ public:
     WordEditor *window(int level) const;
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
     std::array<QPointer<WordEditor>, 10> m_open;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "WordEditor.h"
+#include "editor/WordEditor.h"
 
 // One page of a multi-page word editor (levels 5 and 10: frmChange51,
 // frmChange52, frmChange11 .. frmChange15). Each page reads the whole file as
@@ -11,7 +11,11 @@ class PagedWordEditor : public WordEditor
 {
     Q_OBJECT
 public:
-    PagedWordEditor(const EditorPage &page, Program &program);
+    PagedWordEditor(const EditorPage &page, Classroom &classroom, Messages &messages);
+
+signals:
+    // This page is stored: the next one opens, and this one closes.
+    void nextPageAsked(const EditorPage &page);
 
 private:
     void next();

@@ -1,9 +1,10 @@
 #pragma once
-#include "EditorLines.h"
+#include "editor/EditorLines.h"
 #include <QVector>
 #include <QWidget>
 
-class Program;
+class Classroom;
+class Messages;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +18,7 @@ class WordEditor : public QWidget
 {
     Q_OBJECT
 public:
-    WordEditor(const EditorPage &page, Program &program);
+    WordEditor(const EditorPage &page, Classroom &classroom, Messages &messages);
     ~WordEditor() override;
 
     const EditorPage &page() const { return m_page; }
@@ -31,7 +32,8 @@ protected:
     // why when it cannot. True when the file was written.
     bool store();
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
     const EditorPage &m_page;
     // Where the buttons go, below the boxes.
     int m_buttonsTop = 0;

@@ -1,5 +1,5 @@
-#include "AnswerKeys.h"
-#include "LevelTable.h"
+#include "exercises/AnswerKeys.h"
+#include "exercises/LevelTable.h"
 
 namespace AnswerKeys {
 namespace {

@@ -1,12 +1,14 @@
 #pragma once
-#include "LevelTable.h"
-#include "TrialEngine.h"
+#include "exercises/LevelTable.h"
+#include "exercises/TrialEngine.h"
 #include <QVector>
 #include <QWidget>
 #include <memory>
 
 class ClickLabel;
-class Program;
+class Classroom;
+class Navigator;
+struct Services;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -19,21 +21,16 @@ class ExerciseScreen : public QWidget
 {
     Q_OBJECT
 public:
-    ExerciseScreen(const Level &level, Program &program);
+    ExerciseScreen(const Level &level, const Services &services, Classroom &classroom,
+                   Navigator &navigator);
     ~ExerciseScreen() override;
 
     TrialEngine &engine() { return *m_engine; }
     // The pupil whose results file receives the record.
     QString pupilName() const;
-    void setPupilName(const QString &name);
-    // Reads the level's word list into the table (the load step does it).
-    void loadWords();
-    // True once the screen has been on screen.
-    bool wasShown() const { return m_wasShown; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -42,11 +39,14 @@ private:
     void showFlash();
     void showCandidates();
     void copyNames();
+    void loadWords();
     void record(int points);
     void otherPupil();
 
     const Level &m_level;
-    Program &m_program;
+    const Services &m_services;
+    Classroom &m_classroom;
+    Navigator &m_navigator;
     std::unique_ptr<Random> m_random;
     TrialEngine *m_engine;
 
@@ -70,5 +70,4 @@ private:
     QPushButton *m_recommencer = nullptr;
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
-    bool m_wasShown = false;
 };

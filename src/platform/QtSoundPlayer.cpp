@@ -1,4 +1,4 @@
-#include "QtSoundPlayer.h"
+#include "platform/QtSoundPlayer.h"
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -8,6 +8,11 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 const char *QtSoundPlayer::resource(Sound sound)
 {
     return sound == Sound::Bravo ? ":/sounds/bravo.wav" : ":/sounds/fin.wav";
+}
+
+const QSoundEffect *QtSoundPlayer::effect(Sound sound) const
+{
+    return m_effects[sound == Sound::Bravo ? 0 : 1].get();
 }
 
 void QtSoundPlayer::play(Sound sound)

@@ -1,5 +1,5 @@
 #pragma once
-#include "SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include <memory>
 
 class QSoundEffect;
@@ -17,6 +17,8 @@ public:
 
     // Where each sound is kept among the resources.
     static const char *resource(Sound sound);
+    // The effect that plays a sound, null until the sound is first asked for.
+    const QSoundEffect *effect(Sound sound) const;
 
 private:
     // Made on first use, so that a program whose sounds stay off never

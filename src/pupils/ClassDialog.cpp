@@ -1,8 +1,8 @@
-#include "ClassDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+#include "pupils/ClassDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()
@@ -31,10 +31,12 @@ const NameDialogTexts &texts()
 }
 } // namespace
 
-ClassDialog::ClassDialog(Program &program)
-    : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
+ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : NameDialog(texts(), messages, navigator.mainWindow()),
+      m_classroom(classroom),
+      m_navigator(navigator)
 {
-    m_program.holdMainWindow(this);
+    m_navigator.holdMainWindow(this);
     setEntries(NameLists::ChargerClasses());
 }
 
@@ -46,11 +48,11 @@ bool ClassDialog::confirm(const QString &name)
                       .arg(NameLists::classListFile()));
         return false;
     }
-    m_program.mainWindow()->setClassName(name);
+    m_classroom.setClassName(name);
     return true;
 }
 
 void ClassDialog::release()
 {
-    m_program.releaseMainWindow(this);
+    m_navigator.releaseMainWindow(this);
 }

@@ -1,11 +1,9 @@
-#include "PupilDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../data/ResultsFiles.h"
-#include "../exercises/ExerciseScreen.h"
-#include "../exercises/LevelTable.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+#include "pupils/PupilDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "data/ResultsFiles.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()
@@ -33,16 +31,14 @@ const NameDialogTexts &texts()
 }
 } // namespace
 
-PupilDialog::PupilDialog(Program &program)
-    : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
+PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : NameDialog(texts(), messages, navigator.mainWindow()),
+      m_classroom(classroom),
+      m_navigator(navigator)
 {
-    MainWindow *main = m_program.mainWindow();
-    m_program.holdMainWindow(this);
-    // The screens that do not exist yet are made now, hidden, so that they
-    // too wait for the pupil and receive the name.
-    for (int level = 1; level <= Levels::Count; ++level)
-        m_program.ensureExerciseScreen(level)->setEnabled(false);
-    m_className = main->className();
+    m_navigator.holdMainWindow(this);
+    m_classroom.setChoosingPupil(true);
+    m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     setEntries(NameLists::ChargerEleves(m_className));
 }
@@ -55,21 +51,12 @@ bool PupilDialog::confirm(const QString &name)
                       .arg(NameLists::pupilListFile(m_className)));
         return false;
     }
-    emit chosen(name);
-    MainWindow *main = m_program.mainWindow();
-    main->setPupilName(name);
-    for (int level = 1; level <= Levels::Count; ++level)
-        if (ExerciseScreen *screen = m_program.exerciseScreen(level))
-            screen->setPupilName(name);
-    main->state().pupilConfirmed(ResultsFiles::existingResultsFile(name).has_value());
-    main->applyState();
+    m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());
     return true;
 }
 
 void PupilDialog::release()
 {
-    m_program.releaseMainWindow(this);
-    for (int level = 1; level <= Levels::Count; ++level)
-        if (ExerciseScreen *screen = m_program.exerciseScreen(level))
-            screen->setEnabled(true);
+    m_navigator.releaseMainWindow(this);
+    m_classroom.setChoosingPupil(false);
 }

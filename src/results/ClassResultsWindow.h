@@ -1,5 +1,5 @@
 #pragma once
-#include "ResultsScreen.h"
+#include "results/ResultsScreen.h"
 
 class QLineEdit;
 class QListWidget;
@@ -11,7 +11,7 @@ class ClassResultsWindow : public ResultsScreen
 {
     Q_OBJECT
 public:
-    explicit ClassResultsWindow(Program &program);
+    ClassResultsWindow(Classroom &classroom, Navigator &navigator);
 
 private:
     void load();

@@ -1,5 +1,5 @@
 #pragma once
-#include "ResultsScreen.h"
+#include "results/ResultsScreen.h"
 
 class QPlainTextEdit;
 
@@ -9,7 +9,7 @@ class PupilResultsWindow : public ResultsScreen
 {
     Q_OBJECT
 public:
-    explicit PupilResultsWindow(Program &program);
+    PupilResultsWindow(Classroom &classroom, Navigator &navigator);
 
 private:
     void load();

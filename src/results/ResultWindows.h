@@ -3,7 +3,9 @@
 #include <QStringList>
 
 class ClassResultsWindow;
-class Program;
+class Classroom;
+class Messages;
+class Navigator;
 class PupilResultsWindow;
 
 // The teacher's results operations on screen: the chosen pupil's results,
@@ -11,7 +13,7 @@ class PupilResultsWindow;
 class ResultWindows
 {
 public:
-    explicit ResultWindows(Program &program);
+    ResultWindows(Classroom &classroom, Messages &messages, Navigator &navigator);
     ~ResultWindows();
 
     void openPupilResults();
@@ -23,7 +25,9 @@ private:
     void lockBeforeDeletion();
     void reportFailures(const QStringList &failed);
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    Navigator &m_navigator;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
 };

@@ -1,7 +1,6 @@
-#include "ResultsScreen.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
-#include "../platform/Look.h"
+#include "results/ResultsScreen.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
@@ -11,7 +10,8 @@ namespace {
 constexpr int kRecordColumns = 62;
 } // namespace
 
-ResultsScreen::ResultsScreen(Program &program) : m_program(program)
+ResultsScreen::ResultsScreen(Classroom &classroom, Navigator &navigator)
+    : m_classroom(classroom), m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Look::times(12));
@@ -19,7 +19,7 @@ ResultsScreen::ResultsScreen(Program &program) : m_program(program)
 
 void ResultsScreen::done(int result)
 {
-    m_program.releaseMainWindow(this);
+    m_navigator.releaseMainWindow(this);
     QDialog::done(result);
 }
 

@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "shell/HelpWindow.h"
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>

@@ -1,5 +1,5 @@
 #pragma once
-#include "../data/TextFile.h"
+#include "data/TextFile.h"
 #include <QString>
 
 // The teacher password, kept as a setting: only a salted, slow hash of it is
@@ -11,8 +11,8 @@ namespace PasswordStore {
 // The password a new installation opens with.
 inline const char *defaultPassword() { return "KX74MQTD"; }
 
-// The settings line that holds the hash, without it when none is stored.
-inline QString hashKey() { return QStringLiteral("MotDePasse="); }
+// The setting that holds the hash, without it when none is stored.
+inline QString hashKey() { return QStringLiteral("MotDePasse"); }
 
 // The stored hash, or an empty text when the password was never changed.
 QString storedHash();

@@ -1,16 +1,18 @@
-#include "Teacher.h"
-#include "MainWindow.h"
-#include "PasswordDialog.h"
-#include "PasswordStore.h"
-#include "Program.h"
-#include "../data/NameRules.h"
-#include "../platform/Messages.h"
+#include "shell/Teacher.h"
+#include "shell/PasswordDialog.h"
+#include "shell/PasswordStore.h"
+#include "widgets/Navigator.h"
+#include "data/NameRules.h"
+#include "platform/Messages.h"
 
 namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");
 }
 
-Teacher::Teacher(Program &program) : m_program(program) {}
+Teacher::Teacher(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+{
+}
 
 Teacher::~Teacher()
 {
@@ -20,7 +22,7 @@ Teacher::~Teacher()
 void Teacher::openPasswordDialog()
 {
     if (!m_dialog)
-        m_dialog = new PasswordDialog(m_program);
+        m_dialog = new PasswordDialog(m_classroom, m_messages, m_navigator);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
@@ -28,8 +30,8 @@ void Teacher::openPasswordDialog()
 
 void Teacher::changePassword()
 {
-    MainWindow *main = m_program.mainWindow();
-    Messages &messages = *m_program.services().messages;
+    QWidget *main = m_navigator.mainWindow();
+    Messages &messages = m_messages;
     bool ok = false;
     QString first = messages.input(main, kChangeTitle,
                                    QStringLiteral("Tapez le nouveau mot de passe :"), &ok, true);

@@ -1,14 +1,11 @@
 // Every level played through its own window: its title, its speeds, its
 // points threshold and the level number of its record.
-#include "Doubles.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/LevelTable.h"
-#include "platform/Look.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "widgets/Look.h"
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -38,23 +35,21 @@ void click(QWidget *screen, const QString &name)
 }
 
 // A program with the level's screen open and its first trial started.
-struct Started
+struct Started : ProgramFixture
 {
     explicit Started(int level) : lv(Levels::level(level))
     {
         writeWordList(lv);
-        program.start();
+        start();
         program.openExercise(level);
         window = program.exerciseScreen(level);
-        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Critère0")), Qt::LeftButton);
-        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("CmdCommencer")), Qt::LeftButton);
+        QTest::mouseClick(::child(window, QStringLiteral("Critère0")), Qt::LeftButton);
+        QTest::mouseClick(::child(window, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     }
+    // Null for a control the level does not have.
     QWidget *child(const QString &name) const { return window->findChild<QWidget *>(name); }
 
-    TestServices ts;
-    WorkDir dir;
     const Level &lv;
-    Program program{ts.services};
     ExerciseScreen *window = nullptr;
 };
 } // namespace
@@ -104,7 +99,7 @@ void TstLevels::playsThroughItsWindow()
     writeWordList(lv);
     Program program(ts.services);
     program.start();
-    program.mainWindow()->setPupilName(kPupil);
+    program.classroom().setPupilName(kPupil);
     program.openExercise(level);
     ExerciseScreen *window = program.exerciseScreen(level);
     QVERIFY(window && window->isVisible());

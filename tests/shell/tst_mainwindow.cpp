@@ -1,5 +1,4 @@
-#include "Doubles.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
@@ -96,9 +95,9 @@ void TestMainWindow::fixedTextsAndMenus()
     QCOMPARE(item(w, "mnuNiveau10")->text(), QStringLiteral("10"));
     QVERIFY(item(w, "mnuSép")->isSeparator());
     item(w, "mnuSons")->trigger();
-    QVERIFY(w->soundsOn());
+    QVERIFY(program.classroom().soundsOn());
     item(w, "mnuSons")->trigger();
-    QVERIFY(!w->soundsOn());
+    QVERIFY(!program.classroom().soundsOn());
 }
 
 void TestMainWindow::defaultPupilSetAndRemoved()
@@ -109,10 +108,9 @@ void TestMainWindow::defaultPupilSetAndRemoved()
     Program program(ts.services);
     program.start();
     MainWindow *w = program.mainWindow();
-    w->setClassName(QStringLiteral("CE2 B"));
-    w->setPupilName(QString());
-    w->state().rightPassword(false, true);
-    w->applyState();
+    program.classroom().setClassName(QStringLiteral("CE2 B"));
+    program.classroom().setPupilName(QString());
+    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(false, true); });
     QVERIFY(item(w, "mnuEleveDefaut")->isEnabled());
     QVERIFY(!item(w, "mnuImpRésultElèveChoisi")->isEnabled());
 
@@ -123,8 +121,7 @@ void TestMainWindow::defaultPupilSetAndRemoved()
     QVERIFY(!item(w, "mnuLectRésultElèves")->isEnabled());
     QVERIFY(item(w, "mnuChanger")->isEnabled());
 
-    w->state().rightPassword(true, true);
-    w->applyState();
+    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(true, true); });
     item(w, "mnuEnleverEleveDefaut")->trigger();
     QVERIFY(!QFile::exists(QStringLiteral("DEFAUT.txt")));
     QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
@@ -139,7 +136,7 @@ void TestMainWindow::pupilItemWithoutClass()
     Program program(ts.services);
     program.start();
     MainWindow *w = program.mainWindow();
-    w->setPupilName(QStringLiteral("Zoé"));
+    program.classroom().setPupilName(QStringLiteral("Zoé"));
     item(w, "mnuEntChoixElève")->trigger();
     QCOMPARE(ts.messages.shown.size(), 1);
     QCOMPARE(ts.messages.shown.at(0).kind, QStringLiteral("error"));
@@ -226,7 +223,7 @@ void TestMainWindow::closingTheMainWindowClosesEverything()
     program.start();
     MainWindow *w = program.mainWindow();
     program.openExercise(1);
-    program.ensureExerciseScreen(5); // a hidden one too
+    program.openExercise(5);
     QPointer<ExerciseScreen> one = program.exerciseScreen(1);
     QPointer<ExerciseScreen> five = program.exerciseScreen(5);
     item(w, "mnuQuitter")->trigger();

@@ -1,4 +1,4 @@
-#include "shell/MenuState.h"
+#include "core/MenuState.h"
 #include <QtTest>
 #include <functional>
 

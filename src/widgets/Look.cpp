@@ -1,6 +1,7 @@
-#include "Look.h"
+#include "widgets/Look.h"
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -58,3 +59,17 @@ void makeFixedDialog(QWidget *window)
 }
 
 } // namespace Look
+
+QLabel *Look::label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                    const QFont &font, const QColor &textColour, const QColor &background,
+                    bool border, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    if (!geometry.isEmpty())
+        label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    paint(label, textColour, background, border);
+    return label;
+}
