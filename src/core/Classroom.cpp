@@ -33,6 +33,14 @@ void Classroom::setSoundsOn(bool on)
     emit soundsOnChanged(on);
 }
 
+void Classroom::setAnnounceFlash(bool on)
+{
+    if (on == m_announceFlash)
+        return;
+    m_announceFlash = on;
+    emit announceFlashChanged(on);
+}
+
 void Classroom::setChoosingPupil(bool choosing)
 {
     if (choosing == m_choosingPupil)
@@ -80,7 +88,11 @@ void Classroom::confirmPupil(const QString &name, bool resultsFileExists)
 void Classroom::rightPassword()
 {
     apply([this](MenuState &m) { m.rightPassword(!m_pupilName.isEmpty(), !m_className.isEmpty()); });
+    emit teacherActed();
 }
+
+void Classroom::lockTeacher() { apply([](MenuState &m) { m.lock(); }); }
+void Classroom::teacherAction() { emit teacherActed(); }
 
 void Classroom::passwordCancelled() { apply([](MenuState &m) { m.passwordCancelled(); }); }
 void Classroom::setDefaultPupil() { apply([](MenuState &m) { m.setDefaultPupil(); }); }

@@ -19,6 +19,9 @@ public:
     // NomEleveChoisi: empty until the first confirmation of the run.
     QString chosenPupil() const { return m_chosenPupil; }
     bool soundsOn() const { return m_soundsOn; }
+    // The flashed item is given to screen readers only when the teacher
+    // asks for it: otherwise it would tell a pupil the answer.
+    bool announceFlash() const { return m_announceFlash; }
     // While the pupil dialog is open the exercise screens wait for a pupil.
     bool choosingPupil() const { return m_choosingPupil; }
     const MenuState &menu() const { return m_menu; }
@@ -26,6 +29,7 @@ public:
     void setClassName(const QString &name);
     void setPupilName(const QString &name);
     void setSoundsOn(bool on);
+    void setAnnounceFlash(bool on);
     void setChoosingPupil(bool choosing);
     // The items exactly as given, for a start from a known state.
     void setMenu(const MenuState &menu);
@@ -42,6 +46,11 @@ public:
     void confirmPupil(const QString &name, bool resultsFileExists);
     void rightPassword();
     void passwordCancelled();
+    // "Verrouiller", the teacher-mode line, or ten minutes without a
+    // teacher action.
+    void lockTeacher();
+    // The teacher used one of the teacher items: the lock waits again.
+    void teacherAction();
     void setDefaultPupil();
     void removeDefaultPupil();
     void editorQuit();
@@ -58,6 +67,8 @@ signals:
     // name, a screen waiting after "Autre élève" too.
     void pupilConfirmed(const QString &name);
     void soundsOnChanged(bool on);
+    void announceFlashChanged(bool on);
+    void teacherActed();
     void choosingPupilChanged(bool choosing);
     void menuChanged();
 
@@ -69,6 +80,7 @@ private:
     QString m_pupilName;
     QString m_chosenPupil;
     bool m_soundsOn = false;
+    bool m_announceFlash = false;
     bool m_choosingPupil = false;
     MenuState m_menu;
 };

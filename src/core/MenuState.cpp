@@ -35,10 +35,13 @@ void MenuState::rightPassword(bool pupilChosen, bool classChosen)
 
 void MenuState::passwordCancelled()
 {
+    lock();
+}
+
+void MenuState::lock()
+{
     changer = false;
-    pupilTeacher = false;
-    classTeacher = false;
-    defaultPupil = false;
+    lockTeacherResults();
 }
 
 void MenuState::lockTeacherResults()

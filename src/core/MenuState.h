@@ -14,12 +14,18 @@ struct MenuState
 
     bool operator==(const MenuState &) const = default;
 
+    // Some teacher item is open: the main window says so until it locks.
+    bool teacherMode() const { return changer || pupilTeacher || classTeacher || defaultPupil; }
+
     void startup(bool defaultFilePresent);
     void chooseClass();
     void choosePupil(bool classChosen);
     void pupilConfirmed(bool resultsFileExists);
     void rightPassword(bool pupilChosen, bool classChosen);
     void passwordCancelled();
+    // "Verrouiller", or ten minutes without a teacher action: every teacher
+    // item locks at once.
+    void lock();
     void setDefaultPupil();
     void removeDefaultPupil();
     void editorQuit();

@@ -2,6 +2,8 @@
 #include "data/ResultRecord.h"
 #include "data/ResultsFiles.h"
 #include "widgets/ClickLabel.h"
+#include "exercises/AnswerKeys.h"
+#include "exercises/KeyboardPlay.h"
 #include "platform/Clock.h"
 #include "widgets/Look.h"
 #include "platform/Messages.h"
@@ -44,6 +46,8 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     setFixedSize(kWidth, kHeight);
     Look::background(this, QColor(0xC0, 0xFF, 0xC0));
     buildControls();
+    m_keys = new KeyboardPlay(this, *m_engine,
+                              {{m_critere[0], m_critere[1]}, m_commencer, m_recommencer, m_boxes});
 
     connect(m_engine, &TrialEngine::changed, this, &ExerciseScreen::render);
     connect(m_engine, &TrialEngine::flashShown, this, &ExerciseScreen::showFlash);
@@ -51,7 +55,8 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     connect(m_engine, &TrialEngine::finished, this, &ExerciseScreen::record);
     // A pupil confirmed in the pupil dialog takes the screen, and while the
     // dialog is open the screen waits for that pupil.
-    connect(&m_classroom, &Classroom::pupilConfirmed, m_nomEleve, &QLabel::setText);
+    connect(&m_classroom, &Classroom::pupilConfirmed, this, &ExerciseScreen::showPupil);
+    connect(&m_classroom, &Classroom::announceFlashChanged, this, &ExerciseScreen::nameControls);
     connect(&m_classroom, &Classroom::choosingPupilChanged, this,
             [this](bool choosing) { setEnabled(!choosing); });
     setEnabled(!m_classroom.choosingPupil());
@@ -214,8 +219,35 @@ QString ExerciseScreen::pupilName() const
 
 void ExerciseScreen::copyNames()
 {
-    m_classe->setText(m_classroom.className());
-    m_nomEleve->setText(m_classroom.pupilName());
+    Look::fitName(m_classe, m_classroom.className());
+    m_classe->setAccessibleName(QStringLiteral("Classe : ") + m_classroom.className());
+    showPupil(m_classroom.pupilName());
+}
+
+void ExerciseScreen::showPupil(const QString &name)
+{
+    Look::fitName(m_nomEleve, name);
+    m_nomEleve->setAccessibleName(QStringLiteral("Élève : ") + name);
+}
+
+void ExerciseScreen::nameControls()
+{
+    // Each candidate says its text and its place, which is also its key.
+    const QStringList &texts = m_engine->boxTexts();
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QString place
+            = QStringLiteral("Case %1").arg(AnswerKeys::readingPosition(m_level, i) + 1);
+        const QString name = texts.at(i).isEmpty() ? place : place + QStringLiteral(" : ") + texts.at(i);
+        if (m_boxes[i]->accessibleName() != name)
+            m_boxes[i]->setAccessibleName(name);
+    }
+    // The flashed item is the answer: a screen reader says it only when the
+    // teacher has asked for it.
+    const QString flash = m_classroom.announceFlash() && !m_engine->flashText().isEmpty()
+                              ? m_engine->flashText()
+                              : QStringLiteral("Mot montré");
+    if (m_motDep->accessibleName() != flash)
+        m_motDep->setAccessibleName(flash);
 }
 
 void ExerciseScreen::render()
@@ -266,11 +298,14 @@ void ExerciseScreen::render()
     m_fermer->setEnabled(e.fermerEnabled());
     m_ne->setVisible(e.otherPupilVisible());
     m_recommencer->setVisible(e.restartVisible());
+    nameControls();
+    m_keys->sync();
 }
 
 void ExerciseScreen::showFlash()
 {
     m_motDep->setText(m_engine->flashText());
+    nameControls();
 }
 
 void ExerciseScreen::showCandidates()
@@ -279,6 +314,7 @@ void ExerciseScreen::showCandidates()
     const QStringList &texts = m_engine->boxTexts();
     for (int i = 0; i < m_boxes.size(); ++i)
         m_boxes[i]->setText(texts.at(i));
+    nameControls();
 }
 
 void ExerciseScreen::record(int points)
@@ -306,7 +342,7 @@ void ExerciseScreen::record(int points)
 void ExerciseScreen::otherPupil()
 {
     m_engine->otherPupil();
-    m_nomEleve->clear();
+    showPupil(QString());
     m_navigator.openPupilDialog();
 }
 

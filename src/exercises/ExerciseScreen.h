@@ -6,6 +6,7 @@
 #include <memory>
 
 class ClickLabel;
+class KeyboardPlay;
 class Classroom;
 class Navigator;
 struct Services;
@@ -42,6 +43,8 @@ private:
     void loadWords();
     void record(int points);
     void otherPupil();
+    void showPupil(const QString &name);
+    void nameControls();
 
     const Level &m_level;
     const Services &m_services;
@@ -49,6 +52,7 @@ private:
     Navigator &m_navigator;
     std::unique_ptr<Random> m_random;
     TrialEngine *m_engine;
+    KeyboardPlay *m_keys = nullptr;
 
     QLabel *m_motDep = nullptr;
     QFrame *m_shape1 = nullptr;

@@ -19,6 +19,8 @@ const NameDialogTexts &texts()
         "cmdNouvelle",
         QStringLiteral("&Nouvelle classe"),
         QString(),
+        QStringLiteral("Nom de la classe"),
+        QStringLiteral("Liste des classes"),
         QString(),
         QStringLiteral("Le nom de ta classe est déjà dans la liste !"),
         QStringLiteral("Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"),

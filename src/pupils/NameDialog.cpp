@@ -62,11 +62,13 @@ void NameDialog::buildControls(const NameDialogTexts &texts)
     m_box->setObjectName(QStringLiteral("Combo1"));
     m_box->setGeometry(178, 90, 222, 30);
     m_box->setToolTip(texts.boxTip);
+    m_box->setAccessibleName(texts.boxName);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("Combo1List"));
     m_list->setGeometry(178, 120, 222, 198);
     m_list->setToolTip(texts.boxTip);
+    m_list->setAccessibleName(texts.listName);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *nouveau = makeButton(this, texts.newName, texts.newCaption, 90,

@@ -20,6 +20,8 @@ struct NameDialogTexts
     const char *newName;     // cmdNouvelle or cmdNouveau
     QString newCaption;
     QString boxTip;          // Combo1
+    QString boxName;         // what a screen reader calls the box
+    QString listName;        // and the list
     QString addTip;          // cmdAjouter
     QString alreadyListed;   // Ajouter with a listed name
     QString nothingToAdd;    // Ajouter with an empty box

@@ -20,6 +20,8 @@ const NameDialogTexts &texts()
         "cmdNouveau",
         QStringLiteral("&Nouveau"),
         QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."),
+        QStringLiteral("Nom de l'élève"),
+        QStringLiteral("Liste des élèves"),
         QStringLiteral("Clique ici pour ajouter ton nom dans la liste."),
         QStringLiteral("Ton nom est déjà dans la liste !"),
         QStringLiteral("Tu n'as pas tapé ton nom dans la case Nouveau !"),

@@ -30,6 +30,7 @@ ClassResultsWindow::ClassResultsWindow(Classroom &classroom, Navigator &navigato
     m_niveau = new QLineEdit(this);
     m_niveau->setObjectName(QStringLiteral("txtNiveau"));
     m_niveau->setGeometry(prompt->geometry().right() + 8, 12, 50, 30);
+    m_niveau->setAccessibleName(QStringLiteral("Niveau"));
 
     const auto button = [this](const char *name, const QString &text, int x) {
         auto *b = new QPushButton(text, this);
@@ -50,6 +51,7 @@ ClassResultsWindow::ClassResultsWindow(Classroom &classroom, Navigator &navigato
     m_liste = new QListWidget(this);
     m_liste->setObjectName(QStringLiteral("lstRésultElèves"));
     m_liste->setFont(Look::courier(10));
+    m_liste->setAccessibleName(QStringLiteral("Résultats de tous les élèves"));
     // Every row has the height of one line: the list need not measure a
     // class of 100,000 records before it shows.
     m_liste->setUniformItemSizes(true);

@@ -22,6 +22,7 @@ PupilResultsWindow::PupilResultsWindow(Classroom &classroom, Navigator &navigato
     m_resultats->setObjectName(QStringLiteral("txtRésultats"));
     m_resultats->setFont(Look::courier(10));
     m_resultats->setReadOnly(true);
+    m_resultats->setAccessibleName(QStringLiteral("Résultats de l'élève"));
     m_resultats->setLineWrapMode(QPlainTextEdit::NoWrap);
     const QFontMetrics fm(m_resultats->font());
     const int inset = m_resultats->frameWidth()

@@ -41,6 +41,13 @@ AboutBox::AboutBox(Navigator &navigator) : m_navigator(navigator)
 
     layout->addWidget(Look::label(this, "Label4", QStringLiteral("Années 2002 - 2007"), {},
                                   Look::times(12), QColor(0, 128, 0), Qt::white));
+    // The version the build and the package carry, and the licence that
+    // makes it free software.
+    layout->addWidget(Look::label(this, "lblVersion",
+                                  QStringLiteral("Version %1 — licence GNU GPL version 3 ou "
+                                                 "ultérieure")
+                                      .arg(QStringLiteral(CLIGNOMOT_VERSION)),
+                                  {}, Look::times(10), QColor(64, 64, 64), Qt::white));
 
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

@@ -6,6 +6,8 @@
 #include "exercises/LevelTable.h"
 #include "widgets/Look.h"
 #include "platform/Ticker.h"
+#include "data/Settings.h"
+#include "widgets/ClickLabel.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +20,14 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 constexpr int kBlinkMs = 500;
+// The setting that lets screen readers say the flashed item.
+const QString kAnnounceKey = QStringLiteral("AnnonceLecteurEcran");
+
+// Items that only the password opens; using one is a teacher action.
+const char *const kTeacherItems[] = {
+    "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
+    "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
+    "mnuChangerMotDePasse"};
 
 // The objectName of the description label of each level button.
 const char *const kLevelLabels[] = {"Label1", "Label4", "Label5", "Label3", "Label6",
@@ -39,11 +49,10 @@ MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &
     buildControls();
     buildMenus();
     connect(m_timer1, &Ticker::timeout, this, &MainWindow::blinkTick);
-    connect(&m_classroom, &Classroom::classNameChanged, m_classe, &QLabel::setText);
-    connect(&m_classroom, &Classroom::pupilNameChanged, m_nomEleve, &QLabel::setText);
+    connect(&m_classroom, &Classroom::classNameChanged, this, &MainWindow::showNames);
+    connect(&m_classroom, &Classroom::pupilNameChanged, this, &MainWindow::showNames);
     connect(&m_classroom, &Classroom::menuChanged, this, &MainWindow::applyState);
-    m_classe->setText(m_classroom.className());
-    m_nomEleve->setText(m_classroom.pupilName());
+    showNames();
     applyState();
     setFixedSize(820, 600);
 }
@@ -93,6 +102,9 @@ void MainWindow::buildControls()
         button->setGeometry(14, y, 38, 38);
         button->setFont(Look::times(12, true));
         button->setToolTip(QStringLiteral("Clique ici pour passer au niveau indiqué."));
+        // A screen reader says the exercise, not a bare number.
+        button->setAccessibleName(
+            QStringLiteral("Niveau %1 : %2").arg(level).arg(Levels::level(level).title));
         connect(button, &QPushButton::clicked, this, [this, level] { openLevel(level); });
         m_levelButtons.append(button);
 
@@ -113,6 +125,21 @@ void MainWindow::buildControls()
     m_label10->setWordWrap(true);
     m_label10->setFont(Look::times(14, true));
     Look::paint(m_label10, QColor(192, 0, 192), Qt::white);
+
+    // While a teacher item is open the window says so, and one click locks.
+    auto *mode = new ClickLabel(QStringLiteral("Mode enseignant — cliquez ici pour verrouiller"),
+                                central);
+    mode->setObjectName(QStringLiteral("lblModeEnseignant"));
+    mode->setGeometry(614, 414, 196, 70);
+    mode->setAlignment(Qt::AlignCenter);
+    mode->setWordWrap(true);
+    mode->setFont(Look::times(12, true));
+    mode->setCursor(Qt::PointingHandCursor);
+    mode->setToolTip(QStringLiteral("Les fonctions de l'enseignant sont ouvertes. Cliquez ici pour "
+                                    "les verrouiller."));
+    Look::paint(mode, Qt::white, QColor(192, 0, 0), true);
+    connect(mode, &ClickLabel::clicked, &m_classroom, &Classroom::lockTeacher);
+    m_modeEnseignant = mode;
 
     auto *quitter = new QPushButton(QStringLiteral("&Quitter"), central);
     quitter->setObjectName(QStringLiteral("cmdQuitter"));
@@ -148,7 +175,10 @@ void MainWindow::buildMenus()
     for (int level = 1; level <= Levels::Count; ++level) {
         QAction *entry = addItem(m_changer, "", QString::number(level));
         entry->setObjectName(QStringLiteral("mnuNiveau%1").arg(level));
-        connect(entry, &QAction::triggered, this, [this, level] { emit editorAsked(level); });
+        connect(entry, &QAction::triggered, this, [this, level] {
+            m_classroom.teacherAction();
+            emit editorAsked(level);
+        });
     }
     connect(addItem(fichier, "mnuQuitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &QWidget::close);
@@ -178,12 +208,36 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::setDefaultPupil);
     connect(addItem(options, "mnuEnleverEleveDefaut", QStringLiteral("Enlever l'élève par défaut")),
             &QAction::triggered, this, &MainWindow::removeDefaultPupil);
+    QAction *announce = addItem(options, "mnuAnnonceLecteur",
+                                QStringLiteral("Faire dire le mot montré par le lecteur d'écran"));
+    announce->setCheckable(true);
+    announce->setChecked(m_classroom.announceFlash());
+    connect(announce, &QAction::triggered, this, [this](bool on) {
+        m_classroom.teacherAction();
+        m_classroom.setAnnounceFlash(on);
+        if (Settings::setValue(kAnnounceKey, on ? QStringLiteral("1") : QStringLiteral("0"))
+            != TextFile::WriteStatus::Ok)
+            m_messages.error(this, QStringLiteral("Ce réglage n'a pas pu être enregistré dans le "
+                                                  "fichier %1 : il ne vaut que jusqu'à la fermeture "
+                                                  "du logiciel.")
+                                       .arg(Settings::fileName()));
+    });
+    connect(&m_classroom, &Classroom::announceFlashChanged, announce, &QAction::setChecked);
 
     QMenu *mdp = submenu(nullptr, "mnuMDP", QStringLiteral("&MDP"));
     addItem(mdp, "mnuMotDePasse", QStringLiteral("Saisie du mot de passe"));
     addItem(mdp, "mnuChangerMotDePasse", QStringLiteral("Changer le mot de passe"));
+    connect(addItem(mdp, "mnuVerrouiller", QStringLiteral("Verrouiller")), &QAction::triggered,
+            &m_classroom, &Classroom::lockTeacher);
+    for (const char *name : kTeacherItems)
+        connect(item(QString::fromUtf8(name)), &QAction::triggered, &m_classroom,
+                &Classroom::teacherAction);
 
     QMenu *infos = submenu(nullptr, "mnuInfos", QStringLiteral("&?"));
+    // F1 itself is caught for the whole program by the shell, so that it
+    // works in every window, dialogs included.
+    connect(addItem(infos, "mnuAide", QStringLiteral("Aide (F1)")), &QAction::triggered, this,
+            &MainWindow::helpAsked);
     addItem(infos, "mnuApropos", QStringLiteral("&A propos de Clignomot"));
 }
 
@@ -223,11 +277,27 @@ void MainWindow::applyState()
     set("mnuSuppRésultatsElèves", state.classTeacher);
     set("mnuEleveDefaut", state.defaultPupil);
     set("mnuEnleverEleveDefaut", state.defaultPupil);
+    set("mnuAnnonceLecteur", state.changer);
+    set("mnuVerrouiller", state.teacherMode());
+    m_modeEnseignant->setVisible(state.teacherMode());
+}
+
+void MainWindow::showNames()
+{
+    Look::fitName(m_classe, m_classroom.className());
+    Look::fitName(m_nomEleve, m_classroom.pupilName());
+    m_classe->setAccessibleName(m_classroom.className().isEmpty()
+                                    ? QStringLiteral("Classe : aucune classe choisie")
+                                    : QStringLiteral("Classe : ") + m_classroom.className());
+    m_nomEleve->setAccessibleName(m_classroom.pupilName().isEmpty()
+                                      ? QStringLiteral("Élève : aucun nom choisi")
+                                      : QStringLiteral("Élève : ") + m_classroom.pupilName());
 }
 
 void MainWindow::load()
 {
     m_timer1->start(kBlinkMs);
+    m_classroom.setAnnounceFlash(Settings::value(kAnnounceKey) == QLatin1String("1"));
     const auto names = DefaultPupil::read();
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
                         names.has_value());

@@ -36,6 +36,7 @@ signals:
     void editorAsked(int level);
     void classDialogAsked();
     void pupilDialogAsked();
+    void helpAsked();
     // The main window closes: the program ends with it.
     void closing();
 
@@ -54,6 +55,7 @@ private:
     void chooseClass();
     void choosePupil();
     void openLevel(int level);
+    void showNames();
 
     Classroom &m_classroom;
     Messages &m_messages;
@@ -63,6 +65,7 @@ private:
     QLabel *m_nomEleve = nullptr;
     QLabel *m_classe = nullptr;
     QLabel *m_label10 = nullptr;
+    QLabel *m_modeEnseignant = nullptr;
     QVector<QPushButton *> m_levelButtons;
     QMenu *m_changer = nullptr;
 };

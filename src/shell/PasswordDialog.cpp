@@ -25,6 +25,7 @@ PasswordDialog::PasswordDialog(Classroom &classroom, Messages &messages, Navigat
 
     m_motDePasse = new QLineEdit(this);
     m_motDePasse->setObjectName(QStringLiteral("txtMotDePasse"));
+    m_motDePasse->setAccessibleName(QStringLiteral("Mot de passe"));
     m_motDePasse->setEchoMode(QLineEdit::Password);
     // One "*" per typed character, whatever the style would draw.
     m_motDePasse->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));

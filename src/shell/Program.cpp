@@ -1,5 +1,7 @@
 #include "shell/Program.h"
 #include "shell/AboutBox.h"
+#include "shell/HelpWindow.h"
+#include "core/TeacherTimeout.h"
 #include "shell/MainWindow.h"
 #include "shell/Teacher.h"
 #include "editor/Editors.h"
@@ -12,11 +14,13 @@
 #include "widgets/Look.h"
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <functional>
 
 Program::Program(const Services &services, QObject *parent)
     : QObject(parent),
       m_services(services),
+      m_teacherTimeout(std::make_unique<TeacherTimeout>(m_classroom, *m_services.tickers)),
       m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
       m_resultWindows(std::make_unique<ResultWindows>(m_classroom, *m_services.messages, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
@@ -29,10 +33,12 @@ Program::Program(const Services &services, QObject *parent)
 Program::~Program()
 {
     m_closing = true; // the windows going now release nothing
+    qApp->removeEventFilter(this);
     closeAll();
     for (auto &screen : m_screens)
         delete screen.data();
     delete m_about.data();
+    delete m_help.data();
 }
 
 void Program::start()
@@ -45,6 +51,9 @@ void Program::start()
             [this] { m_pupils->openClassDialog(); });
     connect(m_main.get(), &MainWindow::pupilDialogAsked, this, &Program::openPupilDialog);
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
+    connect(m_main.get(), &MainWindow::helpAsked, this,
+            [this] { openHelp(m_main->objectName()); });
+    qApp->installEventFilter(this);
     wireMenus();
     m_main->load();
     Look::centre(m_main.get());
@@ -130,4 +139,33 @@ void Program::openAbout()
         m_about = new AboutBox(*this);
     m_about->show();
     m_about->raise();
+}
+
+void Program::openHelp(const QString &windowName)
+{
+    if (!m_help)
+        m_help = new HelpWindow;
+    m_help->showSectionFor(windowName);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
+        && watched->isWidgetType()) {
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        // In the guide itself F1 leaves it where the reader is.
+        if (window == m_help.data())
+            return true;
+        openHelp(window->objectName());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+HelpWindow *Program::helpWindow() const
+{
+    return m_help;
 }

@@ -10,6 +10,8 @@
 #include <memory>
 
 class AboutBox;
+class HelpWindow;
+class TeacherTimeout;
 class Editors;
 class EndScreens;
 class ExerciseScreen;
@@ -57,12 +59,21 @@ public:
     void openPupilDialog() override;
 
     void openAbout();
+    // The guide, at the section about the window of that objectName.
+    void openHelp(const QString &windowName);
+    HelpWindow *helpWindow() const;
+    TeacherTimeout &teacherTimeout() { return *m_teacherTimeout; }
+
+protected:
+    // F1, in any window of the program, opens the guide.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void wireMenus();
 
     Services m_services;
     Classroom m_classroom;
+    std::unique_ptr<TeacherTimeout> m_teacherTimeout;
     // Declared before the windows so that it outlives every window they own.
     QSet<QObject *> m_mainHolders;
     bool m_closing = false;
@@ -75,4 +86,5 @@ private:
     std::unique_ptr<Editors> m_editors;
     std::unique_ptr<EndScreens> m_endScreens;
     QPointer<AboutBox> m_about;
+    QPointer<HelpWindow> m_help;
 };

@@ -33,6 +33,18 @@ void Teacher::changePassword()
     QWidget *main = m_navigator.mainWindow();
     Messages &messages = m_messages;
     bool ok = false;
+    // Only who knows the password changes it, even while the items are open.
+    QString current = messages.input(main, kChangeTitle,
+                                     QStringLiteral("Tapez le mot de passe actuel :"), &ok, true);
+    const bool known = ok && PasswordStore::matches(current);
+    PasswordStore::forget(current);
+    if (!ok)
+        return;
+    if (!known) {
+        messages.error(main, QStringLiteral("Vous n'avez pas tapé le bon mot de passe ! Le mot de "
+                                            "passe n'a pas été changé."));
+        return;
+    }
     QString first = messages.input(main, kChangeTitle,
                                    QStringLiteral("Tapez le nouveau mot de passe :"), &ok, true);
     if (!ok) {

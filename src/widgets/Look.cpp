@@ -52,6 +52,17 @@ void centre(QWidget *window)
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+void fitName(QLabel *label, const QString &text)
+{
+    const char *base = "clignomotNameFont";
+    if (!label->property(base).isValid())
+        label->setProperty(base, label->font());
+    // The border and a little air on each side.
+    const int width = label->contentsRect().width() - 2 * label->margin() - 8;
+    label->setFont(fittingFont(label->property(base).value<QFont>(), text, width));
+    label->setText(text);
+}
+
 void makeFixedDialog(QWidget *window)
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -41,6 +41,11 @@ void background(QWidget *widget, const QColor &color);
 // width on one line; never smaller than 6 points.
 QFont fittingFont(const QFont &font, const QString &text, int width);
 
+// Shows a name in the label whole: in the label's font, or in a smaller size
+// of it when the name is too wide, never clipped. The label's font when first
+// called is the size it comes back to for a shorter name.
+void fitName(QLabel *label, const QString &text);
+
 // A window that opens centred on the screen it belongs to.
 void centre(QWidget *window);
 

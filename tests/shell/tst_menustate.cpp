@@ -62,6 +62,8 @@ void TestMenuState::events_data()
         make(1, 1, 1, 1, 1, 1), make(0, 0, 1, 1, 1, 1));
     row("password Annuler", [](MenuState &s) { s.passwordCancelled(); },
         make(1, 1, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+    row("Verrouiller chosen", [](MenuState &s) { s.lock(); },
+        make(1, 1, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
     row("default pupil set", [](MenuState &s) { s.setDefaultPupil(); },
         make(1, 1, 1, 0, 0, 0), make(0, 1, 0, 0, 0, 0));
     row("default pupil removed", [](MenuState &s) { s.removeDefaultPupil(); },

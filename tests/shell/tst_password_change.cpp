@@ -67,16 +67,24 @@ void TestPasswordChange::changeFromTheMenu_data()
     QTest::addColumn<QStringList>("answers"); // what is typed in each input box; "-" is Cancel
     QTest::addColumn<QStringList>("kinds");   // the messages shown, in order
     QTest::addColumn<QString>("valid");       // the password accepted afterwards
-    QTest::newRow("typed twice") << QStringList{"Nouveau 7", "Nouveau 7"}
-                                 << QStringList{"input", "input", "notice"} << "Nouveau 7";
-    QTest::newRow("mismatch") << QStringList{"Nouveau 7", "nouveau 7"}
-                              << QStringList{"input", "input", "error"} << "KX74MQTD";
-    QTest::newRow("trailing space") << QStringList{"Nouveau 7", "Nouveau 7 "}
-                                    << QStringList{"input", "input", "error"} << "KX74MQTD";
-    QTest::newRow("empty") << QStringList{""} << QStringList{"input", "error"} << "KX74MQTD";
-    QTest::newRow("cancel first") << QStringList{"-"} << QStringList{"input"} << "KX74MQTD";
-    QTest::newRow("cancel second") << QStringList{"Nouveau 7", "-"} << QStringList{"input", "input"}
-                                   << "KX74MQTD";
+    // The current password comes first.
+    QTest::newRow("typed twice") << QStringList{"KX74MQTD", "Nouveau 7", "Nouveau 7"}
+                                 << QStringList{"input", "input", "input", "notice"} << "Nouveau 7";
+    QTest::newRow("mismatch") << QStringList{"KX74MQTD", "Nouveau 7", "nouveau 7"}
+                              << QStringList{"input", "input", "input", "error"} << "KX74MQTD";
+    QTest::newRow("trailing space") << QStringList{"KX74MQTD", "Nouveau 7", "Nouveau 7 "}
+                                    << QStringList{"input", "input", "input", "error"} << "KX74MQTD";
+    QTest::newRow("empty") << QStringList{"KX74MQTD", ""} << QStringList{"input", "input", "error"}
+                           << "KX74MQTD";
+    QTest::newRow("cancel first") << QStringList{"KX74MQTD", "-"} << QStringList{"input", "input"}
+                                  << "KX74MQTD";
+    QTest::newRow("cancel second") << QStringList{"KX74MQTD", "Nouveau 7", "-"}
+                                   << QStringList{"input", "input", "input"} << "KX74MQTD";
+    QTest::newRow("wrong current password")
+        << QStringList{"kx74mqtd", "Nouveau 7", "Nouveau 7"} << QStringList{"input", "error"}
+        << "KX74MQTD";
+    QTest::newRow("current password cancelled") << QStringList{"-", "Nouveau 7", "Nouveau 7"}
+                                                << QStringList{"input"} << "KX74MQTD";
 }
 
 void TestPasswordChange::changeFromTheMenu()

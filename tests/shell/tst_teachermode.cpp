@@ -1,0 +1,136 @@
+#include "ProgramFixture.h"
+#include "core/TeacherTimeout.h"
+#include "shell/HelpWindow.h"
+#include <QLabel>
+#include <QTextBrowser>
+#include <QtTest>
+
+// The teacher's lock shows while it is open and closes at once, by itself
+// after ten minutes, and at every start; F1 opens the guide.
+class TestTeacherMode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lockClosesEveryItem_data();
+    void lockClosesEveryItem();
+    void modeShownWhileAnItemIsOpen();
+    void startsLocked();
+    void f1OpensTheGuideInFrench();
+};
+
+namespace {
+// Every item the password opens, and the ones that come with it.
+const char *const kTeacherItems[] = {
+    "mnuChanger", "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
+    "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
+    "mnuChangerMotDePasse", "mnuAnnonceLecteur", "mnuVerrouiller"};
+
+void startWithPupil(ProgramFixture &run)
+{
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    run.start();
+}
+
+QStringList openItems(ProgramFixture &run)
+{
+    QStringList open;
+    for (const char *name : kTeacherItems)
+        if (run.item(name)->isEnabled())
+            open.append(QString::fromUtf8(name));
+    return open;
+}
+} // namespace
+
+void TestTeacherMode::lockClosesEveryItem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Verrouiller") << "menu";
+    QTest::newRow("the teacher-mode line") << "line";
+    QTest::newRow("ten minutes without a teacher action") << "timeout";
+}
+
+void TestTeacherMode::lockClosesEveryItem()
+{
+    QFETCH(QString, how);
+    ProgramFixture run;
+    startWithPupil(run);
+    QVERIFY(openItems(run).isEmpty());
+    run.unlock();
+    QCOMPARE(openItems(run).size(), int(std::size(kTeacherItems)));
+    auto *timer = static_cast<ManualTicker *>(run.program.teacherTimeout().ticker());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 10 * 60 * 1000);
+
+    if (how == QLatin1String("menu")) {
+        QCOMPARE(run.item("mnuVerrouiller")->text(), QStringLiteral("Verrouiller"));
+        run.item("mnuVerrouiller")->trigger();
+    } else if (how == QLatin1String("line")) {
+        QTest::mouseClick(child<QLabel>(run.main(), QStringLiteral("lblModeEnseignant")),
+                          Qt::LeftButton);
+    } else {
+        // A teacher action first: the lock waits ten minutes from there.
+        run.item("mnuAnnonceLecteur")->trigger();
+        QVERIFY(timer->isActive());
+        timer->fire();
+    }
+    QCOMPARE(openItems(run), QStringList());
+    QVERIFY(!child<QLabel>(run.main(), QStringLiteral("lblModeEnseignant"))->isVisible());
+    QVERIFY(!timer->isActive());
+    // The pupil's own items stay as they were.
+    QVERIFY(run.item("mnuLectRésultElève")->isEnabled());
+    QVERIFY(child<QWidget>(run.main(), QStringLiteral("cmd1"))->isEnabled());
+}
+
+void TestTeacherMode::modeShownWhileAnItemIsOpen()
+{
+    ProgramFixture run;
+    startWithPupil(run);
+    auto *line = child<QLabel>(run.main(), QStringLiteral("lblModeEnseignant"));
+    QVERIFY(!line->isVisible());
+    run.unlock();
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Mode enseignant — cliquez ici pour verrouiller"));
+    // Reading the class results locks the results items, not the word
+    // lists: the window still says the lock is open.
+    run.menuEvents([](MenuState &m) { m.allResultsOpened(); });
+    QVERIFY(run.item("mnuChanger")->isEnabled());
+    QVERIFY(line->isVisible());
+    run.menuEvents([](MenuState &m) { m.editorQuit(); });
+    QVERIFY(!line->isVisible());
+    QVERIFY(!run.item("mnuVerrouiller")->isEnabled());
+}
+
+void TestTeacherMode::startsLocked()
+{
+    ProgramFixture run;
+    startWithPupil(run);
+    run.unlock();
+    // A new start, as the next morning: the lock is closed.
+    run.classroom().startup(QStringLiteral("CM1"), QStringLiteral("Léo"), true);
+    QCOMPARE(openItems(run), QStringList());
+    QVERIFY(!run.program.teacherTimeout().ticker()->isActive());
+}
+
+void TestTeacherMode::f1OpensTheGuideInFrench()
+{
+    ProgramFixture run;
+    startWithPupil(run);
+    QCOMPARE(run.item("mnuAide")->text(), QStringLiteral("Aide (F1)"));
+    QTest::keyClick(run.main(), Qt::Key_F1);
+    HelpWindow *help = run.program.helpWindow();
+    QVERIFY(help && help->isVisible());
+    const QString text = child<QTextBrowser>(help, QStringLiteral("txtAide"))->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Guide de l'enseignant")));
+    QVERIFY(text.contains(QStringLiteral("élève")));
+    QCOMPARE(help->currentSection(), QStringLiteral("Qu'est-ce que Clignomot ?"));
+
+    // From an exercise screen, at the exercises' section.
+    QTest::mouseClick(child<QWidget>(run.main(), QStringLiteral("cmd4")), Qt::LeftButton);
+    QWidget *screen = ProgramFixture::window(QStringLiteral("frmNiveau4"));
+    QVERIFY(screen);
+    QTest::keyClick(screen, Qt::Key_F1);
+    QCOMPARE(help->currentSection(), QStringLiteral("Les dix exercices"));
+}
+
+QTEST_MAIN(TestTeacherMode)
+#include "tst_teachermode.moc"
