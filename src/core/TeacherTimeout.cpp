@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TeacherTimeout.h"
 #include "core/Classroom.h"
 #include "platform/Ticker.h"

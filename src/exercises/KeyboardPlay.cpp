@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/KeyboardPlay.h"
 #include "exercises/AnswerKeys.h"
 #include "exercises/TrialEngine.h"
