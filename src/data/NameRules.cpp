@@ -32,7 +32,7 @@ QString commonProblem(const QString &name, const QString &what, const QString &f
         return QStringLiteral("Le nom %1 ne peut pas se terminer par un point.").arg(what);
     if (QFile::encodeName(fileName).size() > maxBytes)
         return QStringLiteral("Le nom %1 est trop long pour servir de nom de fichier.").arg(what);
-    const QChar bad = TextFile::firstUnencodable(name);
+    const QString bad = TextFile::firstUnencodableCharacter(name);
     if (!bad.isNull())
         return QStringLiteral("Le nom %1 contient le caractère « %2 », que le logiciel ne sait pas "
                               "enregistrer.")
