@@ -1,4 +1,4 @@
-#include "Classroom.h"
+#include "core/Classroom.h"
 
 Classroom::Classroom(QObject *parent) : QObject(parent) {}
 

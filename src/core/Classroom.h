@@ -1,5 +1,5 @@
 #pragma once
-#include "MenuState.h"
+#include "core/MenuState.h"
 #include <QObject>
 #include <QString>
 

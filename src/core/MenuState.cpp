@@ -1,4 +1,4 @@
-#include "MenuState.h"
+#include "core/MenuState.h"
 
 void MenuState::startup(bool defaultFilePresent)
 {

@@ -1,4 +1,4 @@
-#include "DefaultPupil.h"
+#include "data/DefaultPupil.h"
 
 namespace DefaultPupil {
 

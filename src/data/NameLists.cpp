@@ -1,5 +1,5 @@
-#include "NameLists.h"
-#include "NameRules.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>

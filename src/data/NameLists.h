@@ -1,5 +1,5 @@
 #pragma once
-#include "TextFile.h"
+#include "data/TextFile.h"
 #include <QString>
 #include <QStringList>
 

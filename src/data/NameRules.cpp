@@ -1,7 +1,7 @@
-#include "NameRules.h"
-#include "NameLists.h"
-#include "ResultRecord.h"
-#include "TextFile.h"
+#include "data/NameRules.h"
+#include "data/NameLists.h"
+#include "data/ResultRecord.h"
+#include "data/TextFile.h"
 #include <QFile>
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "ResultRecord.h"
+#include "data/ResultRecord.h"
 
 namespace ResultRecord {
 

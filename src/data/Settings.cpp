@@ -1,5 +1,5 @@
-#include "Settings.h"
-#include "NameRules.h"
+#include "data/Settings.h"
+#include "data/NameRules.h"
 #include <QStringList>
 
 namespace Settings {

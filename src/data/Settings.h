@@ -1,5 +1,5 @@
 #pragma once
-#include "TextFile.h"
+#include "data/TextFile.h"
 #include <QString>
 
 // The settings file of the working folder (Clignomot.ini): a "[Clignomot]"

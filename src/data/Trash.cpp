@@ -1,5 +1,5 @@
-#include "Trash.h"
-#include "TextFile.h"
+#include "data/Trash.h"
+#include "data/TextFile.h"
 
 Trash::Trash(const QDateTime &when)
     : m_folder(folderName() + u'/' + when.toString(QStringLiteral("dd-MM-yyyy HH'h'mm")))

@@ -1,4 +1,4 @@
-#include "WordTable.h"
+#include "data/WordTable.h"
 
 WordTable::WordTable(int groups, int positions)
     : m_groups(groups), m_positions(positions)

@@ -1,5 +1,5 @@
 #pragma once
-#include "TextFile.h"
+#include "data/TextFile.h"
 #include <QStringList>
 
 // One level's word list in memory: G groups of P entries, counted from 1.

@@ -1,4 +1,4 @@
-#include "EditorLayouts.h"
+#include "editor/EditorLayouts.h"
 #include "exercises/LevelTable.h"
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "EditorLines.h"
+#include "editor/EditorLines.h"
 #include "data/TextFile.h"
 #include "data/WordTable.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "EditorLayouts.h"
+#include "editor/EditorLayouts.h"
 #include <QStringList>
 
 // The lines of a level's word-list file as one editor page holds them: read

@@ -1,7 +1,7 @@
-#include "Editors.h"
-#include "EditorLayouts.h"
-#include "PagedWordEditor.h"
-#include "WordEditor.h"
+#include "editor/Editors.h"
+#include "editor/EditorLayouts.h"
+#include "editor/PagedWordEditor.h"
+#include "editor/WordEditor.h"
 
 Editors::Editors(Classroom &classroom, Messages &messages)
     : m_classroom(classroom), m_messages(messages)

@@ -1,5 +1,5 @@
-#include "PagedWordEditor.h"
-#include "../widgets/Look.h"
+#include "editor/PagedWordEditor.h"
+#include "widgets/Look.h"
 #include <QPushButton>
 
 PagedWordEditor::PagedWordEditor(const EditorPage &page, Classroom &classroom, Messages &messages)

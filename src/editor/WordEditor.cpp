@@ -1,7 +1,7 @@
-#include "WordEditor.h"
-#include "../widgets/Look.h"
-#include "../platform/Messages.h"
-#include "../core/Classroom.h"
+#include "editor/WordEditor.h"
+#include "widgets/Look.h"
+#include "platform/Messages.h"
+#include "core/Classroom.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-#include "EditorLines.h"
+#include "editor/EditorLines.h"
 #include <QVector>
 #include <QWidget>
 

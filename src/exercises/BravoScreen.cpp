@@ -1,8 +1,8 @@
-#include "BravoScreen.h"
-#include "EndScreens.h"
-#include "../widgets/Look.h"
-#include "../platform/Ticker.h"
-#include "../platform/Services.h"
+#include "exercises/BravoScreen.h"
+#include "exercises/EndScreens.h"
+#include "widgets/Look.h"
+#include "platform/Ticker.h"
+#include "platform/Services.h"
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "Drawing.h"
-#include "../data/WordTable.h"
-#include "../platform/Random.h"
+#include "exercises/Drawing.h"
+#include "data/WordTable.h"
+#include "platform/Random.h"
 
 namespace Drawing {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "LevelTable.h"
+#include "exercises/LevelTable.h"
 #include <QStringList>
 
 class Random;

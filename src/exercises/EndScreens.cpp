@@ -1,8 +1,8 @@
-#include "EndScreens.h"
-#include "BravoScreen.h"
-#include "FinScreen.h"
-#include "../core/Classroom.h"
-#include "../platform/Services.h"
+#include "exercises/EndScreens.h"
+#include "exercises/BravoScreen.h"
+#include "exercises/FinScreen.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
 
 EndScreens::EndScreens(const Services &services, const Classroom &classroom)
     : m_services(services), m_classroom(classroom)

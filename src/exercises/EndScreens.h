@@ -1,5 +1,5 @@
 #pragma once
-#include "../platform/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include <QString>
 #include <memory>
 

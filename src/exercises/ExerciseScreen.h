@@ -1,6 +1,6 @@
 #pragma once
-#include "LevelTable.h"
-#include "TrialEngine.h"
+#include "exercises/LevelTable.h"
+#include "exercises/TrialEngine.h"
 #include <QVector>
 #include <QWidget>
 #include <memory>

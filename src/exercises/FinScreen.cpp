@@ -1,7 +1,7 @@
-#include "FinScreen.h"
-#include "EndScreens.h"
-#include "../widgets/Look.h"
-#include "../platform/Services.h"
+#include "exercises/FinScreen.h"
+#include "exercises/EndScreens.h"
+#include "widgets/Look.h"
+#include "platform/Services.h"
 #include <QLabel>
 
 FinScreen::FinScreen(const Services &services, const Classroom &classroom)

@@ -1,4 +1,4 @@
-#include "LevelTable.h"
+#include "exercises/LevelTable.h"
 #include <array>
 
 namespace {

@@ -1,7 +1,7 @@
-#include "TrialEngine.h"
-#include "../platform/Random.h"
-#include "../platform/Ticker.h"
-#include "../data/ResultRecord.h"
+#include "exercises/TrialEngine.h"
+#include "platform/Random.h"
+#include "platform/Ticker.h"
+#include "data/ResultRecord.h"
 
 namespace {
 constexpr int kFeedbackMs = 1000;

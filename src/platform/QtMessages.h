@@ -1,5 +1,5 @@
 #pragma once
-#include "Messages.h"
+#include "platform/Messages.h"
 
 // Message boxes and the input box on Qt's standard dialogs.
 class QtMessages : public Messages

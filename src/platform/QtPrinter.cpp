@@ -1,4 +1,4 @@
-#include "QtPrinter.h"
+#include "platform/QtPrinter.h"
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>

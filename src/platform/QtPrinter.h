@@ -1,5 +1,5 @@
 #pragma once
-#include "Printer.h"
+#include "platform/Printer.h"
 #include <QDateTime>
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include <memory>
 
 class QSoundEffect;

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "platform/Random.h"
 
 int Random::draw(int n)
 {

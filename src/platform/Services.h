@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "Random.h"
+#include "platform/Random.h"
 
 class Messages;
 class Clock;

@@ -1,4 +1,4 @@
-#include "SystemServices.h"
+#include "platform/SystemServices.h"
 #include <QDateTime>
 #include <QSocketNotifier>
 #ifdef Q_OS_LINUX

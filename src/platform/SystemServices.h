@@ -1,8 +1,8 @@
 #pragma once
-#include "Clock.h"
-#include "Random.h"
-#include "Services.h"
-#include "Ticker.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Ticker.h"
 #include <QTimer>
 #include <random>
 

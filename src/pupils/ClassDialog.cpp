@@ -1,8 +1,8 @@
-#include "ClassDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../core/Classroom.h"
-#include "../widgets/Navigator.h"
+#include "pupils/ClassDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()

@@ -1,7 +1,7 @@
-#include "NameDialog.h"
-#include "../data/NameLists.h"
-#include "../widgets/Look.h"
-#include "../platform/Messages.h"
+#include "pupils/NameDialog.h"
+#include "data/NameLists.h"
+#include "widgets/Look.h"
+#include "platform/Messages.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>

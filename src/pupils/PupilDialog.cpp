@@ -1,10 +1,10 @@
-#include "PupilDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../data/ResultsFiles.h"
-#include "../core/Classroom.h"
-#include "../platform/Messages.h"
-#include "../widgets/Navigator.h"
+#include "pupils/PupilDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "data/ResultsFiles.h"
+#include "core/Classroom.h"
+#include "platform/Messages.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()

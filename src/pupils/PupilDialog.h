@@ -1,5 +1,5 @@
 #pragma once
-#include "NameDialog.h"
+#include "pupils/NameDialog.h"
 
 class Classroom;
 class Navigator;

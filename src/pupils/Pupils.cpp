@@ -1,10 +1,10 @@
-#include "Pupils.h"
-#include "ClassDialog.h"
-#include "PupilDialog.h"
-#include "../data/NameRules.h"
-#include "../platform/Messages.h"
-#include "../core/Classroom.h"
-#include "../widgets/Navigator.h"
+#include "pupils/Pupils.h"
+#include "pupils/ClassDialog.h"
+#include "pupils/PupilDialog.h"
+#include "data/NameRules.h"
+#include "platform/Messages.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 #include <QApplication>
 
 namespace {

@@ -1,8 +1,8 @@
-#include "ClassResultsWindow.h"
-#include "../data/ResultsFiles.h"
-#include "../core/Classroom.h"
-#include "../widgets/Navigator.h"
-#include "../widgets/Look.h"
+#include "results/ClassResultsWindow.h"
+#include "data/ResultsFiles.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ResultsScreen.h"
+#include "results/ResultsScreen.h"
 
 class QLineEdit;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "PrintedReport.h"
+#include "results/PrintedReport.h"
 #include "data/ResultsFiles.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"

@@ -1,8 +1,8 @@
-#include "PupilResultsWindow.h"
-#include "../data/ResultsFiles.h"
-#include "../core/Classroom.h"
-#include "../widgets/Navigator.h"
-#include "../widgets/Look.h"
+#include "results/PupilResultsWindow.h"
+#include "data/ResultsFiles.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>

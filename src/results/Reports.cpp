@@ -1,9 +1,9 @@
-#include "Reports.h"
-#include "PrintedReport.h"
-#include "../platform/Messages.h"
-#include "../core/Classroom.h"
-#include "../platform/Services.h"
-#include "../widgets/Navigator.h"
+#include "results/Reports.h"
+#include "results/PrintedReport.h"
+#include "platform/Messages.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Clignomot");

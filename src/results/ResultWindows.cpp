@@ -1,12 +1,12 @@
-#include "ResultWindows.h"
-#include "ClassResultsWindow.h"
-#include "PupilResultsWindow.h"
-#include "../data/ResultsDeletion.h"
-#include "../core/Classroom.h"
-#include "../data/NameRules.h"
-#include "../platform/Clock.h"
-#include "../widgets/Navigator.h"
-#include "../platform/Messages.h"
+#include "results/ResultWindows.h"
+#include "results/ClassResultsWindow.h"
+#include "results/PupilResultsWindow.h"
+#include "data/ResultsDeletion.h"
+#include "core/Classroom.h"
+#include "data/NameRules.h"
+#include "platform/Clock.h"
+#include "widgets/Navigator.h"
+#include "platform/Messages.h"
 
 namespace {
 const QString kConfirmation = QStringLiteral("Confirmation");

@@ -1,6 +1,6 @@
-#include "ResultsScreen.h"
-#include "../widgets/Navigator.h"
-#include "../widgets/Look.h"
+#include "results/ResultsScreen.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
-#include "AboutBox.h"
-#include "../widgets/Navigator.h"
-#include "../widgets/Look.h"
+#include "shell/AboutBox.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

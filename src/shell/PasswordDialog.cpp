@@ -1,9 +1,9 @@
-#include "PasswordDialog.h"
-#include "PasswordStore.h"
-#include "../core/Classroom.h"
-#include "../widgets/Navigator.h"
-#include "../widgets/Look.h"
-#include "../platform/Messages.h"
+#include "shell/PasswordDialog.h"
+#include "shell/PasswordStore.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
+#include "platform/Messages.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

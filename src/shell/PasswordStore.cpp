@@ -1,5 +1,5 @@
-#include "PasswordStore.h"
-#include "../data/Settings.h"
+#include "shell/PasswordStore.h"
+#include "data/Settings.h"
 #include <sodium.h>
 #include <algorithm>
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #pragma once
-#include "MainWindow.h"
-#include "../core/Classroom.h"
-#include "../platform/Services.h"
-#include "../widgets/Navigator.h"
+#include "shell/MainWindow.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
+#include "widgets/Navigator.h"
 #include <QObject>
 #include <QPointer>
 #include <QSet>

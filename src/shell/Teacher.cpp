@@ -1,9 +1,9 @@
-#include "Teacher.h"
-#include "PasswordDialog.h"
-#include "PasswordStore.h"
-#include "../widgets/Navigator.h"
-#include "../data/NameRules.h"
-#include "../platform/Messages.h"
+#include "shell/Teacher.h"
+#include "shell/PasswordDialog.h"
+#include "shell/PasswordStore.h"
+#include "widgets/Navigator.h"
+#include "data/NameRules.h"
+#include "platform/Messages.h"
 
 namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");

@@ -1,4 +1,4 @@
-#include "../data/FolderSnapshot.h"
+#include "FolderSnapshot.h"
 #include "ProgramFixture.h"
 #include <QAction>
 #include <QPushButton>
