@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/NameRules.h"
 #include "data/NameLists.h"
 #include "data/ResultRecord.h"

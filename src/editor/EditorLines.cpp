@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorLines.h"
 #include "data/TextFile.h"
 #include "data/WordTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/Editors.h"
 #include "editor/EditorLayouts.h"
 #include "editor/PagedWordEditor.h"

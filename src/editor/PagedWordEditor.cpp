@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/PagedWordEditor.h"
 #include "widgets/Look.h"
 #include <QPushButton>

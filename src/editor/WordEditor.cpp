@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/WordEditor.h"
 #include "widgets/Look.h"
 #include "platform/Messages.h"

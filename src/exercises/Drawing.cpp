@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/Drawing.h"
 #include "data/WordTable.h"
 #include "platform/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/TrialEngine.h"
 #include "platform/Random.h"
 #include "platform/Ticker.h"

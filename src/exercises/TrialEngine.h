@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "exercises/Drawing.h"
 #include "exercises/LevelTable.h"

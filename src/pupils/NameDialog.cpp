@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/NameDialog.h"
 #include "data/NameLists.h"
 #include "widgets/Look.h"

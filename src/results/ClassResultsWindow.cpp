@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ClassResultsWindow.h"
 #include "data/ResultsFiles.h"
 #include "core/Classroom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/PrintedReport.h"
 #include "data/ResultsFiles.h"
 #include "data/ResultRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/Reports.h"
 #include "results/PrintedReport.h"
 #include "platform/Messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutBox.h"
 #include "widgets/Navigator.h"
 #include "widgets/Look.h"

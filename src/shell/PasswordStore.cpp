@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PasswordStore.h"
 #include "data/Settings.h"
 #include <sodium.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Teacher.h"
 #include "shell/PasswordDialog.h"
 #include "shell/PasswordStore.h"

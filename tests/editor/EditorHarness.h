@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program fixture with the teacher's access given; helpers to open the
 // editors through the menu and read files.
