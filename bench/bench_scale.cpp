@@ -346,7 +346,7 @@ int main(int argc, char *argv[])
     classroom.setPupilName(QString());
     print("mnuSuppRésultatsElèves, confirmed", measure(passes, heartbeat, "frmDébut", [&] { program.resultWindows().deleteClassResults(); }));
     printData("ResultsDeletion::deleteClass (the other class of 200)",
-              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B")); }));
+              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B"), clock.now()); }));
     std::printf("\n(load average %s)\n", qPrintable(Bench::loadAverage()));
     return 0;
 }

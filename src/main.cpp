@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/TextFile.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
@@ -34,6 +35,9 @@ int main(int argc, char *argv[])
     PreciseTickerFactory tickers;
     QtSoundPlayer sounds;
     QtPrinter printer;
+
+    // Saves cut short by a crash or a power cut left their temporary files.
+    TextFile::removeStaleTemporaries(clock.now());
 
     Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer));
     program.start();

@@ -117,7 +117,8 @@ void ExerciseScreen::buildControls()
     m_commencer->setToolTip(commencerTip);
     connect(m_commencer, &QPushButton::clicked, this, [this] {
         copyNames();
-        m_engine->start();
+        if (hasPupil())
+            m_engine->start();
     });
 
     placeBoxes();
@@ -157,7 +158,10 @@ void ExerciseScreen::buildControls()
     m_recommencer->setGeometry(300, 496, 180, 36);
     m_recommencer->setFont(Look::sansSerif(18));
     m_recommencer->setToolTip(commencerTip);
-    connect(m_recommencer, &QPushButton::clicked, m_engine, &TrialEngine::restart);
+    connect(m_recommencer, &QPushButton::clicked, this, [this] {
+        if (hasPupil())
+            m_engine->restart();
+    });
 
     m_ne = new QPushButton(QStringLiteral("Autre élève"), this);
     m_ne->setObjectName(QStringLiteral("cmdNE"));
@@ -216,6 +220,16 @@ void ExerciseScreen::placeBoxes()
 QString ExerciseScreen::pupilName() const
 {
     return m_nomEleve->text();
+}
+
+bool ExerciseScreen::hasPupil()
+{
+    // A score needs a name to be kept under: without one nothing starts.
+    if (!pupilName().isEmpty())
+        return true;
+    m_services.messages->error(
+        this, QStringLiteral("Choisis d'abord ta classe, puis ton nom, dans la fenêtre principale."));
+    return false;
 }
 
 void ExerciseScreen::copyNames()
@@ -344,7 +358,11 @@ void ExerciseScreen::otherPupil()
 {
     m_engine->otherPupil();
     showPupil(QString());
-    m_navigator.openPupilDialog();
+    // The pupil list belongs to a class: without one, the class comes first.
+    if (m_classroom.className().isEmpty())
+        m_navigator.openClassDialog();
+    else
+        m_navigator.openPupilDialog();
 }
 
 void ExerciseScreen::loadWords()

@@ -42,6 +42,8 @@ private:
     void showCandidates();
     void copyNames();
     void loadWords();
+    // False, saying so to the pupil, when the screen shows no pupil name.
+    bool hasPupil();
     void record(int points);
     void otherPupil();
     void showPupil(const QString &name);

@@ -41,6 +41,8 @@ ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &na
 {
     m_navigator.holdMainWindow(this);
     setEntries(NameLists::ChargerClasses());
+    if (const QString problem = TextFile::problem(NameLists::classListFile()); !problem.isEmpty())
+        showError(problem);
 }
 
 bool ClassDialog::confirm(const QString &name)

@@ -4,6 +4,7 @@
 #include "data/NameRules.h"
 #include "data/ResultsFiles.h"
 #include "core/Classroom.h"
+#include "platform/Messages.h"
 #include "widgets/Navigator.h"
 
 namespace {
@@ -37,6 +38,7 @@ const NameDialogTexts &texts()
 PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
     : NameDialog(texts(), messages, navigator.mainWindow()),
       m_classroom(classroom),
+      m_messages(messages),
       m_navigator(navigator)
 {
     m_navigator.holdMainWindow(this);
@@ -44,6 +46,9 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     setEntries(NameLists::ChargerEleves(m_className));
+    if (const QString problem = TextFile::problem(NameLists::pupilListFile(m_className));
+        !problem.isEmpty())
+        showError(problem);
 }
 
 bool PupilDialog::confirm(const QString &name)
@@ -56,6 +61,23 @@ bool PupilDialog::confirm(const QString &name)
     }
     m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());
     return true;
+}
+
+bool PupilDialog::mayAdd(const QString &name)
+{
+    // A results file is named after the pupil alone, whatever the class.
+    const QString other = NameLists::otherClassListing(name, m_className);
+    if (other.isNull())
+        return true;
+    return m_messages.question(
+        this, QStringLiteral("Même nom dans une autre classe"),
+        QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n"
+                       "Si vous l'ajoutez aussi à cette classe, les deux élèves partageront les "
+                       "mêmes résultats : chacun verra les scores de l'autre, et effacer les "
+                       "résultats de l'un effacera ceux de l'autre. Ajoutez plutôt l'initiale "
+                       "de son nom de famille (par exemple « %1 B. »).\n\n"
+                       "Voulez-vous l'ajouter quand même ?")
+            .arg(name, other));
 }
 
 void PupilDialog::release()

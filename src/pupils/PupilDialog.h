@@ -20,10 +20,12 @@ public:
 
 protected:
     bool confirm(const QString &name) override;
+    bool mayAdd(const QString &name) override;
     void release() override;
 
 private:
     Classroom &m_classroom;
+    Messages &m_messages;
     Navigator &m_navigator;
     QString m_className;
 };

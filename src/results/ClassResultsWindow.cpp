@@ -75,6 +75,7 @@ ClassResultsWindow::ClassResultsWindow(Classroom &classroom, Navigator &navigato
 
     resize(listWidth + 24, m_liste->geometry().bottom() + 13);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
     load();
 }

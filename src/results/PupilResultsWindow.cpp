@@ -45,6 +45,7 @@ PupilResultsWindow::PupilResultsWindow(Classroom &classroom, Navigator &navigato
 
     resize(width, fermer->geometry().bottom() + 12);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
     load();
 }

@@ -5,6 +5,7 @@
 #include "data/ResultsDeletion.h"
 #include "core/Classroom.h"
 #include "data/NameRules.h"
+#include "platform/Clock.h"
 #include "widgets/Navigator.h"
 #include "platform/Messages.h"
 
@@ -22,8 +23,9 @@ void open(QPointer<Window> &window, Classroom &classroom, Navigator &navigator)
 }
 } // namespace
 
-ResultWindows::ResultWindows(Classroom &classroom, Messages &messages, Navigator &navigator)
-    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+ResultWindows::ResultWindows(Classroom &classroom, Messages &messages, Clock &clock,
+                             Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_clock(clock), m_navigator(navigator)
 {
 }
 
@@ -71,7 +73,7 @@ void ResultWindows::deletePupilResults()
             QStringLiteral("Voulez-vous réellement effacer les résultats de ") + pupil
                 + QStringLiteral(" ?")))
         return;
-    const auto outcome = ResultsDeletion::deletePupil(pupil, m_classroom.className());
+    const auto outcome = ResultsDeletion::deletePupil(pupil, m_classroom.className(), m_clock.now());
     if (outcome.classRemoved)
         m_classroom.setClassName(QString());
     m_classroom.setPupilName(QString());
@@ -94,7 +96,7 @@ void ResultWindows::deleteClassResults()
                                          "élèves de cette classe ?")))
         return;
     m_classroom.setPupilName(QString());
-    const auto outcome = ResultsDeletion::deleteClass(className);
+    const auto outcome = ResultsDeletion::deleteClass(className, m_clock.now());
     if (outcome.classRemoved) {
         m_classroom.setClassName(QString());
         m_classroom.deletionDone();

@@ -5,6 +5,7 @@
 
 class ClassResultsWindow;
 class Classroom;
+class Clock;
 class Messages;
 class Navigator;
 class PupilResultsWindow;
@@ -14,7 +15,7 @@ class PupilResultsWindow;
 class ResultWindows
 {
 public:
-    ResultWindows(Classroom &classroom, Messages &messages, Navigator &navigator);
+    ResultWindows(Classroom &classroom, Messages &messages, Clock &clock, Navigator &navigator);
     ~ResultWindows();
 
     void openPupilResults();
@@ -28,6 +29,7 @@ private:
 
     Classroom &m_classroom;
     Messages &m_messages;
+    Clock &m_clock;
     Navigator &m_navigator;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;

@@ -61,6 +61,7 @@ AboutBox::AboutBox(Navigator &navigator) : m_navigator(navigator)
 
     adjustSize();
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
 }
 

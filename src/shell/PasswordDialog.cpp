@@ -53,6 +53,7 @@ PasswordDialog::PasswordDialog(Classroom &classroom, Messages &messages, Navigat
 
     resize(362, 98);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
 
     m_navigator.holdMainWindow(this);

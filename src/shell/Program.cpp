@@ -23,7 +23,7 @@ Program::Program(const Services &services, QObject *parent)
       m_services(services),
       m_teacherTimeout(std::make_unique<TeacherTimeout>(m_classroom, *m_services.tickers)),
       m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
-      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, *m_services.messages, *this)),
+      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, *m_services.messages, *m_services.clock, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
       m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, *this)),
       m_editors(std::make_unique<Editors>(m_classroom, *m_services.messages)),
@@ -127,6 +127,11 @@ void Program::releaseMainWindow(QObject *holder)
     m_mainHolders.remove(holder);
     if (m_mainHolders.isEmpty() && m_main)
         m_main->setEnabled(true);
+}
+
+void Program::openClassDialog()
+{
+    m_pupils->openClassDialog();
 }
 
 void Program::openPupilDialog()

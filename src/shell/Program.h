@@ -57,6 +57,7 @@ public:
     MainWindow *mainWindow() const override { return m_main.get(); }
     void holdMainWindow(QObject *holder) override;
     void releaseMainWindow(QObject *holder) override;
+    void openClassDialog() override;
     void openPupilDialog() override;
 
     void openAbout();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Look.h"
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace Look {
 
@@ -62,6 +65,38 @@ void fitName(QLabel *label, const QString &text)
     const int width = label->contentsRect().width() - 2 * label->margin() - 8;
     label->setFont(fittingFont(label->property(base).value<QFont>(), text, width));
     label->setText(text);
+}
+
+namespace {
+class KeepShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && event->type() == QEvent::WindowStateChange && window->isMinimized())
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
+} // namespace
+
+void ownedBy(QWidget *window, QWidget *owner)
+{
+    window->installEventFilter(new KeepShown(window));
+    if (!owner)
+        return;
+    window->winId(); // the native window the transient link is made on
+    if (QWindow *own = owner->window()->windowHandle(); own && window->windowHandle())
+        window->windowHandle()->setTransientParent(own);
 }
 
 void makeFixedDialog(QWidget *window)

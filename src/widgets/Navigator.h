@@ -6,7 +6,7 @@ class QWidget;
 
 // What a window may ask of the program around it, without knowing the
 // shell: the main window to stand messages on, holding it disabled while a
-// dialog is open, and the pupil dialog ("Autre élève"). The shell implements
+// dialog is open, and the class and pupil dialogs ("Autre élève"). The shell implements
 // it.
 class Navigator
 {
@@ -17,5 +17,6 @@ public:
     // The main window takes input again when the last holder lets it go.
     virtual void holdMainWindow(QObject *holder) = 0;
     virtual void releaseMainWindow(QObject *holder) = 0;
+    virtual void openClassDialog() = 0;
     virtual void openPupilDialog() = 0;
 };

@@ -42,6 +42,8 @@ struct Started : ProgramFixture
     {
         writeWordList(lv);
         start();
+        // An exercise starts only for a pupil with a name.
+        program.classroom().setPupilName(QStringLiteral("Anne"));
         program.openExercise(level);
         window = program.exerciseScreen(level);
         QTest::mouseClick(::child(window, QStringLiteral("Critère0")), Qt::LeftButton);
@@ -242,6 +244,7 @@ void TstLevels::level3Masks()
     writeWordList(Levels::level(3));
     Program program(ts.services);
     program.start();
+    program.classroom().setPupilName(QStringLiteral("Anne"));
     program.openExercise(3);
     ExerciseScreen *window = program.exerciseScreen(3);
     const auto child = [window](const QString &name) { return window->findChild<QWidget *>(name); };
