@@ -7,7 +7,8 @@ pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-trans
       libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev"
 if [ "$kind" = test ]; then
   pkgs="$pkgs xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
-        desktop-file-utils appstream lintian mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick"
+        desktop-file-utils appstream lintian mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick
+        dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
 fi
 missing=""
 for p in $pkgs; do

@@ -71,6 +71,8 @@ void NameDialog::buildControls(const NameDialogTexts &texts)
     m_list->setGeometry(178, 120, 222, 198);
     m_list->setToolTip(texts.boxTip);
     m_list->setAccessibleName(texts.listName);
+    // A list's screen-reader text does not fall back on its tooltip.
+    m_list->setAccessibleDescription(texts.boxTip);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *nouveau = makeButton(this, texts.newName, texts.newCaption, 90,
