@@ -1,6 +1,7 @@
+#include "platform/LazyPasswordHasher.h"
+#include "platform/LazySoundPlayer.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
-#include "platform/QtSoundPlayer.h"
 #include "platform/SystemServices.h"
 #include "shell/Program.h"
 #include <QApplication>
@@ -31,8 +32,9 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    QtSoundPlayer sounds;
+    LazySoundPlayer sounds(&messages);
     QtPrinter printer;
+    LazyPasswordHasher passwords;
 
     Services services;
     services.messages = &messages;
@@ -41,6 +43,7 @@ int main(int argc, char *argv[])
     services.tickers = &tickers;
     services.sounds = &sounds;
     services.printer = &printer;
+    services.passwords = &passwords;
 
     Program program(services);
     program.start();

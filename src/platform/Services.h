@@ -7,6 +7,7 @@ class Clock;
 class SoundPlayer;
 class TickerFactory;
 class Printer;
+class PasswordHasher;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -19,6 +20,7 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+    PasswordHasher *passwords = nullptr;
 };
 
 // Each exercise screen owns its own generator.

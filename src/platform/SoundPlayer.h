@@ -1,4 +1,5 @@
 #pragma once
+#include "Plugin.h"
 
 // The two short sounds of the end-of-exercise screens.
 class SoundPlayer
@@ -7,4 +8,12 @@ public:
     enum class Sound { Bravo, Fin };
     virtual ~SoundPlayer() = default;
     virtual void play(Sound sound) = 0;
+
+    // Where each sound is kept among the program's resources.
+    static const char *resource(Sound sound)
+    {
+        return sound == Sound::Bravo ? ":/sounds/bravo.wav" : ":/sounds/fin.wav";
+    }
 };
+
+CLIGNOMOT_PLUGIN_INTERFACE(SoundPlayer, "fr.clignomot.SoundPlayer/1")

@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "../platform/Look.h"
 #include "../platform/Messages.h"
+#include "../platform/PasswordHasher.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,14 +62,19 @@ void PasswordDialog::ok()
     m_program.releaseMainWindow(this);
     QString typed = m_motDePasse->text();
     m_motDePasse->clear();
-    const bool right = PasswordStore::matches(typed);
+    PasswordHasher *hasher = m_program.services().passwords;
+    const auto check = hasher ? PasswordStore::check(*hasher, typed) : PasswordStore::Check::CannotCheck;
     PasswordStore::forget(typed);
-    if (right) {
+    if (check == PasswordStore::Check::Right) {
         main->state().rightPassword(!main->pupilName().isEmpty(), !main->className().isEmpty());
         main->applyState();
-    } else {
+    } else if (check == PasswordStore::Check::Wrong) {
         m_program.services().messages->error(
             this, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+    } else {
+        m_program.services().messages->error(
+            this, QStringLiteral("Le mot de passe ne peut pas être vérifié : %1.")
+                      .arg(hasher ? hasher->unavailable() : QString()));
     }
     accept();
     main->raise();

@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "../data/NameRules.h"
 #include "../platform/Messages.h"
+#include "../platform/PasswordHasher.h"
 
 namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");
@@ -30,6 +31,15 @@ void Teacher::changePassword()
 {
     MainWindow *main = m_program.mainWindow();
     Messages &messages = *m_program.services().messages;
+    PasswordHasher *hasher = m_program.services().passwords;
+    // Refused before anything is typed: without its hash a password would
+    // have to be stored as typed.
+    if (const QString why = hasher ? hasher->unavailable() : QString(); !hasher || !why.isEmpty()) {
+        messages.error(main, QStringLiteral("Le mot de passe ne peut pas être changé : %1. "
+                                            "L'ancien mot de passe reste valable.")
+                                 .arg(why));
+        return;
+    }
     bool ok = false;
     QString first = messages.input(main, kChangeTitle,
                                    QStringLiteral("Tapez le nouveau mot de passe :"), &ok, true);
@@ -57,7 +67,7 @@ void Teacher::changePassword()
                                             "mot de passe n'a pas été changé."));
         return;
     }
-    const auto status = PasswordStore::change(first);
+    const auto status = PasswordStore::change(*hasher, first);
     PasswordStore::forget(first);
     if (status == TextFile::WriteStatus::Ok)
         messages.notice(main, kChangeTitle, QStringLiteral("Le nouveau mot de passe est enregistré."));

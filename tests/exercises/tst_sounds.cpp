@@ -1,6 +1,7 @@
 // The two end sounds as built into the program, and the player that plays
-// them on a machine that may have no audio device.
-#include "platform/QtSoundPlayer.h"
+// them, loaded on first use, on a machine that may have no audio device.
+#include "Doubles.h"
+#include "platform/LazySoundPlayer.h"
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
@@ -68,7 +69,7 @@ void TstSounds::embedded()
     QFETCH(int, sound);
     QFETCH(int, channels);
     QFETCH(double, seconds);
-    QFile file(QString::fromLatin1(QtSoundPlayer::resource(SoundPlayer::Sound(sound))));
+    QFile file(QString::fromLatin1(SoundPlayer::resource(SoundPlayer::Sound(sound))));
     QVERIFY2(file.open(QIODevice::ReadOnly), "the sound is among the program's resources");
     const Wave w = parse(file.readAll());
     QCOMPARE(w.format, 1); // PCM
@@ -93,16 +94,18 @@ void TstSounds::embedded()
 void TstSounds::playsWithoutAudioDevice()
 {
     // The test machine usually has no audio device: playing must neither
-    // crash nor block, and the player must go away cleanly.
+    // crash nor block nor bother the teacher, and the player must go away
+    // cleanly.
+    RecordingMessages messages;
     {
-        QtSoundPlayer player;
+        LazySoundPlayer player(&messages, testPluginFolders());
         player.play(SoundPlayer::Sound::Bravo);
         player.play(SoundPlayer::Sound::Fin);
         QCoreApplication::processEvents();
         player.play(SoundPlayer::Sound::Bravo);
         QCoreApplication::processEvents();
     }
-    QVERIFY(true);
+    QVERIFY(messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TstSounds)

@@ -1,3 +1,4 @@
+#include "Doubles.h"
 #include "WorkDir.h"
 #include "data/ResultRecord.h"
 #include "platform/QtPrinter.h"
@@ -349,7 +350,7 @@ void TestReportsCups::printTwice(const std::function<PrintedReport::Outcome(Prin
     int rc = 0;
     run(sbin(QStringLiteral("cupsreject")), {kQueue}, &rc);
     QCOMPARE(rc, 0);
-    QtPrinter refusing([] { return kWhen; });
+    QtPrinter refusing([] { return kWhen; }, testPluginFolders());
     const auto refused = report(refusing);
     run(sbin(QStringLiteral("cupsaccept")), {kQueue}, &rc);
     QCOMPARE(rc, 0);
@@ -365,7 +366,7 @@ void TestReportsCups::printTwice(const std::function<PrintedReport::Outcome(Prin
     QVERIFY(QFileInfo::exists(*kept));
 
     m_before = pdfsIn(m_outDir);
-    QtPrinter accepting([] { return kWhen; });
+    QtPrinter accepting([] { return kWhen; }, testPluginFolders());
     // cups-pdf names its file after the job; another run of this test on the
     // same computer writes into the same folder.
     m_jobTitle = QStringLiteral("ClignomotTest%1n%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);

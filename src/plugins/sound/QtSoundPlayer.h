@@ -1,5 +1,6 @@
 #pragma once
-#include "SoundPlayer.h"
+#include "platform/SoundPlayer.h"
+#include <QObject>
 #include <memory>
 
 class QSoundEffect;
@@ -15,11 +16,17 @@ public:
 
     void play(Sound sound) override;
 
-    // Where each sound is kept among the resources.
-    static const char *resource(Sound sound);
-
 private:
-    // Made on first use, so that a program whose sounds stay off never
-    // touches the audio system.
+    // Made on first use of each sound.
     std::unique_ptr<QSoundEffect> m_effects[2];
+};
+
+// The plugin's root object.
+class QtSoundPlugin : public QObject, public SoundPlayerPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "fr.clignomot.SoundPlayer/1")
+    Q_INTERFACES(SoundPlayerPlugin)
+public:
+    std::unique_ptr<SoundPlayer> create() override { return std::make_unique<QtSoundPlayer>(); }
 };

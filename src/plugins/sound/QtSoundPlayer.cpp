@@ -5,11 +5,6 @@
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;
 
-const char *QtSoundPlayer::resource(Sound sound)
-{
-    return sound == Sound::Bravo ? ":/sounds/bravo.wav" : ":/sounds/fin.wav";
-}
-
 void QtSoundPlayer::play(Sound sound)
 {
     auto &effect = m_effects[sound == Sound::Bravo ? 0 : 1];
