@@ -6,6 +6,11 @@ LazySoundPlayer::LazySoundPlayer(Messages *messages, const QStringList &folders)
 {
 }
 
+void LazySoundPlayer::prepare()
+{
+    m_player.prepare();
+}
+
 void LazySoundPlayer::play(Sound sound)
 {
     const bool first = !m_player.tried();

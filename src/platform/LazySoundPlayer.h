@@ -15,6 +15,8 @@ public:
     explicit LazySoundPlayer(Messages *messages, const QStringList &folders = Plugins::folders());
 
     void play(Sound sound) override;
+    // Loads the plugin's libraries in the background.
+    void prepare() override;
 
     static QString pluginName() { return QStringLiteral("clignomot_sound"); }
 

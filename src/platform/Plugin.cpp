@@ -30,25 +30,53 @@ PluginLibrary::PluginLibrary(QString name, QStringList folders)
 {
 }
 
+PluginLibrary::~PluginLibrary()
+{
+    if (m_preparing.valid())
+        m_preparing.wait();
+}
+
+QString PluginLibrary::path() const
+{
+    for (const QString &folder : m_folders) {
+        const QString path = QDir(folder).filePath(fileName());
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+void PluginLibrary::prepare()
+{
+    if (m_tried || m_preparing.valid())
+        return;
+    const QString file = path();
+    if (file.isEmpty())
+        return;
+    // Only the loading of the shared objects (the long part: the disk, the
+    // relocations, their own start-up code); the root object is made on the
+    // program's thread, by root().
+    m_preparing = std::async(std::launch::async, [file] { QPluginLoader(file).load(); });
+}
+
 QObject *PluginLibrary::root()
 {
     if (m_tried)
         return m_root;
     m_tried = true;
-    const QString file = fileName();
-    for (const QString &folder : std::as_const(m_folders)) {
-        const QString path = QDir(folder).filePath(file);
-        if (!QFileInfo::exists(path))
-            continue;
-        // Never unloaded: the objects it made live until the program ends.
-        QPluginLoader loader(path);
-        m_root = loader.instance();
-        if (!m_root)
-            m_failure = QStringLiteral("le module « %1 » ne se charge pas (%2)")
-                            .arg(QDir::toNativeSeparators(path), loader.errorString());
-        return m_root;
+    if (m_preparing.valid())
+        m_preparing.wait();
+    const QString file = path();
+    if (file.isEmpty()) {
+        m_failure = QStringLiteral("le module « %1 » est introuvable dans le dossier « %2 »")
+                        .arg(fileName(), QDir::toNativeSeparators(m_folders.value(0)));
+        return nullptr;
     }
-    m_failure = QStringLiteral("le module « %1 » est introuvable dans le dossier « %2 »")
-                    .arg(file, QDir::toNativeSeparators(m_folders.value(0)));
-    return nullptr;
+    // Never unloaded: the objects it made live until the program ends.
+    QPluginLoader loader(file);
+    m_root = loader.instance();
+    if (!m_root)
+        m_failure = QStringLiteral("le module « %1 » ne se charge pas (%2)")
+                        .arg(QDir::toNativeSeparators(file), loader.errorString());
+    return m_root;
 }

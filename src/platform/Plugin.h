@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
+#include <future>
 #include <memory>
 
 // Loading on first use what most starts never need.
@@ -29,7 +30,11 @@
 //     Q_INTERFACES(InterfacePlugin), built by clignomot_add_plugin(name ...)
 //     in src/plugins/CMakeLists.txt (which also installs it);
 //  4. the proxy holds a LazyPlugin<Interface>(name, folders) and calls get()
-//     at the first use, never before the main window is painted.
+//     at the first use, never before the main window is painted; when the
+//     program knows a little ahead that the plugin will be wanted (sounds
+//     switched on, a report chosen), prepare() loads the libraries on
+//     another thread meanwhile, so that the first use does not freeze the
+//     window while they load.
 // The plugin links only Qt and its own libraries, never clignomot_core or
 // clignomot_ui: it sees nothing of the program but the interface's header.
 
@@ -64,7 +69,11 @@ class PluginLibrary
 {
 public:
     PluginLibrary(QString name, QStringList folders);
+    ~PluginLibrary();
 
+    // Starts loading the plugin's file and its libraries on another thread;
+    // root() then only waits for the end of it.
+    void prepare();
     // The plugin's root object, the plugin being loaded at the first call;
     // nullptr when it cannot be loaded.
     QObject *root();
@@ -75,8 +84,11 @@ public:
     QString fileName() const { return Plugins::fileName(m_name); }
 
 private:
+    QString path() const;
+
     QString m_name;
     QStringList m_folders;
+    std::future<void> m_preparing;
     QObject *m_root = nullptr;
     bool m_tried = false;
     QString m_failure;
@@ -105,6 +117,11 @@ public:
                 QStringLiteral("le module « %1 » ne fonctionne pas sur cet ordinateur")
                     .arg(m_library.fileName()));
         return m_object.get();
+    }
+    void prepare()
+    {
+        if (!m_library.tried())
+            m_library.prepare();
     }
     // Whether get() was called, whatever it gave.
     bool tried() const { return m_library.tried(); }

@@ -30,6 +30,8 @@ public:
     void printLine(const QString &text) override;
     void printText(const QString &text) override;
     QString endDoc() override;
+    // Loads the print plugin's libraries in the background.
+    void prepare() override { m_queue.prepare(); }
 
     // The name of the print jobs in the printer's queue; "Clignomot" unless
     // told otherwise.

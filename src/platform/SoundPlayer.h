@@ -8,6 +8,9 @@ public:
     enum class Sound { Bravo, Fin };
     virtual ~SoundPlayer() = default;
     virtual void play(Sound sound) = 0;
+    // Sounds will be wanted soon: a player that needs time to get ready
+    // starts now.
+    virtual void prepare() {}
 
     // Where each sound is kept among the program's resources.
     static const char *resource(Sound sound)

@@ -1,6 +1,7 @@
 #include "Reports.h"
 #include "PrintedReport.h"
 #include "../platform/Messages.h"
+#include "../platform/Printer.h"
 #include "../pupils/Pupils.h"
 #include "../shell/MainWindow.h"
 #include "../shell/Program.h"
@@ -25,6 +26,9 @@ void Reports::begin()
     MainWindow *main = m_program.mainWindow();
     main->state().reportChosen();
     main->applyState();
+    // The printing libraries load while the teacher reads the question.
+    if (Printer *printer = m_program.services().printer)
+        printer->prepare();
     m_program.services().messages->notice(main, kTitle,
                                           QStringLiteral("L'imprimante est-elle prête ?"));
 }

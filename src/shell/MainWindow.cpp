@@ -4,6 +4,7 @@
 #include "../exercises/LevelTable.h"
 #include "../platform/Look.h"
 #include "../platform/Messages.h"
+#include "../platform/SoundPlayer.h"
 #include "../platform/Ticker.h"
 #include <QAction>
 #include <QApplication>
@@ -150,6 +151,12 @@ void MainWindow::buildMenus()
     QMenu *fichier = submenu(nullptr, "mnuFichier", QStringLiteral("&Fichier"));
     QAction *sons = addItem(fichier, "mnuSons", QStringLiteral("&Sons"));
     sons->setCheckable(true);
+    // The sound libraries load while the pupil works towards the first end
+    // screen.
+    connect(sons, &QAction::toggled, this, [this](bool on) {
+        if (SoundPlayer *player = m_program.services().sounds; on && player)
+            player->prepare();
+    });
     m_changer = submenu(fichier, "mnuChanger", QStringLiteral("Changer des mots ou phrases du niveau"));
     for (int level = 1; level <= Levels::Count; ++level) {
         QAction *entry = addItem(m_changer, "", QString::number(level));

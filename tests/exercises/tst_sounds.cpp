@@ -99,6 +99,8 @@ void TstSounds::playsWithoutAudioDevice()
     RecordingMessages messages;
     {
         LazySoundPlayer player(&messages, testPluginFolders());
+        // As when the sounds are switched on: the plugin loads meanwhile.
+        player.prepare();
         player.play(SoundPlayer::Sound::Bravo);
         player.play(SoundPlayer::Sound::Fin);
         QCoreApplication::processEvents();
