@@ -1,3 +1,4 @@
+#include "data/TextFile.h"
 #include "platform/LazyPasswordHasher.h"
 #include "platform/LazySoundPlayer.h"
 #include "platform/QtMessages.h"
@@ -44,6 +45,9 @@ int main(int argc, char *argv[])
     services.sounds = &sounds;
     services.printer = &printer;
     services.passwords = &passwords;
+
+    // Saves cut short by a crash or a power cut left their temporary files.
+    TextFile::removeStaleTemporaries(clock.now());
 
     Program program(services);
     program.start();
