@@ -1,3 +1,4 @@
+#include "Doubles.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
@@ -121,6 +122,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
 
     bool succeeded = true;
     QStringList failed;
+    LazyPasswordHasher hasher(testPluginFolders());
     {
         FileSizeLimit full(4);
         if (writer == QLatin1String("class list"))
@@ -136,7 +138,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
         else if (writer == QLatin1String("editor, paged"))
             succeeded = editorStores(levelWith(true), 2);
         else if (writer == QLatin1String("password"))
-            succeeded = PasswordStore::change(QStringLiteral("nouveau")) == TextFile::WriteStatus::Ok;
+            succeeded = PasswordStore::change(hasher, QStringLiteral("nouveau")) == TextFile::WriteStatus::Ok;
         else if (writer == QLatin1String("pupil deletion"))
             failed = ResultsDeletion::deletePupil(QStringLiteral("Anne"), QStringLiteral("CM1"), kWhen).failed;
         else if (writer == QLatin1String("class deletion"))
@@ -154,7 +156,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
     for (const QString &name : after.keys())
         QVERIFY2(before.contains(name), qPrintable(name));
     if (writer == QLatin1String("password"))
-        QVERIFY(PasswordStore::matches(QStringLiteral("KX74MQTD")));
+        QVERIFY(PasswordStore::matches(hasher, QStringLiteral("KX74MQTD")));
 }
 
 void TestFileSafety::failedAppendLeavesTheFileAsItWas()
