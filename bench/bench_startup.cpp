@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the program against a minimal Qt Widgets
 // program that shows one empty window, and against the same with a menu bar
 // and one line of text (the honest floor: any window with text loads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by bench_startup, once per measure, in a fresh process: the real
 // program with its real services, started in the current folder (which
 // holds a default pupil with results); once its main window has been shown

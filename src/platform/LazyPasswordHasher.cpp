@@ -1,4 +1,5 @@
-#include "LazyPasswordHasher.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LazyPasswordHasher.h"
 
 LazyPasswordHasher::LazyPasswordHasher(const QStringList &folders)
     : m_hasher(pluginName(), folders)

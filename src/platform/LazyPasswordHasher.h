@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "PasswordHasher.h"
-#include "Plugin.h"
+#include "platform/PasswordHasher.h"
+#include "platform/Plugin.h"
 
 // The password hashing of the password plugin (libsodium), loaded when it is
 // first needed: a start, and a check of the password every installation

@@ -1,5 +1,6 @@
-#include "LazySoundPlayer.h"
-#include "Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LazySoundPlayer.h"
+#include "platform/Messages.h"
 
 LazySoundPlayer::LazySoundPlayer(Messages *messages, const QStringList &folders)
     : m_messages(messages), m_player(pluginName(), folders)

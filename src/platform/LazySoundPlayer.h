@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Plugin.h"
-#include "SoundPlayer.h"
+#include "platform/Plugin.h"
+#include "platform/SoundPlayer.h"
 
 class Messages;
 

@@ -1,4 +1,5 @@
-#include "Plugin.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Plugin.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

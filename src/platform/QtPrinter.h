@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Plugin.h"
-#include "Printer.h"
-#include "PrintQueue.h"
+#include "platform/Plugin.h"
+#include "platform/Printer.h"
+#include "platform/PrintQueue.h"
 #include <QDateTime>
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Plugin.h"
+#include "platform/Plugin.h"
 
 // The two short sounds of the end-of-exercise screens.
 class SoundPlayer

@@ -1,6 +1,7 @@
-#include "PasswordStore.h"
-#include "../data/NameRules.h"
-#include "../platform/PasswordHasher.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/PasswordStore.h"
+#include "data/NameRules.h"
+#include "platform/PasswordHasher.h"
 #include <QByteArray>
 #include <QStringList>
 

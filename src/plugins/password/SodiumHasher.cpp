@@ -1,4 +1,5 @@
-#include "SodiumHasher.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plugins/password/SodiumHasher.h"
 #include <sodium.h>
 #include <algorithm>
 

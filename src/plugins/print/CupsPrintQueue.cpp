@@ -1,4 +1,5 @@
-#include "CupsPrintQueue.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plugins/print/CupsPrintQueue.h"
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>

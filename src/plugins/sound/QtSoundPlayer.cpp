@@ -1,4 +1,5 @@
-#include "QtSoundPlayer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plugins/sound/QtSoundPlayer.h"
 #include <QSoundEffect>
 #include <QUrl>
 
