@@ -20,6 +20,8 @@
 #include "platform/LazySoundPlayer.h"
 #include "platform/QtPrinter.h"
 #include "platform/SystemServices.h"
+#include "exercises/EndScreens.h"
+#include "results/Reports.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include <QAction>
@@ -55,24 +57,17 @@ int main(int argc, char *argv[])
     LazySoundPlayer sounds(&messages);
     QtPrinter printer;
     LazyPasswordHasher passwords;
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-    services.printer = &printer;
-    services.passwords = &passwords;
-    Program program(services);
+    Program program(
+        Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords));
     program.start();
     Bench::runEvents(300);
 
     Bench::Heartbeat heartbeat;
     if (what == QLatin1String("sound")) {
         QTimer::singleShot(0, [&] { program.mainWindow()->item(QStringLiteral("mnuSons"))->trigger(); });
-        QTimer::singleShot(1000, [&] { program.showEndScreen(true); });
+        QTimer::singleShot(1000, [&] { program.endScreens().show(true); });
     } else {
-        QTimer::singleShot(0, [&] { program.printPupilReport(); });
+        QTimer::singleShot(0, [&] { program.reports().printPupilReport(); });
     }
     heartbeat.reset();
     // The sample loads in the background, and the sound starts once it is in.

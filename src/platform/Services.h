@@ -22,6 +22,16 @@ struct Services
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
     PasswordHasher *passwords = nullptr;
+
+    // Every service at once: the program, the benchmarks and the tests wire
+    // them here, so that none is forgotten. A program without a printer or
+    // without password hashing passes none.
+    static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
+                         SoundPlayer &sounds, TickerFactory &tickers, Printer *printer,
+                         PasswordHasher *passwords)
+    {
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer, passwords};
+    }
 };
 
 // Each exercise screen owns its own generator.

@@ -2,7 +2,10 @@
 #pragma once
 #include <QDialog>
 
-class Program;
+class Classroom;
+class Messages;
+class Navigator;
+class PasswordHasher;
 class QLineEdit;
 
 // frmMotDePasse: the teacher types the password; a right one unlocks the
@@ -12,7 +15,8 @@ class PasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PasswordDialog(Program &program);
+    PasswordDialog(Classroom &classroom, Messages &messages, PasswordHasher *hasher,
+                   Navigator &navigator);
 
     // Annuler, Escape and the system's close command.
     void reject() override;
@@ -23,6 +27,9 @@ protected:
 private:
     void ok();
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    PasswordHasher *m_hasher;
+    Navigator &m_navigator;
     QLineEdit *m_motDePasse = nullptr;
 };

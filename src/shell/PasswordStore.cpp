@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PasswordStore.h"
-#include "data/NameRules.h"
+#include "data/Settings.h"
 #include "platform/PasswordHasher.h"
 #include <QByteArray>
 #include <QStringList>
 
 namespace PasswordStore {
 namespace {
-
-QString settingsFile()
-{
-    return QString::fromLatin1(NameRules::settingsFileName());
-}
 
 void forgetBytes(QByteArray &bytes)
 {
@@ -40,11 +35,7 @@ bool matchesDefault(const QByteArray &typed)
 
 QString storedHash()
 {
-    const QStringList lines = TextFile::readLines(settingsFile());
-    for (const QString &line : lines)
-        if (line.startsWith(hashKey()))
-            return line.mid(hashKey().size());
-    return QString();
+    return Settings::value(hashKey());
 }
 
 Check check(PasswordHasher &hasher, const QString &typed)
@@ -77,25 +68,7 @@ TextFile::WriteStatus change(PasswordHasher &hasher, const QString &newPassword)
     if (hash.isEmpty())
         return TextFile::WriteStatus::Failed;
 
-    const QString hashLine = hashKey() + QString::fromLatin1(hash);
-    QStringList lines = TextFile::readLines(settingsFile());
-    bool placed = false;
-    for (qsizetype i = 0; i < lines.size();) {
-        if (!lines.at(i).startsWith(hashKey())) {
-            ++i;
-        } else if (!placed) {
-            lines[i++] = hashLine;
-            placed = true;
-        } else {
-            lines.removeAt(i);
-        }
-    }
-    if (!placed) {
-        if (lines.isEmpty())
-            lines.append(QStringLiteral("[Clignomot]"));
-        lines.append(hashLine);
-    }
-    return TextFile::rewrite(settingsFile(), lines);
+    return Settings::setValue(hashKey(), QString::fromLatin1(hash));
 }
 
 void forget(QString &text)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Teacher.h"
-#include "shell/MainWindow.h"
 #include "shell/PasswordDialog.h"
 #include "shell/PasswordStore.h"
-#include "shell/Program.h"
+#include "widgets/Navigator.h"
 #include "data/NameRules.h"
 #include "platform/Messages.h"
 #include "platform/PasswordHasher.h"
@@ -12,7 +11,11 @@ namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");
 }
 
-Teacher::Teacher(Program &program) : m_program(program) {}
+Teacher::Teacher(Classroom &classroom, Messages &messages, PasswordHasher *hasher,
+                 Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_hasher(hasher), m_navigator(navigator)
+{
+}
 
 Teacher::~Teacher()
 {
@@ -22,7 +25,7 @@ Teacher::~Teacher()
 void Teacher::openPasswordDialog()
 {
     if (!m_dialog)
-        m_dialog = new PasswordDialog(m_program);
+        m_dialog = new PasswordDialog(m_classroom, m_messages, m_hasher, m_navigator);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
@@ -30,9 +33,9 @@ void Teacher::openPasswordDialog()
 
 void Teacher::changePassword()
 {
-    MainWindow *main = m_program.mainWindow();
-    Messages &messages = *m_program.services().messages;
-    PasswordHasher *hasher = m_program.services().passwords;
+    QWidget *main = m_navigator.mainWindow();
+    Messages &messages = m_messages;
+    PasswordHasher *hasher = m_hasher;
     // Refused before anything is typed: without its hash a password would
     // have to be stored as typed.
     if (const QString why = hasher ? hasher->unavailable() : QString(); !hasher || !why.isEmpty()) {

@@ -3,14 +3,18 @@
 #include <QPointer>
 
 class PasswordDialog;
-class Program;
+class Classroom;
+class Messages;
+class Navigator;
+class PasswordHasher;
 
 // The teacher password: the dialog that unlocks the teacher's items, and
 // the change of password.
 class Teacher
 {
 public:
-    explicit Teacher(Program &program);
+    // Without a hasher, no stored password can be checked or changed.
+    Teacher(Classroom &classroom, Messages &messages, PasswordHasher *hasher, Navigator &navigator);
     ~Teacher();
 
     void openPasswordDialog();
@@ -18,6 +22,9 @@ public:
     void changePassword();
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    PasswordHasher *m_hasher;
+    Navigator &m_navigator;
     QPointer<PasswordDialog> m_dialog;
 };

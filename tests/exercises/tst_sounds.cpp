@@ -3,7 +3,10 @@
 // them, loaded on first use, on a machine that may have no audio device.
 #include "Doubles.h"
 #include "platform/LazySoundPlayer.h"
+#include "plugins/sound/QtSoundPlayer.h"
 #include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
 #include <QtEndian>
 #include <QtTest>
 
@@ -54,6 +57,7 @@ private slots:
     void embedded_data();
     void embedded();
     void playsWithoutAudioDevice();
+    void playsThroughPluginWithoutAudioDevice();
 };
 
 void TstSounds::embedded_data()
@@ -95,8 +99,32 @@ void TstSounds::embedded()
 void TstSounds::playsWithoutAudioDevice()
 {
     // The test machine usually has no audio device: playing must neither
-    // crash nor block nor bother the teacher, and the player must go away
-    // cleanly.
+    // crash nor block, and the player must go away cleanly. A sound never
+    // asked for leaves the audio system untouched; each sound, once asked
+    // for, keeps one effect on its own resource.
+    {
+        QtSoundPlayer player;
+        QVERIFY(!player.effect(SoundPlayer::Sound::Bravo));
+        QVERIFY(!player.effect(SoundPlayer::Sound::Fin));
+        player.play(SoundPlayer::Sound::Bravo);
+        const QSoundEffect *bravo = player.effect(SoundPlayer::Sound::Bravo);
+        QVERIFY(bravo);
+        QCOMPARE(bravo->source(), QUrl(QStringLiteral("qrc:/sounds/bravo.wav")));
+        QVERIFY(!player.effect(SoundPlayer::Sound::Fin));
+        player.play(SoundPlayer::Sound::Fin);
+        QCoreApplication::processEvents();
+        QCOMPARE(player.effect(SoundPlayer::Sound::Fin)->source(),
+                 QUrl(QStringLiteral("qrc:/sounds/fin.wav")));
+        player.play(SoundPlayer::Sound::Bravo);
+        QCoreApplication::processEvents();
+        QCOMPARE(player.effect(SoundPlayer::Sound::Bravo), bravo);
+    }
+}
+
+void TstSounds::playsThroughPluginWithoutAudioDevice()
+{
+    // The same through the plugin loaded on first use, as the program plays
+    // them: no message bothers the teacher.
     RecordingMessages messages;
     {
         LazySoundPlayer player(&messages, testPluginFolders());

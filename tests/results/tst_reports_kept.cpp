@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
+#include "ProgramFixture.h"
 #include "WorkDir.h"
 #include "data/ResultRecord.h"
 #include "platform/QtPrinter.h"
@@ -192,12 +192,10 @@ void TestReportsKept::withoutThePrintPlugin()
     ts.services.printer = &printer;
     Program program(ts.services);
     program.start();
-    MainWindow *main = program.mainWindow();
-    main->setClassName(QStringLiteral("CM1"));
-    main->setPupilName(QStringLiteral("Eleve1"));
-    main->state().rightPassword(true, true);
-    main->applyState();
-    main->item(QStringLiteral("mnuImpRésultElèveChoisi"))->trigger();
+    program.classroom().setClassName(QStringLiteral("CM1"));
+    program.classroom().setPupilName(QStringLiteral("Eleve1"));
+    program.classroom().rightPassword();
+    child<QAction>(program.mainWindow(), QStringLiteral("mnuImpRésultElèveChoisi"))->trigger();
 
     const QString name = QtPrinter::keptFileName(kWhen);
     QCOMPARE(ts.messages.shown.size(), 2); // "L'imprimante est-elle prête ?", then the notice

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
-#include "WorkDir.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "ProgramFixture.h"
 #include <QImage>
 #include <QtTest>
 
@@ -33,13 +30,11 @@ void TestMainWindowLook::drawn()
     QFETCH(QByteArray, defaut);
     QFETCH(int, blinks);
     QFETCH(QString, image);
-    WorkDir dir;
+    ProgramFixture f;
     if (defaut != "-")
         WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), defaut);
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    f.start();
+    MainWindow *main = f.main();
     for (int i = 0; i < blinks; ++i)
         static_cast<ManualTicker *>(main->blinkTimer())->fire();
     const QImage drawn = main->grab().toImage().convertToFormat(QImage::Format_RGB32);

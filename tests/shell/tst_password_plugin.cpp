@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include "shell/PasswordStore.h"
 #include <QAction>
 #include <QFile>
@@ -37,20 +37,18 @@ bool hashingLoaded()
 // Types the text in frmMotDePasse, opened from the menu, and presses Enter.
 void typePassword(MainWindow *main, const QString &text)
 {
-    main->item(QStringLiteral("mnuMotDePasse"))->trigger();
-    QWidget *dialog = RunningProgram::window(QStringLiteral("frmMotDePasse"));
+    child<QAction>(main, QStringLiteral("mnuMotDePasse"))->trigger();
+    QWidget *dialog = ProgramFixture::window(QStringLiteral("frmMotDePasse"));
     QVERIFY(dialog);
-    auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("txtMotDePasse"));
-    QVERIFY(box);
+    auto *box = child<QLineEdit>(dialog, QStringLiteral("txtMotDePasse"));
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY(!RunningProgram::window(QStringLiteral("frmMotDePasse")));
+    QVERIFY(!ProgramFixture::window(QStringLiteral("frmMotDePasse")));
 }
 
-void lockAgain(MainWindow *main)
+void lockAgain(Classroom &classroom)
 {
-    main->state().changer = false;
-    main->applyState();
+    menuEvents(classroom, [](MenuState &m) { m.changer = false; });
 }
 
 } // namespace
@@ -59,14 +57,15 @@ void TestPasswordPlugin::loadedWhenFirstNeeded()
 {
     // This test program links no hashing library of its own.
     QVERIFY(!hashingLoaded());
-    RunningProgram run;
-    MainWindow *main = run.main;
+    ProgramFixture run;
+    run.start();
+    MainWindow *main = run.main();
 
     // The password every installation starts with needs no hashing.
     typePassword(main, QStringLiteral("KX74MQTD"));
-    QVERIFY(main->item(QString::fromLatin1(kTeacherItem))->isEnabled());
+    QVERIFY(child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
     QVERIFY(!hashingLoaded());
-    lockAgain(main);
+    lockAgain(run.classroom());
 
     // A stored hash: the plugin is loaded to check it, the right password
     // opens the teacher's items and a wrong one does not.
@@ -74,16 +73,16 @@ void TestPasswordPlugin::loadedWhenFirstNeeded()
                         {QStringLiteral("[Clignomot]"), QString::fromLatin1(kCeriseLine)});
     typePassword(main, QStringLiteral("cerise"));
     QVERIFY(hashingLoaded());
-    QVERIFY(!main->item(QString::fromLatin1(kTeacherItem))->isEnabled());
+    QVERIFY(!child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
     QCOMPARE(run.ts.messages.texts(),
              QStringList{QStringLiteral("Vous n'avez pas tapé le bon mot de passe !")});
     typePassword(main, QStringLiteral("Cerise"));
-    QVERIFY(main->item(QString::fromLatin1(kTeacherItem))->isEnabled());
+    QVERIFY(child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
     QCOMPARE(run.ts.messages.shown.size(), 1);
 
     // And a new password is hashed by it.
     run.ts.messages.inputAnswers = {QStringLiteral("Pomme"), QStringLiteral("Pomme")};
-    main->item(QString::fromLatin1(kTeacherItem))->trigger();
+    child<QAction>(main, QString::fromLatin1(kTeacherItem))->trigger();
     QCOMPARE(run.ts.messages.shown.last().text,
              QStringLiteral("Le nouveau mot de passe est enregistré."));
     QVERIFY(WorkDir::readBytes(QStringLiteral("Clignomot.ini")).contains("MotDePasse=$argon2id$"));
@@ -106,12 +105,12 @@ void TestPasswordPlugin::withoutThePlugin()
 
     // The password every installation starts with still opens the items.
     typePassword(main, QStringLiteral("KX74MQTD"));
-    QVERIFY(main->item(QString::fromLatin1(kTeacherItem))->isEnabled());
+    QVERIFY(child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
     QVERIFY(ts.messages.shown.isEmpty());
 
     // Changing it is refused before anything is typed, and nothing is stored.
     ts.messages.inputAnswers = {QStringLiteral("Pomme"), QStringLiteral("Pomme")};
-    main->item(QString::fromLatin1(kTeacherItem))->trigger();
+    child<QAction>(main, QString::fromLatin1(kTeacherItem))->trigger();
     QCOMPARE(ts.messages.shown.size(), 1);
     QCOMPARE(ts.messages.shown[0].kind, QStringLiteral("error"));
     QCOMPARE(ts.messages.shown[0].text,
@@ -119,14 +118,14 @@ void TestPasswordPlugin::withoutThePlugin()
                             "reste valable.")
                  .arg(why));
     QVERIFY(!QFile::exists(QStringLiteral("Clignomot.ini")));
-    lockAgain(main);
+    lockAgain(program.classroom());
 
     // A stored hash cannot be checked: the teacher is told so, not that the
     // password is wrong, and the items stay locked.
     WorkDir::writeLines(QStringLiteral("Clignomot.ini"),
                         {QStringLiteral("[Clignomot]"), QString::fromLatin1(kCeriseLine)});
     typePassword(main, QStringLiteral("Cerise"));
-    QVERIFY(!main->item(QString::fromLatin1(kTeacherItem))->isEnabled());
+    QVERIFY(!child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
     QCOMPARE(ts.messages.shown.last().text,
              QStringLiteral("Le mot de passe ne peut pas être vérifié : %1.").arg(why));
 }

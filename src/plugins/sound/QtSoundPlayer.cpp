@@ -6,6 +6,11 @@
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;
 
+const QSoundEffect *QtSoundPlayer::effect(Sound sound) const
+{
+    return m_effects[sound == Sound::Bravo ? 0 : 1].get();
+}
+
 void QtSoundPlayer::play(Sound sound)
 {
     auto &effect = m_effects[sound == Sound::Bravo ? 0 : 1];

@@ -17,6 +17,9 @@ public:
 
     void play(Sound sound) override;
 
+    // The effect that plays a sound, null until the sound is first asked for.
+    const QSoundEffect *effect(Sound sound) const;
+
 private:
     // Made on first use of each sound.
     std::unique_ptr<QSoundEffect> m_effects[2];
