@@ -2,6 +2,7 @@
 #include "../data/ResultRecord.h"
 #include "../data/ResultsFiles.h"
 #include "../platform/ClickLabel.h"
+#include "../platform/FullScreenWindow.h"
 #include "../platform/Clock.h"
 #include "../platform/Look.h"
 #include "../platform/Messages.h"
@@ -66,9 +67,15 @@ ExerciseScreen::ExerciseScreen(const Level &level, Program &program)
     loadWords();
     render();
     Look::centre(this);
+    m_fill = std::make_unique<FullScreenWindow>(this);
 }
 
 ExerciseScreen::~ExerciseScreen() = default;
+
+void ExerciseScreen::setFullScreen(bool on, bool onTop)
+{
+    m_fill->set(on, onTop);
+}
 
 void ExerciseScreen::buildControls()
 {
@@ -235,7 +242,7 @@ void ExerciseScreen::render()
 
     if (m_shownCriterion != e.criterion()) {
         for (int i = 0; i < 2; ++i)
-            Look::paint(m_critere[i], Qt::black, e.criterion() == i ? kGreen : kWhite, true);
+            restyle(m_critere[i], Look::paintSheet(Qt::black, e.criterion() == i ? kGreen : kWhite, true));
         m_shownCriterion = e.criterion();
     }
     setWindowTitle(e.windowTitle());
@@ -254,7 +261,7 @@ void ExerciseScreen::render()
         const TrialEngine::Frame f = e.frames().at(i);
         if (f != m_shownFrames[i]) {
             if (f != TrialEngine::Frame::None)
-                m_frames[i]->setStyleSheet(frameStyle(f));
+                restyle(m_frames[i], frameStyle(f));
             m_shownFrames[i] = f;
         }
         m_frames[i]->setVisible(f != TrialEngine::Frame::None);
@@ -275,6 +282,16 @@ void ExerciseScreen::render()
     m_fermer->setEnabled(e.fermerEnabled());
     m_ne->setVisible(e.otherPupilVisible());
     m_recommencer->setVisible(e.restartVisible());
+}
+
+void ExerciseScreen::restyle(QWidget *widget, const QString &sheet)
+{
+    // Before the window is complete its scaler does not exist yet; it then
+    // records the style as it finds it.
+    if (m_fill)
+        m_fill->scaler().setDesignStyleSheet(widget, sheet);
+    else
+        widget->setStyleSheet(sheet);
 }
 
 void ExerciseScreen::showFlash()

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ClickLabel;
+class FullScreenWindow;
 class Program;
 class QFrame;
 class QLabel;
@@ -30,6 +31,8 @@ public:
     void loadWords();
     // True once the screen has been on screen.
     bool wasShown() const { return m_wasShown; }
+    // Fills the screen, scaled, or goes back to the design size.
+    void setFullScreen(bool on, bool onTop);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +47,8 @@ private:
     void copyNames();
     void record(int points);
     void otherPupil();
+    // A style set at run time, scaled like the rest of the window.
+    void restyle(QWidget *widget, const QString &sheet);
 
     const Level &m_level;
     Program &m_program;
@@ -71,4 +76,5 @@ private:
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
     bool m_wasShown = false;
+    std::unique_ptr<FullScreenWindow> m_fill;
 };

@@ -25,6 +25,7 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // Text and background colours of a label or a window, with an optional
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+QString paintSheet(const QColor &text, const QColor &background, bool border = false);
 // Background only.
 void background(QWidget *widget, const QColor &color);
 

@@ -44,16 +44,36 @@ void Scaler::track(QWidget *widget)
     place(m_designs.last());
 }
 
-void Scaler::setDesignGeometry(QWidget *widget, const QRect &design)
+Scaler::Design &Scaler::design(QWidget *widget)
 {
     for (Design &d : m_designs)
-        if (d.widget == widget) {
-            d.geometry = design;
-            place(d);
-            return;
-        }
-    widget->setGeometry(design);
-    track(widget);
+        if (d.widget == widget)
+            return d;
+    record(widget);
+    return m_designs.last();
+}
+
+void Scaler::setDesignGeometry(QWidget *widget, const QRect &geometry)
+{
+    Design &d = design(widget);
+    d.geometry = geometry;
+    d.placed = true;
+    place(d);
+}
+
+void Scaler::setDesignStyleSheet(QWidget *widget, const QString &sheet)
+{
+    Design &d = design(widget);
+    d.styleSheet = sheet;
+    widget->setStyleSheet(scaleStyleSheet(sheet, m_factor));
+}
+
+void Scaler::setDesignFont(QWidget *widget, const QFont &font)
+{
+    Design &d = design(widget);
+    d.font = font;
+    d.ownFont = true;
+    place(d);
 }
 
 QString Scaler::scaleStyleSheet(const QString &sheet, double factor)

@@ -39,6 +39,10 @@ public:
     // Remembers a widget's new design geometry (a box that moves between
     // trials, say) and places it at the current factor.
     void setDesignGeometry(QWidget *widget, const QRect &design);
+    // The same for a style sheet or a font set at run time (a frame that
+    // changes colour, a chosen speed painted green).
+    void setDesignStyleSheet(QWidget *widget, const QString &sheet);
+    void setDesignFont(QWidget *widget, const QFont &font);
 
 private:
     struct Design
@@ -54,6 +58,7 @@ private:
     };
     void record(QWidget *widget);
     void place(const Design &design) const;
+    Design &design(QWidget *widget);
 
     QWidget *m_canvas;
     QList<Design> m_designs;
