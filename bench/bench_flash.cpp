@@ -10,7 +10,10 @@
 //  - "coarse": a naive cycle of one label paced by default (coarse) timers;
 //  - "qtimer" (role "qtimer"): the real program again, its tickers on a
 //    plain precise QTimer (QTimerTicker) instead of the program's timerfd,
-//    to show what the timer itself leaves in the figures.
+//    to show what the timer itself leaves in the figures;
+//  - "board" (role "board"): the real program again, its exercise screen
+//    filling a 1920 x 1080 screen (drawn 1.87 times as large), as at an
+//    interactive whiteboard.
 // It does so with the machine idle, then with a busy process of its own on
 // the other core, offscreen and under a private Xvfb when there is one, and
 // prints the median, 99th percentile and maximum of |measured - nominal|.
@@ -30,7 +33,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QFile>
 #include <cstdio>
 #include <memory>
 
@@ -279,7 +284,7 @@ void StampedTicker<Base>::start(int intervalMs)
     Base::start(intervalMs);
 }
 
-int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer)
+int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bool board)
 {
     QApplication app(argc, argv);
     const Setting *setting = settingFor(interval);
@@ -309,8 +314,13 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer)
     program.mainWindow()->setPupilName(QStringLiteral("Banc"));
     program.openExercise(setting->level);
     ExerciseScreen *screen = program.exerciseScreen(setting->level);
+    if (board)
+        screen->setFullScreen(true, false);
     if (!QTest::qWaitForWindowExposed(screen))
         return 3;
+    if (board)
+        std::printf("S %dx%d %d\n", screen->width(), screen->height(),
+                    screen->findChild<QLabel *>(QStringLiteral("lblMotDép"))->height());
     probe.attach(screen);
     probe.attachBlink(program.mainWindow());
     QTest::mouseClick(screen->findChild<QLabel *>(QStringLiteral("Critère%1").arg(setting->criterion)),
@@ -476,6 +486,7 @@ struct Job
     QVector<Sample> samples;
     QVector<double> blink;       // the main window's blink handler, ms
     QVector<double> mainRepaint; // the main window's repaint passes, ms
+    QString screen;              // on the board: the window's size, the reference box's height
     QString error;
 };
 
@@ -511,7 +522,8 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 qPrintable(Bench::padded(QStringLiteral("|measured - nominal|, ms"), 44)), "median",
                 "p99", "max", "n");
     for (int interval : intervals) {
-        const Job *floor = nullptr, *coarse = nullptr, *ours = nullptr, *plainTimer = nullptr;
+        const Job *floor = nullptr, *coarse = nullptr, *ours = nullptr, *plainTimer = nullptr,
+                  *board = nullptr;
         for (const Job *j : jobs) {
             if (j->interval != interval)
                 continue;
@@ -523,9 +535,11 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 ours = j;
             else if (j->platform == platform && j->role == QLatin1String("qtimer"))
                 plainTimer = j;
+            else if (j->platform == platform && j->role == QLatin1String("board"))
+                board = j;
         }
         std::printf("  %d ms\n", interval);
-        for (const Job *j : {floor, coarse, ours, plainTimer})
+        for (const Job *j : {floor, coarse, ours, plainTimer, board})
             if (j && !j->error.isEmpty())
                 std::printf("    %s %s: %s\n", qPrintable(j->role), qPrintable(j->platform),
                             qPrintable(j->error));
@@ -583,6 +597,25 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                             qPrintable(Bench::ratio(t.median, f.median)),
                             qPrintable(Bench::ratio(t.p99, f.p99)), qPrintable(Bench::ratio(t.max, f.max)));
         }
+        if (board) {
+            const Bench::Stats b = Bench::stats(errorsMs(board->samples, &Sample::flash, interval));
+            std::printf("    on a 1920 x 1080 board at factor 1.87 (%s):\n", qPrintable(board->screen));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: flash shown to hidden"), b)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: flash painted to painted empty"),
+                                               Bench::stats(errorsMs(board->samples, &Sample::painted, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: display tick to tick"),
+                                               Bench::stats(errorsMs(board->samples, &Sample::ticks, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: trial start to flash shown"),
+                                               Bench::stats(errorsMs(board->samples, &Sample::onset, interval)))));
+            QVector<double> passes = errorsMs(board->samples, &Sample::passOn, 0);
+            passes += errorsMs(board->samples, &Sample::passOff, 0);
+            const Bench::Stats p = Bench::stats(passes);
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(board: repaint passes of the screen, ms)"), p)));
+            std::printf("    board: longest paint of the screen %s ms\n", qPrintable(Bench::ms(p.max)));
+            if (floor && b.n > 0)
+                std::printf("    board target (median < 1 ms, p99 <= 1.2 x floor): %s\n",
+                            b.median < 1.0 && b.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
+        }
     }
     std::fflush(stdout);
 }
@@ -608,6 +641,7 @@ int runDriver(int argc, char **argv)
     parser.addOption({QStringLiteral("loads"), QStringLiteral("idle and/or loaded (a busy process on the other core)."),
                       QStringLiteral("list"), QStringLiteral("idle,loaded")});
     parser.addOption({QStringLiteral("sequential"), QStringLiteral("One cycle at a time instead of side by side (much longer).")});
+    parser.addOption({QStringLiteral("no-board"), QStringLiteral("Leave out the exercise screen filling a 1920 x 1080 screen.")});
     parser.addOption({QStringLiteral("no-qtimer"), QStringLiteral("Leave out the program run on a plain QTimer ticker tried beside the real one.")});
     parser.process(app);
 
@@ -620,11 +654,25 @@ int runDriver(int argc, char **argv)
     const QStringList loads = parser.value(QStringLiteral("loads")).split(u',', Qt::SkipEmptyParts);
     const bool sequential = parser.isSet(QStringLiteral("sequential"));
     const bool proposed = !parser.isSet(QStringLiteral("no-qtimer"));
+    const bool onBoard = !parser.isSet(QStringLiteral("no-board"));
 
     Bench::XServer xserver;
     if (platforms.contains(QLatin1String("xcb")) && !xserver.start()) {
         std::printf("Xvfb is not available: xcb skipped.\n");
         platforms.removeAll(QStringLiteral("xcb"));
+    }
+    // The board: its own X server at 1920 x 1080, and an offscreen screen
+    // of that size.
+    Bench::XServer boardServer;
+    if (onBoard && platforms.contains(QLatin1String("xcb")))
+        boardServer.start(QStringLiteral("1920x1080x24"));
+    QTemporaryDir boardDir;
+    const QString boardScreens = boardDir.filePath(QStringLiteral("board.json"));
+    {
+        QFile json(boardScreens);
+        if (json.open(QIODevice::WriteOnly))
+            json.write(R"({ "screens": [ { "name": "board", "x": 0, "y": 0, "width": 1920,
+                "height": 1080, "logicalDpi": 96, "logicalDpiX": 96, "logicalDpiY": 96 } ] })");
     }
 
     int longest = 0;
@@ -659,15 +707,21 @@ int runDriver(int argc, char **argv)
                 add(QStringLiteral("ours"), platform);
                 if (proposed)
                     add(QStringLiteral("qtimer"), platform);
+                if (onBoard && (platform != QLatin1String("xcb") || boardServer.running()))
+                    add(QStringLiteral("board"), platform);
             }
         }
         auto launch = [&](Job &job) {
             job.process = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            const bool board = job.role == QLatin1String("board");
             if (!job.platform.isEmpty())
                 env.insert(QStringLiteral("QT_QPA_PLATFORM"), job.platform);
+            if (board && job.platform == QLatin1String("offscreen"))
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + boardScreens);
             if (job.platform == QLatin1String("xcb"))
-                env.insert(QStringLiteral("DISPLAY"), xserver.display());
+                env.insert(QStringLiteral("DISPLAY"), board ? boardServer.display() : xserver.display());
             job.process->setProcessEnvironment(env);
             job.process->setProcessChannelMode(QProcess::SeparateChannels);
             job.process->start(self, {QStringLiteral("--role"), job.role, QStringLiteral("--interval"),
@@ -686,6 +740,9 @@ int runDriver(int argc, char **argv)
                 const QList<QByteArray> f = line.split(' ');
                 if (f.size() == 2 && f[0] == "B")
                     job.blink.append(double(f[1].toLongLong()) / 1e6);
+                if (f.size() == 3 && f[0] == "S")
+                    job.screen = QStringLiteral("window %1, reference box %2 px high")
+                                     .arg(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
                 if (f.size() == 2 && f[0] == "M")
                     job.mainRepaint.append(double(f[1].toLongLong()) / 1e6);
                 if (f.size() != 7 || f[0] != "T")
@@ -741,9 +798,11 @@ int main(int argc, char **argv)
     if (role == QLatin1String("busy"))
         Bench::spin();
     if (role == QLatin1String("ours"))
-        return runOurs(argc, argv, interval, trials, false);
+        return runOurs(argc, argv, interval, trials, false, false);
     if (role == QLatin1String("qtimer"))
-        return runOurs(argc, argv, interval, trials, true);
+        return runOurs(argc, argv, interval, trials, true, false);
+    if (role == QLatin1String("board"))
+        return runOurs(argc, argv, interval, trials, false, true);
     if (role == QLatin1String("floor"))
         return runFloor(argc, argv, interval, trials);
     if (role == QLatin1String("coarse"))
