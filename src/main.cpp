@@ -1,3 +1,4 @@
+#include "platform/QtComputerSettings.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     PreciseTickerFactory tickers;
     QtSoundPlayer sounds;
     QtPrinter printer;
+    QtComputerSettings computer;
 
     Services services;
     services.messages = &messages;
@@ -41,6 +43,7 @@ int main(int argc, char *argv[])
     services.tickers = &tickers;
     services.sounds = &sounds;
     services.printer = &printer;
+    services.computer = &computer;
 
     Program program(services);
     program.start();

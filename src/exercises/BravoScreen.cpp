@@ -1,5 +1,6 @@
 #include "BravoScreen.h"
 #include "EndScreens.h"
+#include "../platform/FullScreenWindow.h"
 #include "../platform/Look.h"
 #include "../platform/Ticker.h"
 #include "../shell/Program.h"
@@ -72,7 +73,8 @@ void BravoScreen::open()
     EndScreens::playIfWanted(m_program, SoundPlayer::Sound::Bravo);
     for (QFrame *frame : m_lignes)
         frame->hide();
-    Look::centre(this);
+    if (!FullScreenWindow::fills(this))
+        Look::centre(this);
     show();
 }
 

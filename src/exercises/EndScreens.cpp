@@ -1,6 +1,7 @@
 #include "EndScreens.h"
 #include "BravoScreen.h"
 #include "FinScreen.h"
+#include "../platform/FullScreenWindow.h"
 #include "../shell/MainWindow.h"
 #include "../shell/Program.h"
 
@@ -9,15 +10,21 @@ EndScreens::~EndScreens() = default;
 
 BravoScreen &EndScreens::bravo()
 {
-    if (!m_bravo)
+    if (!m_bravo) {
         m_bravo = std::make_unique<BravoScreen>(m_program);
+        m_bravoFill = std::make_unique<FullScreenWindow>(m_bravo.get());
+        m_bravoFill->set(m_fillScreen, m_onTop);
+    }
     return *m_bravo;
 }
 
 FinScreen &EndScreens::fin()
 {
-    if (!m_fin)
+    if (!m_fin) {
         m_fin = std::make_unique<FinScreen>(m_program);
+        m_finFill = std::make_unique<FullScreenWindow>(m_fin.get());
+        m_finFill->set(m_fillScreen, m_onTop);
+    }
     return *m_fin;
 }
 
@@ -36,6 +43,15 @@ void EndScreens::close(bool isBravo)
     QWidget *screen = isBravo ? static_cast<QWidget *>(m_bravo.get()) : m_fin.get();
     if (screen && screen->isVisible())
         screen->close();
+}
+
+void EndScreens::setFullScreen(bool on, bool onTop)
+{
+    m_fillScreen = on;
+    m_onTop = onTop;
+    for (FullScreenWindow *fill : {m_bravoFill.get(), m_finFill.get()})
+        if (fill)
+            fill->set(on, onTop);
 }
 
 void EndScreens::makeEndWindow(QWidget *window, const char *name, const QString &title,

@@ -5,6 +5,7 @@
 
 class BravoScreen;
 class FinScreen;
+class FullScreenWindow;
 class Program;
 class QWidget;
 
@@ -20,6 +21,8 @@ public:
 
     void show(bool bravo);
     void close(bool bravo);
+    // Both screens fill the screen, scaled, or keep their design size.
+    void setFullScreen(bool on, bool onTop);
 
     // The windows, made on first use.
     BravoScreen &bravo();
@@ -36,4 +39,8 @@ private:
     Program &m_program;
     std::unique_ptr<BravoScreen> m_bravo;
     std::unique_ptr<FinScreen> m_fin;
+    std::unique_ptr<FullScreenWindow> m_bravoFill;
+    std::unique_ptr<FullScreenWindow> m_finFill;
+    bool m_fillScreen = false;
+    bool m_onTop = false;
 };

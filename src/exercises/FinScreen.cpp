@@ -1,5 +1,6 @@
 #include "FinScreen.h"
 #include "EndScreens.h"
+#include "../platform/FullScreenWindow.h"
 #include "../platform/Look.h"
 #include <QLabel>
 
@@ -22,6 +23,7 @@ void FinScreen::open()
     if (isVisible())
         return;
     EndScreens::playIfWanted(m_program, SoundPlayer::Sound::Fin);
-    Look::centre(this);
+    if (!FullScreenWindow::fills(this))
+        Look::centre(this);
     show();
 }

@@ -4,6 +4,15 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+const char *const kFills = "fillsScreen";
+}
+
+bool FullScreenWindow::fills(const QWidget *window)
+{
+    return window->property(kFills).toBool();
+}
+
 FullScreenWindow::FullScreenWindow(QWidget *window, QWidget *canvas)
     : m_window(window),
       m_canvas(canvas ? canvas : window),
@@ -53,6 +62,7 @@ void FullScreenWindow::set(bool on, bool onTop)
     }
     m_on = on;
     m_onTop = onTop;
+    m_window->setProperty(kFills, on);
     if (shown)
         m_window->show();
 }

@@ -26,6 +26,8 @@ public:
     // goes back to the design size, centred. A shown window is shown again.
     void set(bool on, bool onTop);
     bool isOn() const { return m_on; }
+    // Whether a window is one of the program's windows filling its screen.
+    static bool fills(const QWidget *window);
 
 private:
     QWidget *m_window;

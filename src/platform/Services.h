@@ -8,6 +8,7 @@ class SoundPlayer;
 class TickerFactory;
 class Printer;
 class RandomFactory;
+class ComputerSettings;
 
 // The side effects of the program, created once in main() and passed to the
 // windows. Tests fill it with doubles.
@@ -19,6 +20,8 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+    // What this computer remembers (full screen, pupil mode); none: nothing.
+    ComputerSettings *computer = nullptr;
 };
 
 // Each exercise screen owns its own generator.

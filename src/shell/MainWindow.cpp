@@ -1,7 +1,10 @@
 #include "MainWindow.h"
 #include "Program.h"
+#include "PasswordStore.h"
 #include "../data/DefaultPupil.h"
 #include "../exercises/LevelTable.h"
+#include "../platform/ComputerSettings.h"
+#include "../platform/FullScreenWindow.h"
 #include "../platform/Look.h"
 #include "../platform/Messages.h"
 #include "../platform/Ticker.h"
@@ -10,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -54,7 +58,12 @@ MainWindow::MainWindow(Program &program)
     buildMenus();
     connect(m_timer1, &Ticker::timeout, this, &MainWindow::blinkTick);
     setFixedSize(820, 600);
+    // The menu bar takes its height before the design is recorded.
+    layout()->activate();
+    m_fill = std::make_unique<FullScreenWindow>(this, centralWidget());
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
@@ -128,7 +137,7 @@ void MainWindow::buildControls()
     quitter->setGeometry(676, 500, 130, 40);
     quitter->setFont(Look::times(14, true));
     quitter->setToolTip(QStringLiteral("Clique ici pour quitter le logiciel."));
-    connect(quitter, &QPushButton::clicked, qApp, &QApplication::quit);
+    connect(quitter, &QPushButton::clicked, this, &MainWindow::quitProgram);
 }
 
 QAction *MainWindow::addItem(QMenu *menu, const char *name, const QString &caption)
@@ -190,6 +199,13 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::setDefaultPupil);
     connect(addItem(options, "mnuEnleverEleveDefaut", QStringLiteral("Enlever l'élève par défaut")),
             &QAction::triggered, this, &MainWindow::removeDefaultPupil);
+    options->addSeparator();
+    QAction *pleinEcran = addItem(options, "mnuPleinEcran", QStringLiteral("Plein écran"));
+    pleinEcran->setCheckable(true);
+    connect(pleinEcran, &QAction::triggered, this, &MainWindow::setFullScreenOption);
+    QAction *modeEleve = addItem(options, "mnuModeElève", QStringLiteral("Mode élève"));
+    modeEleve->setCheckable(true);
+    connect(modeEleve, &QAction::triggered, this, &MainWindow::togglePupilMode);
 
     QMenu *mdp = submenu(nullptr, "mnuMDP", QStringLiteral("&MDP"));
     connect(addItem(mdp, "mnuMotDePasse", QStringLiteral("Saisie du mot de passe")),
@@ -252,6 +268,10 @@ void MainWindow::applyState()
     set("mnuSuppRésultatsElèves", m_state.classTeacher);
     set("mnuEleveDefaut", m_state.defaultPupil);
     set("mnuEnleverEleveDefaut", m_state.defaultPupil);
+    set("mnuModeElève", m_state.pupilModeItem);
+    item(QStringLiteral("mnuModeElève"))->setChecked(m_state.pupilMode);
+    set("mnuPleinEcran", m_state.fullScreenItem());
+    set("mnuQuitter", m_state.quitItem());
 }
 
 void MainWindow::load()
@@ -262,9 +282,66 @@ void MainWindow::load()
         setClassName(names->className);
         setPupilName(names->pupilName);
     }
-    m_state.startup(names.has_value());
+    ComputerSettings *computer = m_program.services().computer;
+    const bool pupilMode = computer && computer->flag(ComputerSettings::pupilModeKey());
+    item(QStringLiteral("mnuPleinEcran"))
+        ->setChecked(computer && computer->flag(ComputerSettings::fullScreenKey()));
+    m_state.startup(names.has_value(), pupilMode);
     applyState();
     m_label10->setVisible(pupilName().isEmpty());
+    applyScreenMode();
+}
+
+bool MainWindow::fillsScreen() const
+{
+    return m_state.pupilMode || item(QStringLiteral("mnuPleinEcran"))->isChecked();
+}
+
+void MainWindow::applyScreenMode()
+{
+    m_fill->set(fillsScreen(), staysOnTop());
+    m_program.setScreenMode(fillsScreen(), staysOnTop());
+}
+
+void MainWindow::setFullScreenOption(bool on)
+{
+    if (ComputerSettings *computer = m_program.services().computer)
+        computer->setFlag(ComputerSettings::fullScreenKey(), on);
+    applyScreenMode();
+}
+
+void MainWindow::togglePupilMode()
+{
+    if (!m_state.pupilMode) {
+        m_state.pupilModeEntered();
+    } else if (askPassword()) {
+        m_state.pupilModeLeft(!pupilName().isEmpty(), !className().isEmpty());
+    }
+    applyState(); // the check mark follows the mode, a wrong password included
+    if (ComputerSettings *computer = m_program.services().computer)
+        computer->setFlag(ComputerSettings::pupilModeKey(), m_state.pupilMode);
+    applyScreenMode();
+}
+
+bool MainWindow::askPassword()
+{
+    bool ok = false;
+    QString typed = m_program.services().messages->input(
+        this, QStringLiteral("Mot de passe"), QStringLiteral("Tapez le mot de passe :"), &ok, true);
+    const bool right = ok && PasswordStore::matches(typed);
+    PasswordStore::forget(typed);
+    if (ok && !right)
+        m_program.services().messages->error(
+            this, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+    return right;
+}
+
+void MainWindow::quitProgram()
+{
+    // In the pupil mode only the teacher ends the program.
+    if (m_state.pupilMode && !askPassword())
+        return;
+    QApplication::quit();
 }
 
 void MainWindow::blinkTick()
@@ -325,6 +402,12 @@ void MainWindow::openLevel(int level)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The close box, Alt+F4, the window manager's close request: in the pupil
+    // mode only the teacher closes the program.
+    if (m_state.pupilMode && !askPassword()) {
+        event->ignore();
+        return;
+    }
     // The program ends with its main window: no other window stays behind.
     event->accept();
     m_program.closeAll();

@@ -2,8 +2,10 @@
 #include "MenuState.h"
 #include <QMainWindow>
 #include <QVector>
+#include <memory>
 
 class ClickLabel;
+class FullScreenWindow;
 class Program;
 class QLabel;
 class QPushButton;
@@ -18,6 +20,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit MainWindow(Program &program);
+    ~MainWindow() override;
 
     // The current pupil context, held by the two labels.
     QString className() const;
@@ -36,6 +39,13 @@ public:
     // The start-up step: reads the default pupil and sets the items.
     void load();
 
+    // The program's windows fill the screen: "Plein écran" is checked, or
+    // the pupil mode is on (which also keeps them above other windows).
+    bool fillsScreen() const;
+    bool staysOnTop() const { return m_state.pupilMode; }
+    // Asks the teacher's password; true when it is the right one.
+    bool askPassword();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -49,6 +59,11 @@ private:
     void chooseClass();
     void choosePupil();
     void openLevel(int level);
+    void setFullScreenOption(bool on);
+    void togglePupilMode();
+    void quitProgram();
+    // Lays this window and the program's others out for the screen mode.
+    void applyScreenMode();
 
     Program &m_program;
     MenuState m_state;
@@ -60,4 +75,5 @@ private:
     QLabel *m_label10 = nullptr;
     QVector<QPushButton *> m_levelButtons;
     QMenu *m_changer = nullptr;
+    std::unique_ptr<FullScreenWindow> m_fill;
 };

@@ -9,8 +9,10 @@
 #include "../pupils/Pupils.h"
 #include "../results/Reports.h"
 #include "../results/ResultWindows.h"
+#include "../platform/FullScreenWindow.h"
 #include "../platform/Look.h"
 #include <QApplication>
+#include <QWindow>
 
 Program::Program(const Services &services, QObject *parent)
     : QObject(parent),
@@ -22,6 +24,8 @@ Program::Program(const Services &services, QObject *parent)
       m_editors(std::make_unique<Editors>(*this)),
       m_endScreens(std::make_unique<EndScreens>(*this))
 {
+    // Every window opened above a full-screen one is kept in front of it.
+    qApp->installEventFilter(this);
 }
 
 Program::~Program()
@@ -37,7 +41,8 @@ void Program::start()
 {
     m_main = std::make_unique<MainWindow>(*this);
     m_main->load();
-    Look::centre(m_main.get());
+    if (!FullScreenWindow::fills(m_main.get()))
+        Look::centre(m_main.get());
     m_main->show();
 }
 
@@ -49,8 +54,10 @@ ExerciseScreen *Program::exerciseScreen(int level) const
 ExerciseScreen *Program::ensureExerciseScreen(int level)
 {
     auto &slot = m_screens.at(static_cast<size_t>(level - 1));
-    if (!slot)
+    if (!slot) {
         slot = new ExerciseScreen(Levels::level(level), *this);
+        slot->setFullScreen(m_fillScreen, m_onTop);
+    }
     return slot;
 }
 
@@ -92,6 +99,35 @@ void Program::closeAll()
     for (QWidget *window : windows)
         if (window != m_main.get())
             window->close();
+}
+
+void Program::setScreenMode(bool fillScreen, bool onTop)
+{
+    m_fillScreen = fillScreen;
+    m_onTop = onTop;
+    for (const auto &screen : m_screens)
+        if (screen)
+            screen->setFullScreen(fillScreen, onTop);
+    m_endScreens->setFullScreen(fillScreen, onTop);
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    // Dialogs, results windows and editors keep their size over a window
+    // that fills the screen, and stay in front of it: they are transient
+    // for the window they were opened from.
+    if (event->type() == QEvent::Show && m_fillScreen && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && !FullScreenWindow::fills(window) && window->windowHandle()
+            && !window->windowHandle()->transientParent()) {
+            QWidget *below = QApplication::activeWindow();
+            if (!below || !FullScreenWindow::fills(below))
+                below = m_main.get();
+            if (below && below != window && below->windowHandle())
+                window->windowHandle()->setTransientParent(below->windowHandle());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::holdMainWindow(QObject *holder)

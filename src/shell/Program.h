@@ -53,6 +53,10 @@ public:
     // Closes every other window of the program.
     void closeAll();
 
+    // The main window's screen mode, for the exercise and end screens, those
+    // open and those to come.
+    void setScreenMode(bool fillScreen, bool onTop);
+
     // The dialogs and results screens block the main window while they are
     // open; it takes input again when the last of them lets it go, so that
     // one closing never frees it under another still open.
@@ -73,8 +77,13 @@ public slots:
     void openAbout();
     void openEditor(int level);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Services m_services;
+    bool m_fillScreen = false;
+    bool m_onTop = false;
     // Declared first so that it outlives every window the members own.
     QSet<QObject *> m_mainHolders;
     bool m_closing = false;

@@ -23,4 +23,5 @@ TestServices::TestServices()
     services.sounds = &sounds;
     services.tickers = &tickers;
     services.printer = &printer;
+    services.computer = &computer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Clock.h"
+#include "platform/ComputerSettings.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Random.h"
@@ -8,6 +9,7 @@
 #include "platform/Ticker.h"
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -173,6 +175,15 @@ public:
     QStringList ops;
 };
 
+// The computer's settings, in memory.
+class MemorySettings : public ComputerSettings
+{
+public:
+    bool flag(const QString &key) const override { return flags.value(key); }
+    void setFlag(const QString &key, bool on) override { flags[key] = on; }
+    QMap<QString, bool> flags;
+};
+
 // Every double, wired into one Services.
 struct TestServices
 {
@@ -183,5 +194,6 @@ struct TestServices
     RecordingSounds sounds;
     ManualTickerFactory tickers;
     RecordingPrinter printer;
+    MemorySettings computer;
     Services services;
 };
