@@ -1,7 +1,8 @@
-#include "ResultsDeletion.h"
-#include "NameLists.h"
-#include "ResultsFiles.h"
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultsDeletion.h"
+#include "data/NameLists.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
 
 namespace ResultsDeletion {
 namespace {

@@ -1,5 +1,6 @@
-#include "FullScreenWindow.h"
-#include "Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FullScreenWindow.h"
+#include "platform/Look.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

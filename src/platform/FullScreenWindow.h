@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Scaler.h"
+#include "platform/Scaler.h"
 #include <QSize>
 
 class QWidget;

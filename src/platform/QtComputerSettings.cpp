@@ -1,4 +1,5 @@
-#include "QtComputerSettings.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtComputerSettings.h"
 #include <QSettings>
 #include <memory>
 

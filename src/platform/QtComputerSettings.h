@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ComputerSettings.h"
+#include "platform/ComputerSettings.h"
 
 // The computer's settings in the user's configuration folder
 // ($XDG_CONFIG_HOME, else ~/.config): Clignomot/Clignomot.conf.

@@ -1,4 +1,5 @@
-#include "Scaler.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Scaler.h"
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>

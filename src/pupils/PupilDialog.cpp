@@ -1,11 +1,12 @@
-#include "PupilDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../data/ResultsFiles.h"
-#include "../exercises/ExerciseScreen.h"
-#include "../exercises/LevelTable.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/PupilDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "data/ResultsFiles.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/LevelTable.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 
 namespace {
 const NameDialogTexts &texts()
