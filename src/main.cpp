@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/QtComputerSettings.h"
+#include "data/TextFile.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
@@ -35,18 +35,11 @@ int main(int argc, char *argv[])
     PreciseTickerFactory tickers;
     QtSoundPlayer sounds;
     QtPrinter printer;
-    QtComputerSettings computer;
 
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-    services.printer = &printer;
-    services.computer = &computer;
+    // Saves cut short by a crash or a power cut left their temporary files.
+    TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(services);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer));
     program.start();
     return app.exec();
 }

@@ -2,19 +2,21 @@
 #include "exercises/EndScreens.h"
 #include "exercises/BravoScreen.h"
 #include "exercises/FinScreen.h"
-#include "platform/FullScreenWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
+#include "widgets/FullScreenWindow.h"
 
-EndScreens::EndScreens(Program &program) : m_program(program) {}
+EndScreens::EndScreens(const Services &services, const Classroom &classroom)
+    : m_services(services), m_classroom(classroom)
+{
+}
 EndScreens::~EndScreens() = default;
 
 BravoScreen &EndScreens::bravo()
 {
     if (!m_bravo) {
-        m_bravo = std::make_unique<BravoScreen>(m_program);
-        m_bravoFill = std::make_unique<FullScreenWindow>(m_bravo.get());
-        m_bravoFill->set(m_fillScreen, m_onTop);
+        m_bravo = std::make_unique<BravoScreen>(m_services, m_classroom);
+        m_bravoFill = fillFor(m_bravo.get());
     }
     return *m_bravo;
 }
@@ -22,9 +24,8 @@ BravoScreen &EndScreens::bravo()
 FinScreen &EndScreens::fin()
 {
     if (!m_fin) {
-        m_fin = std::make_unique<FinScreen>(m_program);
-        m_finFill = std::make_unique<FullScreenWindow>(m_fin.get());
-        m_finFill->set(m_fillScreen, m_onTop);
+        m_fin = std::make_unique<FinScreen>(m_services, m_classroom);
+        m_finFill = fillFor(m_fin.get());
     }
     return *m_fin;
 }
@@ -46,13 +47,15 @@ void EndScreens::close(bool isBravo)
         screen->close();
 }
 
-void EndScreens::setFullScreen(bool on, bool onTop)
+std::unique_ptr<FullScreenWindow> EndScreens::fillFor(QWidget *window)
 {
-    m_fillScreen = on;
-    m_onTop = onTop;
-    for (FullScreenWindow *fill : {m_bravoFill.get(), m_finFill.get()})
-        if (fill)
-            fill->set(on, onTop);
+    auto fill = std::make_unique<FullScreenWindow>(window);
+    FullScreenWindow *f = fill.get();
+    const Classroom &classroom = m_classroom;
+    auto follow = [f, &classroom] { f->set(classroom.fillsScreen(), classroom.staysOnTop()); };
+    follow();
+    QObject::connect(&m_classroom, &Classroom::screenModeChanged, window, follow);
+    return fill;
 }
 
 void EndScreens::makeEndWindow(QWidget *window, const char *name, const QString &title,
@@ -65,10 +68,10 @@ void EndScreens::makeEndWindow(QWidget *window, const char *name, const QString 
     window->setFixedSize(width, height);
 }
 
-void EndScreens::playIfWanted(Program &program, SoundPlayer::Sound sound)
+void EndScreens::playIfWanted(const Services &services, const Classroom &classroom,
+                              SoundPlayer::Sound sound)
 {
-    const MainWindow *main = program.mainWindow();
-    SoundPlayer *player = program.services().sounds;
-    if (main && main->soundsOn() && player)
+    SoundPlayer *player = services.sounds;
+    if (classroom.soundsOn() && player)
         player->play(sound);
 }

@@ -6,8 +6,9 @@
 
 class BravoScreen;
 class FinScreen;
+class Classroom;
 class FullScreenWindow;
-class Program;
+struct Services;
 class QWidget;
 
 // frmBravo and frmFin, one of each for the whole program, shown and closed
@@ -17,14 +18,11 @@ class QWidget;
 class EndScreens
 {
 public:
-    explicit EndScreens(Program &program);
+    EndScreens(const Services &services, const Classroom &classroom);
     ~EndScreens();
 
     void show(bool bravo);
     void close(bool bravo);
-    // Both screens fill the screen, scaled, or keep their design size.
-    void setFullScreen(bool on, bool onTop);
-
     // The windows, made on first use.
     BravoScreen &bravo();
     FinScreen &fin();
@@ -33,15 +31,20 @@ public:
     // the keyboard from the exercise screen and has no task-bar entry.
     static void makeEndWindow(QWidget *window, const char *name, const QString &title,
                               int width, int height);
-    // Plays the sound when the main window's sound switch is on.
-    static void playIfWanted(Program &program, SoundPlayer::Sound sound);
+    // Plays the sound when the classroom's sound switch is on.
+    static void playIfWanted(const Services &services, const Classroom &classroom,
+                             SoundPlayer::Sound sound);
 
 private:
-    Program &m_program;
-    std::unique_ptr<BravoScreen> m_bravo;
-    std::unique_ptr<FinScreen> m_fin;
+    // Each screen fills the screen as the classroom says, scaled, or keeps
+    // its design size.
+    std::unique_ptr<FullScreenWindow> fillFor(QWidget *window);
+
+    const Services &m_services;
+    const Classroom &m_classroom;
+    // Declared before the windows, so that they outlive them.
     std::unique_ptr<FullScreenWindow> m_bravoFill;
     std::unique_ptr<FullScreenWindow> m_finFill;
-    bool m_fillScreen = false;
-    bool m_onTop = false;
+    std::unique_ptr<BravoScreen> m_bravo;
+    std::unique_ptr<FinScreen> m_fin;
 };

@@ -7,8 +7,10 @@
 #include <memory>
 
 class ClickLabel;
+class Classroom;
 class FullScreenWindow;
-class Program;
+class Navigator;
+struct Services;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -21,23 +23,16 @@ class ExerciseScreen : public QWidget
 {
     Q_OBJECT
 public:
-    ExerciseScreen(const Level &level, Program &program);
+    ExerciseScreen(const Level &level, const Services &services, Classroom &classroom,
+                   Navigator &navigator);
     ~ExerciseScreen() override;
 
     TrialEngine &engine() { return *m_engine; }
     // The pupil whose results file receives the record.
     QString pupilName() const;
-    void setPupilName(const QString &name);
-    // Reads the level's word list into the table (the load step does it).
-    void loadWords();
-    // True once the screen has been on screen.
-    bool wasShown() const { return m_wasShown; }
-    // Fills the screen, scaled, or goes back to the design size.
-    void setFullScreen(bool on, bool onTop);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -46,13 +41,21 @@ private:
     void showFlash();
     void showCandidates();
     void copyNames();
+    void loadWords();
+    // False, saying so to the pupil, when the screen shows no pupil name.
+    bool hasPupil();
     void record(int points);
     void otherPupil();
+    // Fills the screen, scaled, or keeps the design size, as the classroom
+    // says.
+    void followScreenMode();
     // A style set at run time, scaled like the rest of the window.
     void restyle(QWidget *widget, const QString &sheet);
 
     const Level &m_level;
-    Program &m_program;
+    const Services &m_services;
+    Classroom &m_classroom;
+    Navigator &m_navigator;
     std::unique_ptr<Random> m_random;
     TrialEngine *m_engine;
 
@@ -76,6 +79,5 @@ private:
     QPushButton *m_recommencer = nullptr;
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
-    bool m_wasShown = false;
     std::unique_ptr<FullScreenWindow> m_fill;
 };

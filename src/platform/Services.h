@@ -9,7 +9,6 @@ class SoundPlayer;
 class TickerFactory;
 class Printer;
 class RandomFactory;
-class ComputerSettings;
 
 // The side effects of the program, created once in main() and passed to the
 // windows. Tests fill it with doubles.
@@ -21,8 +20,15 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
-    // What this computer remembers (full screen, pupil mode); none: nothing.
-    ComputerSettings *computer = nullptr;
+
+    // Every service at once: the program, the benchmarks and the tests wire
+    // them here, so that none is forgotten. A program without a printer
+    // passes none.
+    static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
+                         SoundPlayer &sounds, TickerFactory &tickers, Printer *printer)
+    {
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer};
+    }
 };
 
 // Each exercise screen owns its own generator.

@@ -12,13 +12,15 @@ namespace PasswordStore {
 // The password a new installation opens with.
 inline const char *defaultPassword() { return "KX74MQTD"; }
 
-// The settings line that holds the hash, without it when none is stored.
-inline QString hashKey() { return QStringLiteral("MotDePasse="); }
+// The setting that holds the hash, without it when none is stored.
+inline QString hashKey() { return QStringLiteral("MotDePasse"); }
 
 // The stored hash, or an empty text when the password was never changed.
 QString storedHash();
 
 bool matches(const QString &typed);
+// What the teacher is told after a wrong password, wherever it was asked.
+inline QString wrongMessage() { return QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"); }
 
 // Stores the hash of a new password, keeping the other settings lines. An
 // empty password is refused (Failed).

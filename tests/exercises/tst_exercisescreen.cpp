@@ -24,15 +24,6 @@ private slots:
 };
 
 namespace {
-void writeLevel1()
-{
-    QStringList words;
-    for (int g = 1; g <= 8; ++g)
-        for (int k = 1; k <= 5; ++k)
-            words << QString(g + 1, QChar(u'a' + k - 1)) + QString::number(g);
-    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
-}
-
 template <typename T> T *child(QWidget *w, const QString &name)
 {
     T *found = w->findChild<T *>(name);
@@ -45,7 +36,7 @@ template <typename T> T *child(QWidget *w, const QString &name)
 void TestExerciseScreen::wholeExerciseThroughTheWindow()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
     TestServices ts;
     ts.clock.date = QDate(2008, 1, 9);
@@ -119,7 +110,7 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
 void TestExerciseScreen::closingRecordsNothing()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nLéa\r\n");
     TestServices ts;
     Program program(ts.services);
@@ -140,7 +131,7 @@ void TestExerciseScreen::closingRecordsNothing()
 void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     TestServices ts;
     Program program(ts.services);
     program.start();
@@ -154,9 +145,9 @@ void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
     program.openExercise(1);
     QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("zz"));
 
-    // A screen made hidden (by the pupil dialog) and never seen takes the
-    // list as it stands when the pupil opens it.
-    program.ensureExerciseScreen(2);
+    // A pupil chosen before the screen opens: the screen takes the list as it
+    // stands when the pupil opens it.
+    program.classroom().confirmPupil(QStringLiteral("Lea"), false);
     WorkDir::writeLines(QStringLiteral("Fichier2.txt"), {QStringLiteral("neuf")});
     program.openExercise(2);
     QCOMPARE(program.exerciseScreen(2)->engine().table().cell(1, 1), QStringLiteral("neuf"));
@@ -178,7 +169,7 @@ void TestExerciseScreen::unsafeDefaultPupilGetsNoRecord()
     WorkDir dir;
     QDir().mkdir(QStringLiteral("sub"));
     QDir::setCurrent(QStringLiteral("sub"));
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), pupil});
     const QByteArray before = WorkDir::readBytes(file);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
 #include "Play.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -28,23 +25,6 @@ private:
 };
 
 namespace {
-void writeLevel1()
-{
-    QStringList words;
-    for (int g = 1; g <= 8; ++g)
-        for (int k = 1; k <= 5; ++k)
-            words << QString(g + 1, QChar(u'a' + k - 1)) + QString::number(g);
-    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
-}
-
-QWidget *child(QWidget *w, const QString &name)
-{
-    QWidget *found = w->findChild<QWidget *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 enum class Input { Clicks, Taps };
 
 // A click or a tap where the control is drawn, through the window as the
@@ -64,16 +44,13 @@ void press(QWidget *screen, QWidget *control, Input input, QPointingDevice *touc
 // answers at varied ticks on the others. Returns the results file.
 QByteArray playLevel1(bool fullScreen, Input input, QPointingDevice *touch, QRect *geometry = nullptr)
 {
-    WorkDir dir;
-    writeLevel1();
+    ProgramFixture f;
+    Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    press(program.mainWindow(), child(program.mainWindow(), QStringLiteral("cmd1")), Input::Clicks,
-          touch);
-    ExerciseScreen *s = program.exerciseScreen(1);
-    s->setFullScreen(fullScreen, false);
+    f.start();
+    press(f.main(), child(f.main(), QStringLiteral("cmd1")), Input::Clicks, touch);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    f.classroom().setFullScreen(fullScreen);
     if (!QTest::qWaitForWindowExposed(s))
         qFatal("not exposed");
     if (geometry)
@@ -90,8 +67,8 @@ QByteArray playLevel1(bool fullScreen, Input input, QPointingDevice *touch, QRec
         press(s, child(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))), input, touch);
         Play::endFeedback(e);
     }
-    if (!ts.messages.shown.isEmpty())
-        qWarning() << ts.messages.texts();
+    if (!f.ts.messages.shown.isEmpty())
+        qWarning() << f.ts.messages.texts();
     return WorkDir::readBytes(QStringLiteral("Léo.txt"));
 }
 } // namespace
@@ -104,19 +81,17 @@ void TestFullScreen::initTestCase()
 
 void TestFullScreen::coversTheBoard()
 {
-    WorkDir dir;
-    writeLevel1();
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    program.openExercise(1);
-    ExerciseScreen *s = program.exerciseScreen(1);
-    auto *motDep = static_cast<QLabel *>(child(s, QStringLiteral("lblMotDép")));
+    ProgramFixture f;
+    Play::writeLevel1();
+    f.start();
+    f.program.openExercise(1);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    auto *motDep = child<QLabel>(s, QStringLiteral("lblMotDép"));
     const int designHeight = motDep->height();
     const int designText = QFontMetrics(motDep->font()).height();
     const QColor background = s->palette().color(QPalette::Window);
 
-    s->setFullScreen(true, false);
+    f.classroom().setFullScreen(true);
     QVERIFY(QTest::qWaitForWindowExposed(s));
     QCOMPARE(s->geometry(), QRect(0, 0, 1920, 1080));
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
@@ -131,7 +106,7 @@ void TestFullScreen::coversTheBoard()
                       child(s, QStringLiteral("lblNiveau"))->geometry().topRight());
     QVERIFY(qAbs(drawn.left() - (1919 - drawn.right())) <= 1);
 
-    s->setFullScreen(false, false);
+    f.classroom().setFullScreen(false);
     QCOMPARE(s->size(), QSize(792, 577));
     QCOMPARE(motDep->height(), designHeight);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Session.h"
+#include "DialogDrive.h"
 #include <QLabel>
 
 // What the class dialog and the pupil dialog share, driven through the real
@@ -30,7 +30,7 @@ NameDialog *open(Session &s, const QString &which)
 {
     if (which == QLatin1String("class"))
         return s.openClassDialog();
-    s.main()->setClassName(QStringLiteral("CM1"));
+    s.classroom().setClassName(QStringLiteral("CM1"));
     return s.openPupilDialog();
 }
 
@@ -262,7 +262,7 @@ void TestNameDialogs::refusals()
     QCOMPARE(WorkDir::readBytes(listFile(which)), file);
     QCOMPARE(QDir().entryList(QDir::Files).size(), file.isEmpty() ? 0 : 1);
     QCOMPARE(chosenOnMain(s, which), QString());
-    QCOMPARE(s.program->pupils().chosenPupil(), QString());
+    QCOMPARE(s.program.classroom().chosenPupil(), QString());
 }
 
 void TestNameDialogs::exactCaseMatching_data()
@@ -369,11 +369,14 @@ void TestNameDialogs::failedWriteKeepsTheDialogOpen()
     s.start();
     NameDialog *d = open(s, which);
     Drive::addAndChoose(d, QStringLiteral("Lou"));
-    QCOMPARE(s.errors(), QStringList{message});
+    // The folder was named when the dialog opened, then the save failed.
+    QCOMPARE(s.errors().size(), 2);
+    QVERIFY(s.errors().first().contains(QStringLiteral("« ") + listFile(which) + QStringLiteral(" »")));
+    QCOMPARE(s.errors().last(), message);
     QVERIFY(d->isVisible());
     QVERIFY(!s.main()->isEnabled());
     QCOMPARE(chosenOnMain(s, which), QString());
-    QCOMPARE(s.program->pupils().chosenPupil(), QString());
+    QCOMPARE(s.program.classroom().chosenPupil(), QString());
     QCOMPARE(Drive::shown(d), QStringList{"Lou"});
 
     // Once the folder is gone the same OK goes through.

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
+#include "data/ComputerSettings.h"
 #include "exercises/ExerciseScreen.h"
-#include "platform/FullScreenWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include <QAction>
+#include "widgets/FullScreenWindow.h"
 #include <QCloseEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -18,6 +16,7 @@ class TestPupilMode : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void fullScreenRememberedAndDialogsAbove();
     void closeRequestAsksThePassword_data();
     void closeRequestAsksThePassword();
@@ -27,7 +26,7 @@ private slots:
 namespace {
 QAction *item(MainWindow *main, const char *name)
 {
-    return main->findChild<QAction *>(QString::fromUtf8(name));
+    return child<QAction>(main, QString::fromUtf8(name));
 }
 
 // What a window manager sends on the close box or Alt+F4.
@@ -38,39 +37,40 @@ void closeRequest(QWidget *window)
 }
 } // namespace
 
+void TestPupilMode::init()
+{
+    // Each test starts on a computer that remembers nothing.
+    QFile::remove(ComputerSettings::filePath());
+}
+
 void TestPupilMode::fullScreenRememberedAndDialogsAbove()
 {
-    WorkDir dir;
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    ProgramFixture f;
+    f.start();
+    MainWindow *main = f.main();
     QCOMPARE(main->size(), QSize(820, 600));
     item(main, "mnuPleinEcran")->trigger();
-    QVERIFY(ts.computer.flag(ComputerSettings::fullScreenKey()));
+    QVERIFY(ComputerSettings::fullScreen());
     QCOMPARE(main->geometry(), main->screen()->geometry());
     QVERIFY(main->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(main->windowFlags() & Qt::WindowStaysOnTopHint));
 
     // The about box keeps its size, in front of the main window.
     item(main, "mnuApropos")->trigger();
-    QWidget *about = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmApropos") && w->isVisible())
-            about = w;
+    QWidget *about = ProgramFixture::window(QStringLiteral("frmApropos"));
     QVERIFY(about);
     QVERIFY(about->width() < 800);
     QCOMPARE(about->windowHandle()->transientParent(), main->windowHandle());
     about->close();
 
     // The next start on this computer is full screen at once.
-    Program again(ts.services);
+    Program again(f.ts.services);
     again.start();
     QVERIFY(item(again.mainWindow(), "mnuPleinEcran")->isChecked());
     QCOMPARE(again.mainWindow()->geometry(), again.mainWindow()->screen()->geometry());
     item(again.mainWindow(), "mnuPleinEcran")->trigger();
     QCOMPARE(again.mainWindow()->size(), QSize(820, 600));
-    QVERIFY(!ts.computer.flag(ComputerSettings::fullScreenKey()));
+    QVERIFY(!ComputerSettings::fullScreen());
 }
 
 void TestPupilMode::closeRequestAsksThePassword_data()
@@ -83,12 +83,12 @@ void TestPupilMode::closeRequestAsksThePassword_data()
 void TestPupilMode::closeRequestAsksThePassword()
 {
     QFETCH(bool, byRequest);
-    WorkDir dir;
-    TestServices ts;
-    ts.computer.setFlag(ComputerSettings::pupilModeKey(), true);
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    ProgramFixture f;
+    ComputerSettings::setPupilMode(true);
+    f.start();
+    MainWindow *main = f.main();
+    Program &program = f.program;
+    RecordingMessages &messages = f.ts.messages;
     QVERIFY(main->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(main->geometry(), main->screen()->geometry());
     QVERIFY(item(main, "mnuModeElève")->isChecked());
@@ -103,63 +103,60 @@ void TestPupilMode::closeRequestAsksThePassword()
         else
             main->close();
     };
-    ts.messages.inputAnswers = {QStringLiteral("kx74mqtd"), std::nullopt,
+    messages.inputAnswers = {QStringLiteral("kx74mqtd"), std::nullopt,
                                 QStringLiteral("KX74MQTD")};
     close();
     QVERIFY(main->isVisible());
     QVERIFY(program.exerciseScreen(1)->isVisible());
-    QCOMPARE(ts.messages.shown.size(), 2);
-    QCOMPARE(ts.messages.shown.at(0).kind, QStringLiteral("input"));
-    QCOMPARE(ts.messages.shown.at(1).text, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown.at(0).kind, QStringLiteral("input"));
+    QCOMPARE(messages.shown.at(1).text, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
     close(); // Annuler
     QVERIFY(main->isVisible());
-    QCOMPARE(ts.messages.shown.size(), 3);
+    QCOMPARE(messages.shown.size(), 3);
     close();
     QVERIFY(!main->isVisible());
     QVERIFY(!program.exerciseScreen(1) || !program.exerciseScreen(1)->isVisible());
     // Ending the program leaves the computer in the pupil mode.
-    QVERIFY(ts.computer.flag(ComputerSettings::pupilModeKey()));
+    QVERIFY(ComputerSettings::pupilMode());
 
     // Quitter asks it too.
-    Program again(ts.services);
+    Program again(f.ts.services);
     again.start();
-    ts.messages.inputAnswers = {QStringLiteral("faux")};
-    QTest::mouseClick(again.mainWindow()->findChild<QPushButton *>(QStringLiteral("cmdQuitter")),
+    messages.inputAnswers = {QStringLiteral("faux")};
+    QTest::mouseClick(child<QPushButton>(again.mainWindow(), QStringLiteral("cmdQuitter")),
                       Qt::LeftButton);
     QVERIFY(again.mainWindow()->isVisible());
-    QCOMPARE(ts.messages.shown.last().text, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+    QCOMPARE(messages.shown.last().text, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
 }
 
 void TestPupilMode::enteredAndLeftThroughTheMenu()
 {
-    WorkDir dir;
+    ProgramFixture f;
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    f.start();
+    MainWindow *main = f.main();
     QAction *mode = item(main, "mnuModeElève");
     QVERIFY(!mode->isEnabled()); // a teacher item
-    main->state().rightPassword(true, true);
-    main->applyState();
+    f.unlock();
     QVERIFY(mode->isEnabled());
     mode->trigger();
     QVERIFY(mode->isChecked());
-    QVERIFY(ts.computer.flag(ComputerSettings::pupilModeKey()));
+    QVERIFY(ComputerSettings::pupilMode());
     QVERIFY(FullScreenWindow::fills(main));
     QVERIFY(!item(main, "mnuChanger")->isEnabled());
     QVERIFY(mode->isEnabled()); // the way out
 
-    ts.messages.inputAnswers = {QStringLiteral("non")};
+    f.ts.messages.inputAnswers = {QStringLiteral("non")};
     mode->trigger();
     QVERIFY(mode->isChecked());
-    QVERIFY(ts.computer.flag(ComputerSettings::pupilModeKey()));
+    QVERIFY(ComputerSettings::pupilMode());
     QVERIFY(FullScreenWindow::fills(main));
 
-    ts.messages.inputAnswers = {QStringLiteral("KX74MQTD")};
+    f.ts.messages.inputAnswers = {QStringLiteral("KX74MQTD")};
     mode->trigger();
     QVERIFY(!mode->isChecked());
-    QVERIFY(!ts.computer.flag(ComputerSettings::pupilModeKey()));
+    QVERIFY(!ComputerSettings::pupilMode());
     QCOMPARE(main->size(), QSize(820, 600));
     QVERIFY(item(main, "mnuQuitter")->isEnabled());
     QVERIFY(item(main, "mnuChanger")->isEnabled()); // the teacher is there

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
 #include "Play.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -30,14 +27,6 @@ void writeWordList(int level, int groups, int positions)
         for (int k = 1; k <= positions; ++k)
             words << QStringLiteral("mot%1%2").arg(QChar(u'a' + g - 1)).arg(k);
     WorkDir::writeLines(QStringLiteral("Fichier%1.txt").arg(level), words);
-}
-
-QWidget *child(QWidget *w, const QString &name)
-{
-    QWidget *found = w->findChild<QWidget *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
 }
 
 // The window in the state the row names, drawn offscreen.
@@ -71,14 +60,12 @@ void TestScreenshots::sameAsBefore_data()
 void TestScreenshots::sameAsBefore()
 {
     QFETCH(QString, state);
-    WorkDir dir;
+    ProgramFixture f;
     writeWordList(1, 8, 5);
     writeWordList(3, 8, 5);
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o Martin\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    const QImage image = picture(program, state).convertToFormat(QImage::Format_RGB32);
+    f.start();
+    const QImage image = picture(f.program, state).convertToFormat(QImage::Format_RGB32);
 
     const QString reference =
         QStringLiteral(CLIGNOMOT_REFERENCE_DIR "/%1.png").arg(state);

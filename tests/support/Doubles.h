@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/Clock.h"
-#include "platform/ComputerSettings.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Random.h"
@@ -10,7 +9,6 @@
 #include "platform/Ticker.h"
 #include <QDate>
 #include <QList>
-#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -96,7 +94,9 @@ class FixedClock : public Clock
 {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
     QDate date{2007, 3, 7};
+    QTime time{10, 5};
 };
 
 class RecordingSounds : public SoundPlayer
@@ -112,7 +112,7 @@ class RecordingMessages : public Messages
 public:
     struct Shown
     {
-        QString kind; // error, critical, notice, confirm, input
+        QString kind; // error, critical, notice, confirm, question, input
         QString title;
         QString text;
     };
@@ -132,6 +132,11 @@ public:
     {
         shown.append({QStringLiteral("confirm"), title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool question(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("question"), title, text});
+        return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
     }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
@@ -153,6 +158,7 @@ public:
         return t;
     }
     QList<bool> confirmAnswers;
+    QList<bool> questionAnswers; // Non when empty
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
     QList<Shown> shown;
 };
@@ -176,15 +182,6 @@ public:
     QStringList ops;
 };
 
-// The computer's settings, in memory.
-class MemorySettings : public ComputerSettings
-{
-public:
-    bool flag(const QString &key) const override { return flags.value(key); }
-    void setFlag(const QString &key, bool on) override { flags[key] = on; }
-    QMap<QString, bool> flags;
-};
-
 // Every double, wired into one Services.
 struct TestServices
 {
@@ -195,6 +192,5 @@ struct TestServices
     RecordingSounds sounds;
     ManualTickerFactory tickers;
     RecordingPrinter printer;
-    MemorySettings computer;
     Services services;
 };

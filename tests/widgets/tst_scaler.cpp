@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Scaler.h"
+#include "widgets/Scaler.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

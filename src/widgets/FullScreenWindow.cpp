@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FullScreenWindow.h"
-#include "platform/Look.h"
+#include "widgets/FullScreenWindow.h"
+#include "widgets/Look.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

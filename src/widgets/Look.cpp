@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Look.h"
+#include "widgets/Look.h"
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace Look {
 
@@ -46,6 +50,38 @@ void centre(QWidget *window)
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+namespace {
+class KeepShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && event->type() == QEvent::WindowStateChange && window->isMinimized())
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
+} // namespace
+
+void ownedBy(QWidget *window, QWidget *owner)
+{
+    window->installEventFilter(new KeepShown(window));
+    if (!owner)
+        return;
+    window->winId(); // the native window the transient link is made on
+    if (QWindow *own = owner->window()->windowHandle(); own && window->windowHandle())
+        window->windowHandle()->setTransientParent(own);
+}
+
 void makeFixedDialog(QWidget *window)
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -53,3 +89,17 @@ void makeFixedDialog(QWidget *window)
 }
 
 } // namespace Look
+
+QLabel *Look::label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                    const QFont &font, const QColor &textColour, const QColor &background,
+                    bool border, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    if (!geometry.isEmpty())
+        label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    paint(label, textColour, background, border);
+    return label;
+}

@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <Qt>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 // Fonts, colours and sizes as the windows are drawn: twips at 15 per pixel,
@@ -27,6 +30,12 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
 QString paintSheet(const QColor &text, const QColor &background, bool border = false);
+// A label as the windows draw them: named, in its font and colours, its text
+// aligned; placed at `geometry` unless that is empty (a layout places it).
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+              const QFont &font, const QColor &textColour, const QColor &background,
+              bool border = false, Qt::Alignment alignment = Qt::AlignCenter);
+
 // Background only.
 void background(QWidget *widget, const QColor &color);
 
@@ -36,5 +45,10 @@ void centre(QWidget *window);
 // A dialog with a fixed border, no close, minimise or maximise box, and no
 // entry in the task bar.
 void makeFixedDialog(QWidget *window);
+
+// A window that belongs to the one that opened it: the window manager keeps
+// it above its owner and offers no way to minimise it; should it be
+// minimised anyway, it comes back at once, since its owner waits for it.
+void ownedBy(QWidget *window, QWidget *owner);
 
 } // namespace Look

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Scaler.h"
+#include "widgets/Scaler.h"
 #include <QSize>
 
 class QWidget;
