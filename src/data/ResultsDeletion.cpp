@@ -2,6 +2,7 @@
 #include "NameLists.h"
 #include "ResultsFiles.h"
 #include "TextFile.h"
+#include "TrialLog.h"
 
 namespace ResultsDeletion {
 namespace {
@@ -48,6 +49,9 @@ void deleteResultsFile(const QString &pupil, Outcome &outcome)
 {
     if (const auto file = ResultsFiles::resultsFile(pupil))
         removeFile(*file, outcome);
+    // The trial log details those results: it goes with them.
+    if (const auto log = TrialLog::file(pupil))
+        removeFile(*log, outcome);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TextFile.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -123,18 +124,43 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
     for (const QString &line : lines)
         if (!encodable(line))
             return WriteStatus::Unencodable;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteStatus::Failed;
-    const QByteArray bytes = linesToBytes(lines);
-    if (file.write(bytes) != bytes.size())
-        return WriteStatus::Failed;
-    return file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
+    return rewriteBytes(name, linesToBytes(lines));
 }
 
 bool remove(const QString &name)
 {
     return QFile::remove(name);
+}
+
+WriteStatus appendLines(const QString &name, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (!encodable(line))
+            return WriteStatus::Unencodable;
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return WriteStatus::Failed;
+    const qint64 before = file.size();
+    const QByteArray bytes = linesToBytes(lines);
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return WriteStatus::Ok;
+    file.resize(before);
+    return WriteStatus::Failed;
+}
+
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteStatus::Failed;
+    if (file.write(bytes) != bytes.size())
+        return WriteStatus::Failed;
+    return file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
+}
+
+bool makeFolder(const QString &name)
+{
+    return QDir().mkpath(name) && QFileInfo(name).isDir();
 }
 
 } // namespace TextFile

@@ -32,6 +32,18 @@ WriteStatus rewrite(const QString &name, const QStringList &lines);
 
 bool remove(const QString &name);
 
+// Appends these lines, each with its CR LF, in one write: when anything
+// fails the file is cut back to its old length, so it holds all of them or
+// none.
+WriteStatus appendLines(const QString &name, const QStringList &lines);
+
+// Replaces the whole file with these bytes as they are, atomically: for the
+// files made for other programs (a spreadsheet export), not the data files.
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes);
+
+// Makes the folder and its parents; true when it stands.
+bool makeFolder(const QString &name);
+
 // True when every character of the text has a Windows-1252 byte.
 bool encodable(const QString &text);
 // The first character Windows-1252 cannot hold, or a null QChar.

@@ -43,6 +43,8 @@ private:
     void showCandidates();
     void copyNames();
     void record(int points);
+    void logTrials();
+    void prepareOwnPace();
     void otherPupil();
 
     const Level &m_level;
@@ -53,7 +55,8 @@ private:
     QLabel *m_motDep = nullptr;
     QFrame *m_shape1 = nullptr;
     QLabel *m_consDep = nullptr;
-    ClickLabel *m_critere[2] = {};
+    ClickLabel *m_critere[3] = {};
+    QLabel *m_seuil = nullptr;
     QPushButton *m_commencer = nullptr;
     QVector<ClickLabel *> m_boxes;
     QVector<QFrame *> m_frames;

@@ -1,6 +1,7 @@
 #include "ResultWindows.h"
 #include "ClassResultsWindow.h"
 #include "PupilResultsWindow.h"
+#include "WordsToReviewWindow.h"
 #include "../data/ResultsDeletion.h"
 #include "../shell/MainWindow.h"
 #include "../shell/Program.h"
@@ -26,6 +27,7 @@ ResultWindows::~ResultWindows()
 {
     delete m_pupilResults.data();
     delete m_classResults.data();
+    delete m_wordsToReview.data();
 }
 
 void ResultWindows::openPupilResults()
@@ -36,6 +38,18 @@ void ResultWindows::openPupilResults()
 void ResultWindows::openClassResults()
 {
     open(m_classResults, m_program);
+}
+
+void ResultWindows::openWordsToReview()
+{
+    // A new choice of pupil or class gives a new window.
+    delete m_wordsToReview.data();
+    MainWindow *main = m_program.mainWindow();
+    m_wordsToReview = new WordsToReviewWindow(m_program.services(), main->pupilName(),
+                                              main->className());
+    m_wordsToReview->show();
+    m_wordsToReview->raise();
+    m_wordsToReview->activateWindow();
 }
 
 void ResultWindows::lockBeforeDeletion()

@@ -5,6 +5,7 @@
 class ClassResultsWindow;
 class Program;
 class PupilResultsWindow;
+class WordsToReviewWindow;
 
 // The teacher's results operations on screen: the chosen pupil's results,
 // all pupils' results for one level, and the two deletions.
@@ -16,6 +17,8 @@ public:
 
     void openPupilResults();
     void openClassResults();
+    // Opening it locks nothing: the teacher may look again and again.
+    void openWordsToReview();
     void deletePupilResults();
     void deleteClassResults();
 
@@ -26,4 +29,5 @@ private:
     Program &m_program;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
+    QPointer<WordsToReviewWindow> m_wordsToReview;
 };

@@ -183,6 +183,8 @@ void MainWindow::buildMenus()
     connect(addItem(eleves, "mnuSuppRésultatsElèves",
                     QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie")),
             &QAction::triggered, &m_program, &Program::deleteClassResults);
+    connect(addItem(eleves, "mnuMotsÀRetravailler", QStringLiteral("&Mots à retravailler")),
+            &QAction::triggered, &m_program, &Program::openWordsToReview);
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
     connect(addItem(options, "mnuEleveDefaut",
@@ -250,6 +252,7 @@ void MainWindow::applyState()
     set("mnuLectRésultElèves", m_state.classTeacher);
     set("mnuImpRésultatsElèves", m_state.classTeacher);
     set("mnuSuppRésultatsElèves", m_state.classTeacher);
+    set("mnuMotsÀRetravailler", m_state.classTeacher);
     set("mnuEleveDefaut", m_state.defaultPupil);
     set("mnuEnleverEleveDefaut", m_state.defaultPupil);
 }

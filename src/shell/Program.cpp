@@ -117,6 +117,7 @@ void Program::openClassDialog() { m_pupils->openClassDialog(); }
 void Program::openPupilDialog() { m_pupils->openPupilDialog(); }
 void Program::openPupilResults() { m_resultWindows->openPupilResults(); }
 void Program::openClassResults() { m_resultWindows->openClassResults(); }
+void Program::openWordsToReview() { m_resultWindows->openWordsToReview(); }
 void Program::printPupilReport() { m_reports->printPupilReport(); }
 void Program::printLevelReport() { m_reports->printLevelReport(); }
 void Program::deletePupilResults() { m_resultWindows->deletePupilResults(); }

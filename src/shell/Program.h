@@ -64,6 +64,7 @@ public slots:
     void openPupilDialog();
     void openPupilResults();
     void openClassResults();
+    void openWordsToReview();
     void printPupilReport();
     void printLevelReport();
     void deletePupilResults();

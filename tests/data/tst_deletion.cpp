@@ -31,6 +31,10 @@ private:
             bytes += TextFile::encode(line) + "\r\n";
         return bytes;
     }
+    static QByteArray trialLog()
+    {
+        return "Exercice\t4\t07/03/2007 14:05:09\trapide\t5\r\n1\tbain\tbain\t2\t5\r\n";
+    }
     static QByteArray record(const char *level)
     {
         return QByteArray("   ") + level + "         85         07/03/2007               rapide\r\n";
@@ -45,8 +49,12 @@ void TestDeletion::pupilAmongOthers()
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {"CM1", "Eleve2"});
     for (const char *pupil : {"Eleve1.txt", "Eleve2.txt", "Eleve3.txt"})
         WorkDir::writeBytes(QString::fromLatin1(pupil), record("4"));
+    QDir().mkdir(QStringLiteral("Essais"));
+    for (const char *log : {"Essais/Eleve1.txt", "Essais/Eleve2.txt"})
+        WorkDir::writeBytes(QString::fromLatin1(log), trialLog());
     Files expected = folderSnapshot();
     expected.remove(QStringLiteral("Eleve2.txt"));
+    expected.remove(QStringLiteral("Essais/Eleve2.txt")); // the trial log goes with the results
     expected[QStringLiteral("ELEVESCM1.txt")] = "Eleve1\r\nEleve3\r\n";
 
     const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"));
@@ -103,9 +111,13 @@ void TestDeletion::wholeClass()
     WorkDir::writeBytes(QStringLiteral("Eleve1.txt"), record("4"));
     WorkDir::writeBytes(QStringLiteral("Zoé Martin.txt"), record("10"));
     WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("1"));
+    QDir().mkdir(QStringLiteral("Essais"));
+    WorkDir::writeBytes(QStringLiteral("Essais/Zoé Martin.txt"), trialLog());
+    WorkDir::writeBytes(QStringLiteral("Essais/Paul.txt"), trialLog());
     Files expected = folderSnapshot();
     expected.remove(QStringLiteral("Eleve1.txt"));
     expected.remove(QStringLiteral("Zoé Martin.txt"));
+    expected.remove(QStringLiteral("Essais/Zoé Martin.txt"));
     expected.remove(QStringLiteral("ELEVESCM1.txt"));
     expected[QStringLiteral("CLASSES.txt")] = "CE1\r\nCM1 \r\n";
 

@@ -93,7 +93,9 @@ class FixedClock : public Clock
 {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
     QDate date{2007, 3, 7};
+    QTime time{14, 5, 9};
 };
 
 class RecordingSounds : public SoundPlayer
