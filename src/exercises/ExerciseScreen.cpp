@@ -121,6 +121,8 @@ void ExerciseScreen::buildControls()
     m_commencer->setToolTip(commencerTip);
     connect(m_commencer, &QPushButton::clicked, this, [this] {
         copyNames();
+        if (!hasPupil())
+            return;
         prepareOwnPace();
         m_engine->start();
     });
@@ -167,6 +169,8 @@ void ExerciseScreen::buildControls()
     m_recommencer->setFont(Look::sansSerif(18));
     m_recommencer->setToolTip(commencerTip);
     connect(m_recommencer, &QPushButton::clicked, this, [this] {
+        if (!hasPupil())
+            return;
         prepareOwnPace();
         m_engine->restart();
     });
@@ -233,6 +237,16 @@ QString ExerciseScreen::pupilName() const
 void ExerciseScreen::setPupilName(const QString &name)
 {
     m_nomEleve->setText(name);
+}
+
+bool ExerciseScreen::hasPupil()
+{
+    // A score needs a name to be kept under: without one nothing starts.
+    if (!pupilName().isEmpty())
+        return true;
+    m_program.services().messages->error(
+        this, QStringLiteral("Choisis d'abord ta classe, puis ton nom, dans la fenêtre principale."));
+    return false;
 }
 
 void ExerciseScreen::copyNames()
@@ -359,7 +373,11 @@ void ExerciseScreen::otherPupil()
 {
     m_engine->otherPupil();
     m_nomEleve->clear();
-    m_program.openPupilDialog();
+    // The pupil list belongs to a class: without one, the class comes first.
+    if (m_program.mainWindow()->className().isEmpty())
+        m_program.openClassDialog();
+    else
+        m_program.openPupilDialog();
 }
 
 void ExerciseScreen::loadWords()

@@ -4,7 +4,21 @@
 #include "data/TextFile.h"
 #include <QtTest>
 
+namespace {
+const QDateTime kWhen(QDate(2007, 3, 7), QTime(10, 5));
+}
+
 using Files = QMap<QString, QByteArray>;
+
+namespace {
+// A deleted file is kept, bytes and all, in the Corbeille folder of the
+// deletion's minute, beside the folder it came from.
+void trashed(Files &files, const QString &name)
+{
+    // A file of a subfolder keeps its subfolder inside the Corbeille.
+    files.insert(QStringLiteral("Corbeille/07-03-2007 10h05/") + name, files.take(name));
+}
+} // namespace
 
 // The two deletions of results on the files alone, checked file by file.
 class TestDeletion : public QObject
@@ -33,7 +47,7 @@ private:
     }
     static QByteArray trialLog()
     {
-        return "Exercice\t4\t07/03/2007 14:05:09\trapide\t5\r\n1\tbain\tbain\t2\t5\r\n";
+        return "Exercice\t4\t07/03/2007 10:05:00\trapide\t5\r\n1\tbain\tbain\t2\t5\r\n";
     }
     static QByteArray record(const char *level)
     {
@@ -53,11 +67,11 @@ void TestDeletion::pupilAmongOthers()
     for (const char *log : {"Essais/Eleve1.txt", "Essais/Eleve2.txt"})
         WorkDir::writeBytes(QString::fromLatin1(log), trialLog());
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Eleve2.txt"));
-    expected.remove(QStringLiteral("Essais/Eleve2.txt")); // the trial log goes with the results
+    trashed(expected, QStringLiteral("Eleve2.txt"));
+    trashed(expected, QStringLiteral("Essais/Eleve2.txt")); // the trial log goes with the results
     expected[QStringLiteral("ELEVESCM1.txt")] = "Eleve1\r\nEleve3\r\n";
 
-    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(outcome.listFound);
@@ -86,14 +100,14 @@ void TestDeletion::lastPupilTakesTheClass()
     WorkDir::writeBytes(QStringLiteral("Eleve1.txt"), record("4"));
     WorkDir::writeBytes(QStringLiteral("Eleve10.txt"), record("2"));
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Eleve1.txt"));
-    expected.remove(QStringLiteral("ELEVESCM1.txt"));
+    trashed(expected, QStringLiteral("Eleve1.txt"));
+    trashed(expected, QStringLiteral("ELEVESCM1.txt"));
     if (classesAfter == "-")
-        expected.remove(QStringLiteral("CLASSES.txt"));
+        trashed(expected, QStringLiteral("CLASSES.txt"));
     else
         expected[QStringLiteral("CLASSES.txt")] = classesAfter;
 
-    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(outcome.classRemoved);
@@ -115,13 +129,13 @@ void TestDeletion::wholeClass()
     WorkDir::writeBytes(QStringLiteral("Essais/Zoé Martin.txt"), trialLog());
     WorkDir::writeBytes(QStringLiteral("Essais/Paul.txt"), trialLog());
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Eleve1.txt"));
-    expected.remove(QStringLiteral("Zoé Martin.txt"));
-    expected.remove(QStringLiteral("Essais/Zoé Martin.txt"));
-    expected.remove(QStringLiteral("ELEVESCM1.txt"));
+    trashed(expected, QStringLiteral("Eleve1.txt"));
+    trashed(expected, QStringLiteral("Zoé Martin.txt"));
+    trashed(expected, QStringLiteral("Essais/Zoé Martin.txt"));
+    trashed(expected, QStringLiteral("ELEVESCM1.txt"));
     expected[QStringLiteral("CLASSES.txt")] = "CE1\r\nCM1 \r\n";
 
-    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(outcome.listFound);
@@ -135,7 +149,7 @@ void TestDeletion::classWithoutPupilList()
     WorkDir::writeBytes(QStringLiteral("Eleve1.txt"), record("4"));
     const Files before = folderSnapshot();
 
-    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), before);
     QVERIFY(!outcome.listFound);
@@ -175,11 +189,11 @@ void TestDeletion::missingListFiles()
     Files expected = folderSnapshot();
     for (const QString &name : expected.keys())
         if (!after.contains(name))
-            expected.remove(name);
+            trashed(expected, name);
 
     const auto outcome = wholeClass
-                             ? ResultsDeletion::deleteClass(QStringLiteral("CM1"))
-                             : ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"));
+                             ? ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen)
+                             : ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QCOMPARE(outcome.classRemoved, classRemoved);
@@ -196,13 +210,13 @@ void TestDeletion::pupilNotInTheList()
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CE1", "CM1"});
     WorkDir::writeBytes(QStringLiteral("Ancien.txt"), record("4"));
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Ancien.txt"));
+    trashed(expected, QStringLiteral("Ancien.txt"));
 
-    auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Ancien"), QStringLiteral("CM1"));
+    auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Ancien"), QStringLiteral("CM1"), kWhen);
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(!outcome.classRemoved);
 
-    outcome = ResultsDeletion::deletePupil(QString(), QStringLiteral("CE1"));
+    outcome = ResultsDeletion::deletePupil(QString(), QStringLiteral("CE1"), kWhen);
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(!outcome.classRemoved);
 }
@@ -220,11 +234,11 @@ void TestDeletion::longListsKeptWhole()
     WorkDir::writeLines(QStringLiteral("ELEVESClasse 24.txt"), {"Seul"});
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), classes);
 
-    ResultsDeletion::deletePupil(QStringLiteral("Elève 43"), QStringLiteral("Classe 23"));
+    ResultsDeletion::deletePupil(QStringLiteral("Elève 43"), QStringLiteral("Classe 23"), kWhen);
     pupils.removeAt(42);
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESClasse 23.txt")), crlf(pupils));
 
-    ResultsDeletion::deletePupil(QStringLiteral("Seul"), QStringLiteral("Classe 24"));
+    ResultsDeletion::deletePupil(QStringLiteral("Seul"), QStringLiteral("Classe 24"), kWhen);
     classes.removeAt(23);
     QCOMPARE(WorkDir::readBytes(QStringLiteral("CLASSES.txt")), crlf(classes));
 }
@@ -250,19 +264,19 @@ void TestDeletion::ownFilesAndOutsideNeverDeleted()
     WorkDir::writeBytes(QStringLiteral("...txt"), record("4"));
 
     Files expected = folderSnapshot(QStringLiteral(".."));
-    expected.remove(QStringLiteral("work/ELEVESCM1.txt"));
-    expected.remove(QStringLiteral("work/Eleve1.txt"));
-    expected.remove(QStringLiteral("work/Clignomot.ini.txt"));
+    trashed(expected, QStringLiteral("work/ELEVESCM1.txt"));
+    trashed(expected, QStringLiteral("work/Eleve1.txt"));
+    trashed(expected, QStringLiteral("work/Clignomot.ini.txt"));
     expected[QStringLiteral("work/CLASSES.txt")] = "CE1\r\n";
 
-    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), expected);
     QVERIFY(outcome.classRemoved);
 
     // The chosen pupil named after the default pupil file keeps that file.
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {"DEFAUT", "Paul"});
     expected[QStringLiteral("work/ELEVESCE1.txt")] = "Paul\r\n";
-    ResultsDeletion::deletePupil(QStringLiteral("DEFAUT"), QStringLiteral("CE1"));
+    ResultsDeletion::deletePupil(QStringLiteral("DEFAUT"), QStringLiteral("CE1"), kWhen);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), expected);
 }
 
@@ -276,9 +290,9 @@ void TestDeletion::classNameCannotReachOutside()
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"x/../../outside"});
     const Files before = folderSnapshot(QStringLiteral(".."));
 
-    QVERIFY(!ResultsDeletion::deleteClass(QStringLiteral("x/../../outside")).listFound);
+    QVERIFY(!ResultsDeletion::deleteClass(QStringLiteral("x/../../outside"), kWhen).listFound);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), before);
-    QVERIFY(!ResultsDeletion::deletePupil(QStringLiteral("Paul"), QStringLiteral("x/../../outside"))
+    QVERIFY(!ResultsDeletion::deletePupil(QStringLiteral("Paul"), QStringLiteral("x/../../outside"), kWhen)
                  .listFound);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), before);
 }

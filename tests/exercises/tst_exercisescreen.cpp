@@ -120,7 +120,7 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
     // Beside the record, the detail of the twenty trials.
     const QStringList log = TextFile::readLines(QStringLiteral("Essais/Léo.txt"));
     QCOMPARE(log.size(), 21);
-    QCOMPARE(log.at(0), QStringLiteral("Exercice\t1\t09/01/2008 14:05:09\ttrès rapide\t99"));
+    QCOMPARE(log.at(0), QStringLiteral("Exercice\t1\t09/01/2008 10:05:00\ttrès rapide\t99"));
     QCOMPARE(log.at(1), QStringLiteral("1\t%1\t%1\t%2\t5\t4").arg(firstAnswer, firstWrong));
 
     QTest::mouseClick(fermer, Qt::LeftButton);

@@ -65,7 +65,7 @@ void TestTrialLog::logBytesOfAScriptedExercise_data()
                             QStringLiteral("ôté")};
     QTest::newRow("level 4, words")
         << 4 << 0 << words
-        << QByteArray("Exercice\t4\t07/03/2007 14:05:09\trapide\t95\r\n"
+        << QByteArray("Exercice\t4\t07/03/2007 10:05:00\trapide\t95\r\n"
                       "1\tb\xEAte\tb\xEAte\t\x9C" "uf \xE0 la coque\t5\t5\r\n"
                       "2\tb\xEAte\tb\xEAte\tt\xEAte\t\x9C" "uf \xE0 la coque\t\t0\r\n")
                + repeatTrials("b\xEAte", 3);
@@ -77,7 +77,7 @@ void TestTrialLog::logBytesOfAScriptedExercise_data()
         QStringLiteral("Le garçon a reçu un prix."), QStringLiteral("Noël arrive bientôt.")};
     QTest::newRow("level 10, sentences")
         << 10 << 1 << sentences
-        << QByteArray("Exercice\t10\t07/03/2007 14:05:09\ttr\xE8s rapide\t95\r\n"
+        << QByteArray("Exercice\t10\t07/03/2007 10:05:00\ttr\xE8s rapide\t95\r\n"
                       "1\tLe b\xE9" "b\xE9 boit son lait.\tLe b\xE9" "b\xE9 boit son lait.\t"
                       "La f\xE9" "e a mang\xE9 l'\x9C" "uf.\t5\t5\r\n"
                       "2\tLe b\xE9" "b\xE9 boit son lait.\tLe b\xE9" "b\xE9 boit son lait.\t"
@@ -134,7 +134,7 @@ void TestTrialLog::readerKeepsGoodLinesAndCountsDamaged_data()
     QTest::addColumn<QList<int>>("trialsPerExercise");
     QTest::addColumn<int>("damaged");
 
-    const QString head = QStringLiteral("Exercice\t4\t07/03/2007 14:05:09\trapide\t95");
+    const QString head = QStringLiteral("Exercice\t4\t07/03/2007 10:05:00\trapide\t95");
     const QString t1 = QStringLiteral("1\tbête\tbête\ttête\t5\t5");
     const QString t2 = QStringLiteral("2\tbête\tbête\tfête\ttête\t\t0");
     const QString t3 = QStringLiteral("3\tbête\tbête\t2\t5");
@@ -144,13 +144,13 @@ void TestTrialLog::readerKeepsGoodLinesAndCountsDamaged_data()
     QTest::newRow("trial before any header") << QStringList{t1, head, t1} << QList<int>{1} << 1;
     QTest::newRow("number out of order") << QStringList{head, t1, t3, t2} << QList<int>{2} << 1;
     QTest::newRow("trials of a damaged header")
-        << QStringList{head, t1, QStringLiteral("Exercice\t11\t07/03/2007 14:05:09\trapide\t95"),
+        << QStringList{head, t1, QStringLiteral("Exercice\t11\t07/03/2007 10:05:00\trapide\t95"),
                        t1, t2, head, t1}
         << QList<int>{1, 1} << 3;
     QTest::newRow("bad date") << QStringList{QStringLiteral("Exercice\t4\t31/02/2007 14:05:09\trapide\t9"), t1}
                               << QList<int>{} << 2;
     QTest::newRow("score above 100")
-        << QStringList{QStringLiteral("Exercice\t4\t07/03/2007 14:05:09\trapide\t101")}
+        << QStringList{QStringLiteral("Exercice\t4\t07/03/2007 10:05:00\trapide\t101")}
         << QList<int>{} << 1;
     QTest::newRow("leading zero") << QStringList{head, QStringLiteral("01\tbête\tbête\t2\t5")}
                                   << QList<int>{0} << 1;

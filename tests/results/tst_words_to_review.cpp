@@ -157,7 +157,7 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     QCOMPARE(table->currentIndex().row(), 1);
 
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdExporter")), Qt::LeftButton);
-    QCOMPARE(WorkDir::readBytes(QStringLiteral("Mots à retravailler du 07-03-2007 14h05.csv")),
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv")),
              QByteArray("\xEF\xBB\xBFMot;Présenté;Manqué;Part manquée;Temps moyen;Pris pour\r\n"
                         "\"fée; \"\"la\"\"\";1;1;100 %;1,0 s;fer (1)\r\n"
                         "bain;3;3;100 %;2,5 s;dain (3), pain (1)\r\n"));
