@@ -53,7 +53,8 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
         case Item: return r.item;
         case Shown: return r.shown;
         case Missed: return r.missed;
-        case Share: return r.share();
+        // Equal shares: the item missed more often weighs more.
+        case Share: return r.share() * 1e6 + r.missed;
         case MeanTime: return r.meanSeconds.value_or(-1.0);
         case Confusions: return r.confusions.isEmpty() ? 0 : r.confusions.first().second;
         }

@@ -15,8 +15,17 @@ namespace {
 // deletion's minute, beside the folder it came from.
 void trashed(Files &files, const QString &name)
 {
-    // A file of a subfolder keeps its subfolder inside the Corbeille.
-    files.insert(QStringLiteral("Corbeille/07-03-2007 10h05/") + name, files.take(name));
+    const qsizetype slash = name.lastIndexOf(u'/');
+    files.insert(name.left(slash + 1) + QStringLiteral("Corbeille/07-03-2007 10h05/")
+                     + name.mid(slash + 1),
+                 files.take(name));
+}
+
+// A trial log keeps its subfolder inside the Corbeille of the working folder.
+void trashedLog(Files &files, const QString &pupil)
+{
+    const QString log = QStringLiteral("Essais/") + pupil + QStringLiteral(".txt");
+    files.insert(QStringLiteral("Corbeille/07-03-2007 10h05/") + log, files.take(log));
 }
 } // namespace
 
@@ -68,7 +77,7 @@ void TestDeletion::pupilAmongOthers()
         WorkDir::writeBytes(QString::fromLatin1(log), trialLog());
     Files expected = folderSnapshot();
     trashed(expected, QStringLiteral("Eleve2.txt"));
-    trashed(expected, QStringLiteral("Essais/Eleve2.txt")); // the trial log goes with the results
+    trashedLog(expected, QStringLiteral("Eleve2")); // the trial log goes with the results
     expected[QStringLiteral("ELEVESCM1.txt")] = "Eleve1\r\nEleve3\r\n";
 
     const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"), kWhen);
@@ -131,7 +140,7 @@ void TestDeletion::wholeClass()
     Files expected = folderSnapshot();
     trashed(expected, QStringLiteral("Eleve1.txt"));
     trashed(expected, QStringLiteral("Zoé Martin.txt"));
-    trashed(expected, QStringLiteral("Essais/Zoé Martin.txt"));
+    trashedLog(expected, QStringLiteral("Zoé Martin"));
     trashed(expected, QStringLiteral("ELEVESCM1.txt"));
     expected[QStringLiteral("CLASSES.txt")] = "CE1\r\nCM1 \r\n";
 
