@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial log: how long one exercise's append takes (the end screen waits
 // for it), and how long "Mots à retravailler" takes to fill for a class of
 // 30 pupils with 200 exercises each (120,000 trials). The window reads the

@@ -1,4 +1,5 @@
-#include "Csv.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/Csv.h"
 
 namespace Csv {
 namespace {

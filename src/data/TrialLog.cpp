@@ -1,5 +1,6 @@
-#include "TrialLog.h"
-#include "ResultsFiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/TrialLog.h"
+#include "data/ResultsFiles.h"
 
 namespace TrialLog {
 namespace {

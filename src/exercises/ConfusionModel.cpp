@@ -1,4 +1,5 @@
-#include "ConfusionModel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/ConfusionModel.h"
 #include <QLocale>
 
 namespace {

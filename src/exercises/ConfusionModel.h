@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Confusions.h"
+#include "exercises/Confusions.h"
 #include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,6 @@
-#include "Confusions.h"
-#include "LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/Confusions.h"
+#include "exercises/LevelTable.h"
 #include <QHash>
 #include <algorithm>
 

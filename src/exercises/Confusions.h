@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../data/TrialLog.h"
+#include "data/TrialLog.h"
 #include <QDate>
 #include <QPair>
 #include <QString>

@@ -1,4 +1,5 @@
-#include "FrameTiming.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/FrameTiming.h"
 #include <algorithm>
 #include <cmath>
 

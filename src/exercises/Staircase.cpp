@@ -1,4 +1,5 @@
-#include "Staircase.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/Staircase.h"
 #include <algorithm>
 #include <cmath>
 #include <numeric>

@@ -1,8 +1,9 @@
-#include "TrialEngine.h"
-#include "Staircase.h"
-#include "../platform/Random.h"
-#include "../platform/Ticker.h"
-#include "../data/ResultRecord.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/TrialEngine.h"
+#include "exercises/Staircase.h"
+#include "platform/Random.h"
+#include "platform/Ticker.h"
+#include "data/ResultRecord.h"
 #include <cmath>
 
 namespace {

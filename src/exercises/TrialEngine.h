@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Drawing.h"
-#include "LevelTable.h"
-#include "../data/TrialLog.h"
-#include "../data/WordTable.h"
+#include "exercises/Drawing.h"
+#include "exercises/LevelTable.h"
+#include "data/TrialLog.h"
+#include "data/WordTable.h"
 #include <QObject>
 #include <QVector>
 #include <memory>

@@ -1,13 +1,14 @@
-#include "WordsToReviewWindow.h"
-#include "../data/Csv.h"
-#include "../data/NameLists.h"
-#include "../data/ResultsFiles.h"
-#include "../data/TextFile.h"
-#include "../exercises/ConfusionModel.h"
-#include "../platform/Clock.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
-#include "../platform/Printer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/WordsToReviewWindow.h"
+#include "data/Csv.h"
+#include "data/NameLists.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
+#include "exercises/ConfusionModel.h"
+#include "platform/Clock.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../data/TrialLog.h"
-#include "../platform/Services.h"
+#include "data/TrialLog.h"
+#include "platform/Services.h"
 #include <QWidget>
 
 class ConfusionModel;
