@@ -4,8 +4,12 @@
 #include <QStringList>
 
 class ClassResultsWindow;
-class Program;
+class Classroom;
+class Clock;
+class Messages;
+class Navigator;
 class PupilResultsWindow;
+struct Services;
 class WordsToReviewWindow;
 
 // The teacher's results operations on screen: the chosen pupil's results,
@@ -13,7 +17,7 @@ class WordsToReviewWindow;
 class ResultWindows
 {
 public:
-    explicit ResultWindows(Program &program);
+    ResultWindows(Classroom &classroom, const Services &services, Navigator &navigator);
     ~ResultWindows();
 
     void openPupilResults();
@@ -27,7 +31,11 @@ private:
     void lockBeforeDeletion();
     void reportFailures(const QStringList &failed);
 
-    Program &m_program;
+    Classroom &m_classroom;
+    const Services &m_services;
+    Messages &m_messages;
+    Clock &m_clock;
+    Navigator &m_navigator;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
     QPointer<WordsToReviewWindow> m_wordsToReview;

@@ -6,7 +6,7 @@
 #include "data/TextFile.h"
 #include "exercises/ConfusionModel.h"
 #include "platform/Clock.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include <QComboBox>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
 #include "Play.h"
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include "data/TrialLog.h"
 #include "exercises/ConfusionModel.h"
 #include "exercises/ExerciseScreen.h"
@@ -49,21 +48,19 @@ QStringList column(const QAbstractItemModel &model, int c)
 
 void TestWordsToReview::pupilPlaysTeacherSees()
 {
-    WorkDir dir;
+    ProgramFixture f;
     writeLevel4();
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
     WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Léa"), QStringLiteral("Tom")});
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Léa")});
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    f.start();
+    MainWindow *main = f.main();
 
-    QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("cmd4")), Qt::LeftButton);
-    ExerciseScreen *s = program.exerciseScreen(4);
+    QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmd4")), Qt::LeftButton);
+    ExerciseScreen *s = f.program.exerciseScreen(4);
     QVERIFY(s);
-    QTest::mouseClick(s->findChild<QLabel *>(QStringLiteral("Critère0")), Qt::LeftButton);
-    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     TrialEngine &e = s->engine();
     // Two deliberate wrong clicks, in the first two trials whose answers differ.
     QMap<QString, QString> missed; // answer -> what was clicked
@@ -73,32 +70,32 @@ void TestWordsToReview::pupilPlaysTeacherSees()
         if (missed.size() < 2 && !missed.contains(answer)) {
             const int wrong = Play::wrongBox(e);
             missed.insert(answer, e.boxTexts().at(wrong));
-            QTest::mouseClick(s->findChild<QLabel *>(QStringLiteral("lblMotFin%1").arg(wrong)),
+            QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(wrong)),
                               Qt::LeftButton);
         }
-        QTest::mouseClick(s->findChild<QLabel *>(QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))),
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))),
                           Qt::LeftButton);
         Play::endFeedback(e);
     }
     QCOMPARE(missed.size(), 2);
 
     // The teacher gives the password; the item opens the window for Léa.
-    QAction *item = main->item(QStringLiteral("mnuMotsÀRetravailler"));
+    QAction *item = f.item("mnuMotsÀRetravailler");
     QVERIFY(!item->isEnabled());
-    main->item(QStringLiteral("mnuMotDePasse"))->trigger();
-    QWidget *password = RunningProgram::window(QStringLiteral("frmMotDePasse"));
+    f.item("mnuMotDePasse")->trigger();
+    QWidget *password = ProgramFixture::window(QStringLiteral("frmMotDePasse"));
     QVERIFY(password);
-    auto *box = password->findChild<QLineEdit *>(QStringLiteral("txtMotDePasse"));
+    auto *box = child<QLineEdit>(password, QStringLiteral("txtMotDePasse"));
     QTest::keyClicks(box, QString::fromLatin1(PasswordStore::defaultPassword()));
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(item->isEnabled());
     item->trigger();
-    QWidget *w = RunningProgram::window(QStringLiteral("frmMotsÀRetravailler"));
+    QWidget *w = ProgramFixture::window(QStringLiteral("frmMotsÀRetravailler"));
     QVERIFY(w);
     QVERIFY(item->isEnabled()); // opening it locks nothing
-    QVERIFY(main->item(QStringLiteral("mnuLectRésultElèves"))->isEnabled());
+    QVERIFY(f.item("mnuLectRésultElèves")->isEnabled());
 
-    auto *table = w->findChild<QTableView *>(QStringLiteral("lstMots"));
+    auto *table = child<QTableView>(w, QStringLiteral("lstMots"));
     const QAbstractItemModel &shown = *table->model();
     QStringList items = column(shown, ConfusionModel::Item);
     items.sort();
@@ -111,12 +108,12 @@ void TestWordsToReview::pupilPlaysTeacherSees()
     }
 
     // The whole class: Tom has no log, Léa's items are all there is.
-    auto *qui = w->findChild<QComboBox *>(QStringLiteral("cboQui"));
+    auto *qui = child<QComboBox>(w, QStringLiteral("cboQui"));
     QCOMPARE(qui->count(), 2);
     qui->setCurrentIndex(1);
     QCOMPARE(shown.rowCount(), 2);
     // Another level shows nothing.
-    w->findChild<QComboBox *>(QStringLiteral("cboNiveau"))->setCurrentIndex(5);
+    child<QComboBox>(w, QStringLiteral("cboNiveau"))->setCurrentIndex(5);
     QCOMPARE(shown.rowCount(), 0);
     w->close();
 }
@@ -134,12 +131,12 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     TestServices ts;
     WordsToReviewWindow w(ts.services, QStringLiteral("Zoé"), QString());
     w.show();
-    auto *table = w.findChild<QTableView *>(QStringLiteral("lstMots"));
+    auto *table = child<QTableView>(&w, QStringLiteral("lstMots"));
     QVERIFY(table);
     // The most often missed first; the damaged line is said, not guessed.
     QCOMPARE(column(*table->model(), ConfusionModel::Item),
              (QStringList{QStringLiteral("bain"), QStringLiteral("fée; \"la\"")}));
-    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblLignesAbîmées"))->text(),
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lblLignesAbîmées"))->text(),
              QStringLiteral("1 ligne(s) abîmée(s) du fichier des essais ont été ignorée(s)."));
     QCOMPARE(table->model()->index(0, ConfusionModel::Confusions).data().toString(),
              QStringLiteral("dain (3), pain (1)"));
@@ -157,13 +154,13 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentIndex().row(), 1);
 
-    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdExporter")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdExporter")), Qt::LeftButton);
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv")),
              QByteArray("\xEF\xBB\xBFMot;Présenté;Manqué;Part manquée;Temps moyen;Pris pour\r\n"
                         "\"fée; \"\"la\"\"\";1;1;100 %;1,0 s;fer (1)\r\n"
                         "bain;3;3;100 %;2,5 s;dain (3), pain (1)\r\n"));
 
-    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdImprimer")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdImprimer")), Qt::LeftButton);
     const QStringList &ops = ts.printer.ops;
     QVERIFY(ops.contains(QStringLiteral("line Mots à retravailler : Zoé")));
     // As shown: the item sorted first comes first, each row on one line.
