@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 
 namespace ResultRecord {
 
@@ -50,11 +51,6 @@ std::optional<int> ownPaceMs(const QString &line)
     return ms;
 }
 
-QString fileName(const QString &pupil)
-{
-    return pupil + QStringLiteral(".txt");
-}
-
 QString format(const QString &level, int score, const QDate &date, const QString &speed)
 {
     QString line = QStringLiteral("   ") + level + QString(8, u' ');
@@ -79,10 +75,12 @@ QString levelField(const QString &line)
 TextFile::WriteStatus append(const QString &pupil, const QString &level, int score,
                              const QDate &date, const QString &speed)
 {
-    // No score is ever kept under no name (a hidden file ".txt").
-    if (pupil.isEmpty())
+    // No score is ever kept under no name (a hidden file ".txt"), nor
+    // outside the working folder or in one of the program's own files.
+    const auto file = ResultsFiles::resultsFile(pupil);
+    if (!file)
         return TextFile::WriteStatus::Failed;
-    return TextFile::appendLine(fileName(pupil), format(level, score, date, speed));
+    return TextFile::appendLine(*file, format(level, score, date, speed));
 }
 
 } // namespace ResultRecord

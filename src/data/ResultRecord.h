@@ -22,15 +22,14 @@ QString untimedText();
 // The threshold a record of an exercise "à ma vitesse" ends with.
 std::optional<int> ownPaceMs(const QString &line);
 
-QString fileName(const QString &pupil);
-
 // The line without its line end.
 QString format(const QString &level, int score, const QDate &date, const QString &speed);
 
 // The text from column 4 up to the next space.
 QString levelField(const QString &line);
 
-// Appends the record to the pupil's file.
+// Appends the record to the pupil's file (ResultsFiles::resultsFile); fails,
+// writing nothing, for a name that gives no file.
 TextFile::WriteStatus append(const QString &pupil, const QString &level, int score,
                              const QDate &date, const QString &speed);
 

@@ -65,7 +65,7 @@ Outcome deletePupil(const QString &pupil, const QString &className, const QDateT
     Trash trash(when);
     deleteResultsFile(pupil, trash, outcome);
 
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;
@@ -82,7 +82,7 @@ Outcome deleteClass(const QString &className, const QDateTime &when)
 {
     Outcome outcome;
     Trash trash(when);
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;

@@ -320,7 +320,8 @@ void ExerciseScreen::record(int points)
 {
     // A name from an old default pupil file could point outside the working
     // folder or at one of the program's own files: such a name gets no record.
-    if (!ResultsFiles::resultsFile(pupilName())) {
+    const auto file = ResultsFiles::resultsFile(pupilName());
+    if (!file) {
         m_services.messages->error(
             this, QStringLiteral("Le résultat n'a pas été enregistré : le nom « %1 » ne peut pas "
                                  "servir de nom de fichier.")
@@ -336,7 +337,7 @@ void ExerciseScreen::record(int points)
     }
     m_services.messages->error(
         this, QStringLiteral("Le résultat n'a pas pu être enregistré dans le fichier « %1 ».")
-                  .arg(ResultRecord::fileName(pupilName())));
+                  .arg(*file));
 }
 
 // The detail of every trial goes beside the record it explains, and only
