@@ -44,6 +44,8 @@ private:
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
+    void logTrials();
+    void prepareOwnPace();
     void otherPupil();
 
     const Level &m_level;
@@ -56,7 +58,8 @@ private:
     QLabel *m_motDep = nullptr;
     QFrame *m_shape1 = nullptr;
     QLabel *m_consDep = nullptr;
-    ClickLabel *m_critere[2] = {};
+    ClickLabel *m_critere[3] = {};
+    QLabel *m_seuil = nullptr;
     QPushButton *m_commencer = nullptr;
     QVector<ClickLabel *> m_boxes;
     QVector<QFrame *> m_frames;
