@@ -313,7 +313,7 @@ int main(int argc, char *argv[])
     std::printf("\nfrmEntréeChoixElève, a class of 2,000 pupils\n");
     classroom.setClassName(QStringLiteral("Grande"));
     classroom.setPupilName(QString());
-    print("open the dialog (first time: the ten exercise screens are made)",
+    print("open the dialog",
           measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
     const auto dialogChild = [&](const char *name) { return childOf<QWidget>("frmEntréeChoixElève", name); };
     if (auto *box = qobject_cast<QLineEdit *>(dialogChild("Combo1"))) {

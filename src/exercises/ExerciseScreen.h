@@ -45,6 +45,8 @@ private:
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
+    void logTrials();
+    void prepareOwnPace();
     void otherPupil();
     // Fills the screen, scaled, or keeps the design size, as the classroom
     // says.
@@ -62,7 +64,8 @@ private:
     QLabel *m_motDep = nullptr;
     QFrame *m_shape1 = nullptr;
     QLabel *m_consDep = nullptr;
-    ClickLabel *m_critere[2] = {};
+    ClickLabel *m_critere[3] = {};
+    QLabel *m_seuil = nullptr;
     QPushButton *m_commencer = nullptr;
     QVector<ClickLabel *> m_boxes;
     QVector<QFrame *> m_frames;

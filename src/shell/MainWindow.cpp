@@ -186,6 +186,7 @@ void MainWindow::buildMenus()
                     QStringLiteral("&Suppression des résultats de l'élève choisi"));
     addItem(eleves, "mnuSuppRésultatsElèves",
                     QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
+    addItem(eleves, "mnuMotsÀRetravailler", QStringLiteral("&Mots à retravailler"));
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
     connect(addItem(options, "mnuEleveDefaut",
@@ -244,6 +245,7 @@ void MainWindow::applyState()
     set("mnuLectRésultElèves", state.classTeacher);
     set("mnuImpRésultatsElèves", state.classTeacher);
     set("mnuSuppRésultatsElèves", state.classTeacher);
+    set("mnuMotsÀRetravailler", state.classTeacher);
     set("mnuEleveDefaut", state.defaultPupil);
     set("mnuEnleverEleveDefaut", state.defaultPupil);
     set("mnuModeElève", state.pupilModeItem);
