@@ -123,7 +123,7 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
 void TestExerciseScreen::ownPaceThroughTheWindow()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
     // Léo's last exercise "à ma vitesse" at level 1 found 420 ms; the one
     // at level 2 does not count here.
