@@ -72,12 +72,10 @@ void PasswordDialog::ok()
     if (check == PasswordStore::Check::Right) {
         m_classroom.rightPassword();
     } else if (check == PasswordStore::Check::Wrong) {
-        m_messages.error(
-            this, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+        m_messages.error(this, PasswordStore::wrongMessage());
     } else {
-        m_messages.error(
-            this, QStringLiteral("Le mot de passe ne peut pas être vérifié : %1.")
-                      .arg(hasher ? hasher->unavailable() : QString()));
+        m_messages.error(this, PasswordStore::cannotCheckMessage(hasher ? hasher->unavailable()
+                                                                        : QString()));
     }
     accept();
     main->raise();

@@ -27,6 +27,13 @@ enum class Check {
 };
 Check check(PasswordHasher &hasher, const QString &typed);
 bool matches(PasswordHasher &hasher, const QString &typed);
+// What the teacher is told after a wrong password, wherever it was asked.
+inline QString wrongMessage() { return QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"); }
+// What the teacher is told when a stored password cannot be checked here.
+inline QString cannotCheckMessage(const QString &why)
+{
+    return QStringLiteral("Le mot de passe ne peut pas être vérifié : %1.").arg(why);
+}
 
 // Stores the hash of a new password, keeping the other settings lines. An
 // empty password, or one the hasher could not hash, is refused (Failed):
