@@ -12,16 +12,18 @@
 namespace {
 // Around the focused box, outside its feedback frame.
 constexpr int kFrameMargin = 4;
+// The key of each speed: Rapide, Très rapide, à ma Vitesse.
+constexpr Qt::Key kSpeedKeys[KeyboardPlay::Speeds] = {Qt::Key_R, Qt::Key_T, Qt::Key_V};
+const char *const kSpeedKeyNames[KeyboardPlay::Speeds] = {"Touche R", "Touche T", "Touche V"};
 } // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget *screen, TrialEngine &engine, const Controls &controls)
     : QObject(screen), m_screen(screen), m_engine(engine), m_controls(controls)
 {
     const Level &level = engine.level();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < Speeds; ++i) {
         m_controls.critere[i]->setFocusPolicy(Qt::StrongFocus);
-        m_controls.critere[i]->setAccessibleDescription(i == 0 ? QStringLiteral("Touche R")
-                                                               : QStringLiteral("Touche T"));
+        m_controls.critere[i]->setAccessibleDescription(QString::fromLatin1(kSpeedKeyNames[i]));
     }
     for (int box = 0; box < m_controls.boxes.size(); ++box) {
         ClickLabel *label = m_controls.boxes[box];
@@ -91,23 +93,27 @@ bool KeyboardPlay::handleKey(int key, const QString &text, bool keypad)
 
 bool KeyboardPlay::speedKey(int key)
 {
+    for (int i = 0; i < Speeds; ++i)
+        if (key == kSpeedKeys[i]) {
+            m_engine.chooseSpeed(i);
+            return true;
+        }
+    const int focused = focusedSpeed();
     switch (key) {
-    case Qt::Key_R:
-        m_engine.chooseSpeed(0);
-        return true;
-    case Qt::Key_T:
-        m_engine.chooseSpeed(1);
-        return true;
     case Qt::Key_Space:
-        if (focusedSpeed() < 0)
+        if (focused < 0)
             return false;
-        m_engine.chooseSpeed(focusedSpeed());
+        m_engine.chooseSpeed(focused);
         return true;
+    // The speeds stand in a column: the arrows go round it.
     case Qt::Key_Up:
-    case Qt::Key_Down:
     case Qt::Key_Left:
+        m_controls.critere[focused < 0 ? Speeds - 1 : (focused + Speeds - 1) % Speeds]->setFocus(
+            Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Down:
     case Qt::Key_Right:
-        m_controls.critere[focusedSpeed() == 0 ? 1 : 0]->setFocus(Qt::OtherFocusReason);
+        m_controls.critere[focused < 0 ? 0 : (focused + 1) % Speeds]->setFocus(Qt::OtherFocusReason);
         return true;
     default:
         return false;
@@ -157,7 +163,7 @@ int KeyboardPlay::focusedBox() const
 
 int KeyboardPlay::focusedSpeed() const
 {
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < Speeds; ++i)
         if (m_screen->focusWidget() == m_controls.critere[i])
             return i;
     return -1;

@@ -11,7 +11,7 @@ class QWidget;
 class TrialEngine;
 
 // The keyboard on an exercise screen, for a pupil who plays without a mouse:
-// R and T (or Tab and Space) choose the speed, Enter starts, the digit keys
+// R, T and V (or Tab and Space) choose the speed, Enter starts, the digit keys
 // answer the boxes in reading order, and the arrow keys move a focus frame
 // that Enter or Space answers. A key goes to the engine exactly as a click on
 // the same box would, at the tick it arrives. The boxes show their key in a
@@ -21,9 +21,10 @@ class KeyboardPlay : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int Speeds = 3; // rapide, très rapide, à ma vitesse
     struct Controls
     {
-        ClickLabel *critere[2];
+        ClickLabel *critere[Speeds];
         QPushButton *commencer;
         QPushButton *recommencer;
         QVector<ClickLabel *> boxes;

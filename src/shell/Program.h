@@ -70,6 +70,9 @@ protected:
     // F1, in any window of the program, opens the guide.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void wireMenus();
 

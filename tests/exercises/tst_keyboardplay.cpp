@@ -16,6 +16,8 @@ class TestKeyboardPlay : public QObject
 private slots:
     void keyboardRecordsWhatTheMouseWould_data();
     void keyboardRecordsWhatTheMouseWould();
+    void speedKeys_data();
+    void speedKeys();
     void mouseScreenUnchanged();
     void arrowsMoveTheFocusFrame();
 };
@@ -194,6 +196,37 @@ void TestKeyboardPlay::keyboardRecordsWhatTheMouseWould()
     QVERIFY(mouse.results.contains(speed ? "tr\xE8s rapide\r\n" : "   rapide\r\n"));
     QCOMPARE(keys.points, mouse.points);
     QCOMPARE(keys.results, mouse.results);
+}
+
+void TestKeyboardPlay::speedKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("R, rapide") << int(Qt::Key_R) << "r" << 0;
+    QTest::newRow("T, très rapide") << int(Qt::Key_T) << "t" << 1;
+    QTest::newRow("V, à ma vitesse") << int(Qt::Key_V) << "v" << 2;
+}
+
+void TestKeyboardPlay::speedKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, speed);
+    ProgramFixture run;
+    writeWords();
+    run.start();
+    QTest::mouseClick(child<QPushButton>(run.main(), QStringLiteral("cmd4")), Qt::LeftButton);
+    ExerciseScreen *s = run.program.exerciseScreen(kLevel);
+    press(s, key, text);
+    QCOMPARE(s->engine().criterion(), speed);
+    // The arrows go round the three speeds, and Space takes the framed one.
+    press(s, Qt::Key_Down);
+    press(s, Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(s->engine().criterion(), 0);
+    press(s, Qt::Key_Up);
+    press(s, Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(s->engine().criterion(), 2);
 }
 
 void TestKeyboardPlay::mouseScreenUnchanged()

@@ -24,7 +24,8 @@ namespace {
 const char *const kTeacherItems[] = {
     "mnuChanger", "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
     "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
-    "mnuChangerMotDePasse", "mnuAnnonceLecteur", "mnuVerrouiller"};
+    "mnuChangerMotDePasse", "mnuAnnonceLecteur", "mnuVerrouiller", "mnuMotsÀRetravailler",
+    "mnuModeElève"};
 
 void startWithPupil(ProgramFixture &run)
 {
