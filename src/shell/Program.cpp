@@ -32,7 +32,8 @@ Program::Program(const Services &services, QObject *parent)
       m_editors(std::make_unique<Editors>(m_classroom, *m_services.messages)),
       m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
-    // Every window opened above a full-screen one is kept in front of it.
+    // Every window opened above a full-screen one is kept in front of it,
+    // and F1 opens the guide from any window.
     qApp->installEventFilter(this);
     // The sound libraries load while the pupil works towards the first end
     // screen.
@@ -66,7 +67,6 @@ void Program::start()
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
     connect(m_main.get(), &MainWindow::helpAsked, this,
             [this] { openHelp(m_main->objectName()); });
-    qApp->installEventFilter(this);
     wireMenus();
     m_main->load();
     if (!FullScreenWindow::fills(m_main.get()))
@@ -126,6 +126,14 @@ void Program::closeAll()
 
 bool Program::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
+        && watched->isWidgetType()) {
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        // In the guide itself F1 leaves it where the reader is.
+        if (window != m_help.data())
+            openHelp(window->objectName());
+        return true;
+    }
     // Dialogs, results windows and editors keep their size over a window
     // that fills the screen, and stay in front of it: they are transient
     // for the window they were opened from.
@@ -188,20 +196,6 @@ void Program::openHelp(const QString &windowName)
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
-}
-
-bool Program::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
-        && watched->isWidgetType()) {
-        QWidget *window = static_cast<QWidget *>(watched)->window();
-        // In the guide itself F1 leaves it where the reader is.
-        if (window == m_help.data())
-            return true;
-        openHelp(window->objectName());
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 HelpWindow *Program::helpWindow() const

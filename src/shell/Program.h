@@ -67,10 +67,8 @@ public:
     TeacherTimeout &teacherTimeout() { return *m_teacherTimeout; }
 
 protected:
-    // F1, in any window of the program, opens the guide.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-protected:
+    // F1, in any window of the program, opens the guide; windows shown over
+    // a window that fills the screen stay in front of it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
