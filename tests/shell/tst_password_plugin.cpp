@@ -80,8 +80,8 @@ void TestPasswordPlugin::loadedWhenFirstNeeded()
     QVERIFY(child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
     QCOMPARE(run.ts.messages.shown.size(), 1);
 
-    // And a new password is hashed by it.
-    run.ts.messages.inputAnswers = {QStringLiteral("Pomme"), QStringLiteral("Pomme")};
+    // And a new password, after the current one, is hashed by it.
+    run.ts.messages.inputAnswers = {QStringLiteral("Cerise"), QStringLiteral("Pomme"), QStringLiteral("Pomme")};
     child<QAction>(main, QString::fromLatin1(kTeacherItem))->trigger();
     QCOMPARE(run.ts.messages.shown.last().text,
              QStringLiteral("Le nouveau mot de passe est enregistré."));

@@ -97,7 +97,11 @@ void TestTeacherMode::modeShownWhileAnItemIsOpen()
     run.menuEvents([](MenuState &m) { m.allResultsOpened(); });
     QVERIFY(run.item("mnuChanger")->isEnabled());
     QVERIFY(line->isVisible());
+    // "Mode élève" stays open after the word lists close: still said.
     run.menuEvents([](MenuState &m) { m.editorQuit(); });
+    QVERIFY(run.item("mnuModeElève")->isEnabled());
+    QVERIFY(line->isVisible());
+    run.item("mnuVerrouiller")->trigger();
     QVERIFY(!line->isVisible());
     QVERIFY(!run.item("mnuVerrouiller")->isEnabled());
 }
