@@ -22,12 +22,10 @@ KeyboardPlay::KeyboardPlay(QWidget *screen, TrialEngine &engine, const Controls 
 {
     const Level &level = engine.level();
     for (int i = 0; i < Speeds; ++i) {
-        m_controls.critere[i]->setFocusPolicy(Qt::StrongFocus);
         m_controls.critere[i]->setAccessibleDescription(QString::fromLatin1(kSpeedKeyNames[i]));
     }
     for (int box = 0; box < m_controls.boxes.size(); ++box) {
         ClickLabel *label = m_controls.boxes[box];
-        label->setFocusPolicy(Qt::StrongFocus);
         auto *mark = new QLabel(AnswerKeys::markForBox(level, box), label);
         mark->setObjectName(QStringLiteral("lblTouche%1").arg(box));
         mark->setFont(Look::times(10, true));
@@ -63,6 +61,7 @@ KeyboardPlay::KeyboardPlay(QWidget *screen, TrialEngine &engine, const Controls 
 bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_screen && event->type() == QEvent::KeyPress) {
+        takeFocus();
         auto *key = static_cast<QKeyEvent *>(event);
         if (handleKey(key->key(), key->text(), key->modifiers() & Qt::KeypadModifier)) {
             m_used = true;
@@ -71,6 +70,21 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void KeyboardPlay::takeFocus()
+{
+    // A label that takes the focus draws its text a pixel higher: the
+    // speeds and the boxes take it only from the first key on, so that the
+    // mouse player's screen stays exactly as it was. Tab, let through after
+    // this, then finds them.
+    if (m_focusable)
+        return;
+    m_focusable = true;
+    for (ClickLabel *speed : m_controls.critere)
+        speed->setFocusPolicy(Qt::StrongFocus);
+    for (ClickLabel *box : std::as_const(m_controls.boxes))
+        box->setFocusPolicy(Qt::StrongFocus);
 }
 
 bool KeyboardPlay::handleKey(int key, const QString &text, bool keypad)

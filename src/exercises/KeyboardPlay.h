@@ -39,6 +39,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void takeFocus();
     bool handleKey(int key, const QString &text, bool keypad);
     bool speedKey(int key);
     bool answerKey(int key, const QString &text, bool keypad);
@@ -54,4 +55,5 @@ private:
     QLabel *m_hint;
     QFrame *m_focusFrame;
     bool m_used = false;
+    bool m_focusable = false;
 };
