@@ -3,7 +3,7 @@
 # needs; "test" adds the tools the tests use.
 set -eu
 kind=${1:-run}
-pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
       libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev"
 if [ "$kind" = test ]; then
   pkgs="$pkgs xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils

@@ -123,18 +123,22 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
     for (const QString &line : lines)
         if (!encodable(line))
             return WriteStatus::Unencodable;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteStatus::Failed;
-    const QByteArray bytes = linesToBytes(lines);
-    if (file.write(bytes) != bytes.size())
-        return WriteStatus::Failed;
-    return file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
+    return rewriteBytes(name, linesToBytes(lines));
 }
 
 bool remove(const QString &name)
 {
     return QFile::remove(name);
+}
+
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteStatus::Failed;
+    if (file.write(bytes) != bytes.size())
+        return WriteStatus::Failed;
+    return file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
 }
 
 } // namespace TextFile

@@ -32,6 +32,10 @@ WriteStatus rewrite(const QString &name, const QStringList &lines);
 
 bool remove(const QString &name);
 
+// Replaces the whole file with these bytes, as they are: for the files made
+// for other programs (a spreadsheet's UTF-8), never for the data files.
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes);
+
 // True when every character of the text has a Windows-1252 byte.
 bool encodable(const QString &text);
 // The first character Windows-1252 cannot hold, or a null QChar.

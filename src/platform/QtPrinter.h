@@ -24,6 +24,7 @@ public:
     void setUnderline(bool on) override;
     void printLine(const QString &text) override;
     void printText(const QString &text) override;
+    void printImage(const QImage &image) override;
     QString endDoc() override;
 
     // The name of the print jobs in the printer's queue; "Clignomot" unless

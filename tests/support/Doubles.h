@@ -7,6 +7,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/Ticker.h"
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -142,6 +143,14 @@ public:
         *ok = answer.has_value();
         return answer.value_or(QString());
     }
+    QString saveFile(QWidget *, const QString &title, const QString &proposedPath,
+                     const QString &) override
+    {
+        shown.append({QStringLiteral("save"), title, proposedPath});
+        if (saveAnswers.isEmpty())
+            return QString();
+        return saveAnswers.takeFirst();
+    }
     QStringList texts() const
     {
         QStringList t;
@@ -151,6 +160,7 @@ public:
     }
     QList<bool> confirmAnswers;
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
+    QStringList saveAnswers;                    // an empty path is Cancel
     QList<Shown> shown;
 };
 
@@ -165,12 +175,18 @@ public:
     void setUnderline(bool on) override { ops.append(QStringLiteral("underline %1").arg(on)); }
     void printLine(const QString &text) override { ops.append(QStringLiteral("line ") + text); }
     void printText(const QString &text) override { ops.append(QStringLiteral("text ") + text); }
+    void printImage(const QImage &image) override
+    {
+        ops.append(QStringLiteral("image %1x%2").arg(image.width()).arg(image.height()));
+        images.append(image);
+    }
     QString endDoc() override
     {
         ops.append(QStringLiteral("end"));
         return QString();
     }
     QStringList ops;
+    QList<QImage> images;
 };
 
 // Every double, wired into one Services.
