@@ -27,6 +27,22 @@ const Fixed &fixed()
     return f;
 }
 
+// Digits without a locale or a temporary string: a class makes 100,000
+// lines. At least `width` digits, zeros first.
+void appendNumber(QString &out, int value, int width)
+{
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 12);
+    while (n < width)
+        digits[n++] = u'0';
+    while (n > 0)
+        out += QChar(digits[--n]);
+}
+
 void heading(QString &out)
 {
     out += QStringLiteral("classe;élève;niveau;titre du niveau;score;date;vitesse") + kEnd;
@@ -39,13 +55,17 @@ void appendRecords(QString &out, const QString &classField, const QString &pupil
     const QString lead = classField + u';' + field(pupil) + u';';
     for (const ScoreRecord &r : records) {
         out += lead;
-        out += QString::number(r.level);
+        appendNumber(out, r.level, 1);
         out += u';';
         out += f.titles[static_cast<size_t>(r.level - 1)];
         out += u';';
-        out += QString::number(r.score);
+        appendNumber(out, r.score, 1);
         out += u';';
-        out += r.date.toString(QStringLiteral("dd/MM/yyyy"));
+        appendNumber(out, r.date.day(), 2);
+        out += u'/';
+        appendNumber(out, r.date.month(), 2);
+        out += u'/';
+        appendNumber(out, r.date.year(), 4);
         out += u';';
         out += f.speeds[static_cast<size_t>(r.criterion)];
         out += kEnd;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,6 +20,26 @@ QLabel *swatchLabel(QWidget *parent, ClassSummary::Band band, const QString &tex
     label->setStyleSheet(QStringLiteral("background-color: %1; padding: 2px 8px;").arg(c.name()));
     return label;
 }
+
+// A selected row keeps the colours of its cells, a shade darker, so that
+// the teacher still reads the bands of the pupil picked.
+class BandDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        const QColor band = index.data(Qt::BackgroundRole).value<QColor>();
+        const QColor base = band.isValid() ? band : QColor(200, 215, 240);
+        option->palette.setColor(QPalette::Highlight, base.darker(130));
+        option->palette.setColor(QPalette::HighlightedText, Qt::black);
+    }
+};
 
 } // namespace
 
@@ -52,6 +73,7 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     m_view->setAccessibleDescription(QStringLiteral("Une ligne par élève, une colonne par niveau ; "
                                                     "Entrée ouvre les progrès de l'élève."));
     m_view->setModel(m_sorted);
+    m_view->setItemDelegate(new BandDelegate(m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,7 +137,8 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     Look::centre(this);
     m_view->setFocus();
     if (m_sorted->rowCount() > 0)
-        m_view->setCurrentIndex(m_sorted->index(0, 0));
+        m_view->selectionModel()->setCurrentIndex(m_sorted->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
 }
 
 void ClassTableWindow::open(const QModelIndex &index)

@@ -20,7 +20,12 @@ constexpr int kMarkedPoints = 60;
 ProgressChart::ProgressChart()
 {
     setAnimationOptions(QChart::NoAnimation);
-    legend()->setAlignment(Qt::AlignBottom);
+    // Beside the lines, one title under the other: below them the ten
+    // titles would share one row and be cut.
+    legend()->setAlignment(Qt::AlignRight);
+    QFont small = legend()->font();
+    small.setPointSizeF(8);
+    legend()->setFont(small);
     legend()->setShowToolTips(true);
 
     m_dates = new QDateTimeAxis(this);

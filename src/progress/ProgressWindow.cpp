@@ -65,21 +65,17 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     m_view = new QChartView(m_chart, this);
     m_view->setObjectName(QStringLiteral("chtProgrès"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(640, 420);
+    m_view->setMinimumSize(640, 380);
     m_view->setAccessibleName(QStringLiteral("Graphique des notes de %1").arg(pupil));
 
     m_niveaux = new QTreeWidget(this);
     m_niveaux->setObjectName(QStringLiteral("lstNiveaux"));
     m_niveaux->setAccessibleName(QStringLiteral("Meilleure et dernière note de chaque niveau"));
     m_niveaux->setRootIsDecorated(false);
-    m_niveaux->setHeaderLabels({QStringLiteral("Niveau"), QStringLiteral("Meilleure"),
-                                QStringLiteral("Dernière"), QStringLiteral("Exercices")});
+    m_niveaux->setHeaderLabels({QStringLiteral("Niveau"), QStringLiteral("Meilleure note"),
+                                QStringLiteral("Dernière note"), QStringLiteral("Exercices")});
     m_niveaux->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_niveaux->setFixedWidth(320);
-
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(m_view, 1);
-    middle->addWidget(m_niveaux);
+    m_niveaux->header()->setStretchLastSection(false);
 
     auto *vitesses = new QLabel(QStringLiteral("Trait plein : rapide       Tirets : très rapide       "
                                                "Pointillé vert : 90, « Bravo ! »"),
@@ -100,7 +96,8 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(middle, 1);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_niveaux);
     layout->addWidget(vitesses);
     layout->addWidget(m_ignorees);
     layout->addLayout(buttons);
@@ -112,7 +109,7 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     fillLevels();
     connect(m_niveau, &QComboBox::currentIndexChanged, this, &ProgressWindow::showLevel);
     showLevel(0);
-    resize(1100, 680);
+    resize(1120, 740);
     Look::centre(this);
 }
 
@@ -125,7 +122,7 @@ void ProgressWindow::fillLevels()
                           ProgressChart::levelLabel(s.level), s.level);
         auto *item = new QTreeWidgetItem(m_niveaux);
         item->setIcon(0, swatch(ProgressChart::levelColor(s.level)));
-        item->setText(0, QString::number(s.level));
+        item->setText(0, ProgressChart::levelLabel(s.level));
         item->setToolTip(0, ProgressChart::levelLabel(s.level));
         item->setText(1, QString::number(s.best));
         item->setText(2, QString::number(s.last));
@@ -133,6 +130,11 @@ void ProgressWindow::fillLevels()
         for (int c = 1; c < 4; ++c)
             item->setTextAlignment(c, Qt::AlignCenter);
     }
+    // Every level played in view, up to ten.
+    const int rows = int(std::clamp<qsizetype>(stats.size(), 1, 10));
+    m_niveaux->setFixedHeight(m_niveaux->header()->sizeHint().height()
+                              + rows * m_niveaux->fontMetrics().height() * 6 / 5
+                              + 2 * m_niveaux->frameWidth() + 4);
     m_niveau->setEnabled(!stats.isEmpty());
     m_niveau->setMinimumContentsLength(30);
     m_niveau->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

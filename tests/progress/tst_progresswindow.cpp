@@ -100,7 +100,7 @@ void TestProgressWindow::linesLegendAndScores()
     auto *levels = w->findChild<QTreeWidget *>(QStringLiteral("lstNiveaux"));
     QCOMPARE(levels->topLevelItemCount(), 2);
     const QTreeWidgetItem *four = levels->topLevelItem(1);
-    QCOMPARE(four->text(0), QStringLiteral("4"));
+    QCOMPARE(four->text(0), ProgressChart::levelLabel(4));
     QCOMPARE(four->text(1), QStringLiteral("92")); // best
     QCOMPARE(four->text(2), QStringLiteral("92")); // last, by date
     QCOMPARE(four->text(3), QStringLiteral("3"));
