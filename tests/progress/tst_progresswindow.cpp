@@ -179,9 +179,13 @@ void TestProgressWindow::printsChartWithNameClassAndDate()
     QCOMPARE(m_ts->printer.images.size(), 1);
     const QImage image = m_ts->printer.images.first();
     QVERIFY(image.width() > 1500);
-    // Something was drawn: the chart is not a blank page.
-    QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != 0
-            || image != QImage(image.size(), image.format()));
+    // The chart was drawn into it: the lines of level 4 are there.
+    const QRgb four = ProgressChart::levelColor(4).rgb();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            drawn += image.pixel(x, y) == four;
+    QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
 }
 
 void TestProgressWindow::exportsThePupilsRecords()
