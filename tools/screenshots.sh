@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes the screenshots of README.md from the real program under a virtual X
 # server: docs/fenetre-principale.png (the main window with a default pupil)
-# and docs/exercice.png (level 1 showing its candidates).
+# docs/exercice.png (level 1 showing its candidates), docs/progres-eleve.png
+# (a pupil's progress chart) and docs/tableau-classe.png (the class table).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -48,7 +49,34 @@ mkdir "$data"
 cp "$root"/assets/Fichier*.txt "$data"/
 printf 'CE2 B\r\nLéa Martin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/DEFAUT.txt"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+# A class whose pupils have played for a term: the progress chart and the
+# class table show them.
+pupils="Léa Martin
+Tom Bernard
+Zoé Petit
+Hugo Robert
+Inès Durand
+Lucas Moreau
+Chloé Simon
+Nathan Laurent"
+printf '%s\n' "$pupils" | sed 's/$/\r/' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/ELEVESCE2 B.txt"
+p=0
+while IFS= read -r pupil; do
+  awk -v p="$p" 'BEGIN {
+    srand(7 + p); day = 0; levels = (p == 0) ? 6 : 2 + p % 6
+    for (i = 0; i < 60; i++) {
+      day += 1 + int(rand() * 3)
+      t = mktime("2026 09 07 12 00 00") + day * 86400
+      level = 1 + int(rand() * levels); fast = (rand() < 0.3)
+      score = 35 + i + p * 3 - level * 4 - fast * 10 + int(rand() * 20) - 10
+      if (score < 0) score = 0; if (score > 100) score = 100
+      printf "   %d        %s%d         %s%s\r\n", level, (score < 100 ? " " : ""), score,
+        strftime("%d/%m/%Y", t), fast ? "               très rapide" : "               rapide"
+    } }' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/$pupil.txt"
+  p=$((p + 1))
+done <<<"$pupils"
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb_pid=$!
 for ((step = 0; step < 100; step++)); do
   grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
@@ -79,4 +107,32 @@ sleep 2.3
 import -window "$screen" "$out/exercice.png"
 xdotool mousemove --window "$screen" 0 0
 
-echo "written: $out/fenetre-principale.png $out/exercice.png"
+# The chosen pupil's progress: Elèves, "Progrès de l'élève choisi".
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+e
+sleep 0.3
+xdotool key --window "$main" o
+progress=$(wait_window '^Progr.{1,4}s de L.{1,4}a Martin')
+sleep 1
+import -window "$progress" "$out/progres-eleve.png"
+xdotool key --window "$progress" alt+f
+
+# The class table, after the teacher's password.
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+m
+sleep 0.3
+xdotool key --window "$main" Return
+password=$(wait_window '^Mot de passe')
+sleep 0.3
+xdotool type --window "$password" KX74MQTD
+xdotool key --window "$password" Return
+sleep 0.5
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+e
+sleep 0.3
+xdotool key --window "$main" a
+table=$(wait_window '^Tableau de la classe CE2 B')
+sleep 1
+import -window "$table" "$out/tableau-classe.png"
+
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.png $out/tableau-classe.png"

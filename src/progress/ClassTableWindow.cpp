@@ -133,7 +133,7 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     layout->addWidget(aide);
     layout->addLayout(buttons);
 
-    resize(1060, 600);
+    resize(1040, 560);
     Look::centre(this);
     m_view->setFocus();
     if (m_sorted->rowCount() > 0)

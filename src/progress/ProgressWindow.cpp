@@ -109,7 +109,7 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     fillLevels();
     connect(m_niveau, &QComboBox::currentIndexChanged, this, &ProgressWindow::showLevel);
     showLevel(0);
-    resize(1120, 740);
+    resize(1100, 700);
     Look::centre(this);
 }
 
