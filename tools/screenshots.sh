@@ -115,21 +115,25 @@ xdotool key --window "$main" o
 progress=$(wait_window '^Progr.{1,4}s de L.{1,4}a Martin')
 sleep 1
 import -window "$progress" "$out/progres-eleve.png"
-xdotool key --window "$progress" alt+f
+xdotool key --window "$progress" alt+f 2>/dev/null || true # closes it: the key-up finds no window
 
 # The class table, after the teacher's password.
+sleep 1
 xdotool windowfocus --sync "$main"
-xdotool key --window "$main" alt+m
-sleep 0.3
-xdotool key --window "$main" Return
-password=$(wait_window '^Mot de passe')
-sleep 0.3
-xdotool type --window "$password" KX74MQTD
-xdotool key --window "$password" Return
 sleep 0.5
+xdotool key --window "$main" alt+m
+sleep 1
+xdotool key --window "$main" Return
+wait_window '^Mot de passe' >/dev/null
+sleep 0.5 # the dialog's native window is made again when it takes its fixed border
+password=$(wait_window '^Mot de passe')
+xdotool type --window "$password" KX74MQTD
+xdotool key --window "$password" Return 2>/dev/null || true # closes it: the key-up finds no window
+sleep 1
 xdotool windowfocus --sync "$main"
+sleep 0.5
 xdotool key --window "$main" alt+e
-sleep 0.3
+sleep 1
 xdotool key --window "$main" a
 table=$(wait_window '^Tableau de la classe CE2 B')
 sleep 1

@@ -167,6 +167,8 @@ void MainWindow::buildMenus()
     connect(addItem(eleves, "mnuLectRésultElève",
                     QStringLiteral("&Lecture des résultats de l'élève choisi")),
             &QAction::triggered, &m_program, &Program::openPupilResults);
+    connect(addItem(eleves, "mnuProgrèsElève", QStringLiteral("Pr&ogrès de l'élève choisi")),
+            &QAction::triggered, &m_program, &Program::openPupilProgress);
     eleves->addSeparator()->setObjectName(QStringLiteral("mnuSép"));
     connect(addItem(eleves, "mnuImpRésultElèveChoisi",
                     QStringLiteral("&Impression des résultats de l'élève choisi")),
@@ -183,6 +185,12 @@ void MainWindow::buildMenus()
     connect(addItem(eleves, "mnuSuppRésultatsElèves",
                     QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie")),
             &QAction::triggered, &m_program, &Program::deleteClassResults);
+    eleves->addSeparator();
+    connect(addItem(eleves, "mnuTableauClasse", QStringLiteral("T&ableau de la classe")),
+            &QAction::triggered, &m_program, &Program::openClassTable);
+    connect(addItem(eleves, "mnuExporterRésultats",
+                    QStringLiteral("E&xporter les résultats de la classe (tableur)…")),
+            &QAction::triggered, &m_program, &Program::exportClassResults);
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
     connect(addItem(options, "mnuEleveDefaut",
@@ -240,6 +248,11 @@ void MainWindow::applyState()
         item(QString::fromUtf8(name))->setEnabled(on);
     };
     set("mnuLectRésultElève", m_state.pupilResults);
+    // The pupil's progress follows the pupil's results; the class table and
+    // the export are class items, and using them locks nothing.
+    set("mnuProgrèsElève", m_state.pupilResults);
+    set("mnuTableauClasse", m_state.classTeacher);
+    set("mnuExporterRésultats", m_state.classTeacher);
     set("mnuChanger", m_state.changer);
     // A submenu passes its own enabled state to its menu item whenever the
     // main window is enabled again (after any dialog): lock the submenu too.

@@ -6,10 +6,12 @@
 #include "../exercises/EndScreens.h"
 #include "../exercises/ExerciseScreen.h"
 #include "../exercises/LevelTable.h"
+#include "../progress/ProgressViews.h"
 #include "../pupils/Pupils.h"
 #include "../results/Reports.h"
 #include "../results/ResultWindows.h"
 #include "../platform/Look.h"
+#include "../platform/Messages.h"
 #include <QApplication>
 
 Program::Program(const Services &services, QObject *parent)
@@ -17,6 +19,7 @@ Program::Program(const Services &services, QObject *parent)
       m_services(services),
       m_pupils(std::make_unique<Pupils>(*this)),
       m_resultWindows(std::make_unique<ResultWindows>(*this)),
+      m_progress(std::make_unique<ProgressViews>(services)),
       m_reports(std::make_unique<Reports>(*this)),
       m_teacher(std::make_unique<Teacher>(*this)),
       m_editors(std::make_unique<Editors>(*this)),
@@ -117,6 +120,33 @@ void Program::openClassDialog() { m_pupils->openClassDialog(); }
 void Program::openPupilDialog() { m_pupils->openPupilDialog(); }
 void Program::openPupilResults() { m_resultWindows->openPupilResults(); }
 void Program::openClassResults() { m_resultWindows->openClassResults(); }
+
+void Program::openPupilProgress()
+{
+    m_progress->openPupil(m_main->className(), m_main->pupilName());
+}
+
+// The class items stay enabled when the class is chosen anew: without a
+// class there is no table to show.
+static bool classChosen(MainWindow *main, Messages &messages)
+{
+    if (!main->className().isEmpty())
+        return true;
+    messages.error(main, QStringLiteral("Vous n'avez pas choisi la classe !"));
+    return false;
+}
+
+void Program::openClassTable()
+{
+    if (classChosen(m_main.get(), *m_services.messages))
+        m_progress->openClassTable(m_main->className());
+}
+
+void Program::exportClassResults()
+{
+    if (classChosen(m_main.get(), *m_services.messages))
+        m_progress->exportClass(m_main.get(), m_main->className());
+}
 void Program::printPupilReport() { m_reports->printPupilReport(); }
 void Program::printLevelReport() { m_reports->printLevelReport(); }
 void Program::deletePupilResults() { m_resultWindows->deletePupilResults(); }

@@ -13,6 +13,7 @@ class ExerciseScreen;
 class MainWindow;
 class Pupils;
 class Reports;
+class ProgressViews;
 class ResultWindows;
 class Teacher;
 
@@ -63,6 +64,9 @@ public slots:
     void openClassDialog();
     void openPupilDialog();
     void openPupilResults();
+    void openPupilProgress();
+    void openClassTable();
+    void exportClassResults();
     void openClassResults();
     void printPupilReport();
     void printLevelReport();
@@ -82,6 +86,7 @@ private:
     std::array<QPointer<ExerciseScreen>, 10> m_screens;
     std::unique_ptr<Pupils> m_pupils;
     std::unique_ptr<ResultWindows> m_resultWindows;
+    std::unique_ptr<ProgressViews> m_progress;
     std::unique_ptr<Reports> m_reports;
     std::unique_ptr<Teacher> m_teacher;
     std::unique_ptr<Editors> m_editors;
