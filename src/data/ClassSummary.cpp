@@ -1,4 +1,5 @@
-#include "ClassSummary.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ClassSummary.h"
 
 namespace ClassSummary {
 

@@ -1,4 +1,5 @@
-#include "ProgressSeries.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ProgressSeries.h"
 #include <QDateTime>
 #include <algorithm>
 #include <array>

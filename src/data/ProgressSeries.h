@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ResultsReader.h"
+#include "data/ResultsReader.h"
 #include <QList>
 #include <QPointF>
 

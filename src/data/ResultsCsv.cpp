@@ -1,5 +1,6 @@
-#include "ResultsCsv.h"
-#include "../exercises/LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultsCsv.h"
+#include "exercises/LevelTable.h"
 #include <array>
 
 namespace ResultsCsv {

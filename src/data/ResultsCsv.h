@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ResultsReader.h"
-#include "TextFile.h"
+#include "data/ResultsReader.h"
+#include "data/TextFile.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>

@@ -1,7 +1,8 @@
-#include "ResultsReader.h"
-#include "ResultRecord.h"
-#include "ResultsFiles.h"
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultsReader.h"
+#include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
 #include <QSet>
 
 namespace ResultsReader {

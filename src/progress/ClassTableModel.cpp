@@ -1,5 +1,6 @@
-#include "ClassTableModel.h"
-#include "../exercises/LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ClassTableModel.h"
+#include "exercises/LevelTable.h"
 #include <QColor>
 
 ClassTableModel::ClassTableModel(QList<ClassSummary::Row> rows, QObject *parent)

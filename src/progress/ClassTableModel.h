@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../data/ClassSummary.h"
+#include "data/ClassSummary.h"
 #include <QAbstractTableModel>
 
 // The class table: one row per pupil in the list's order, the pupil's name

@@ -1,7 +1,8 @@
-#include "ClassTableWindow.h"
-#include "ClassTableModel.h"
-#include "ResultsExport.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ClassTableWindow.h"
+#include "progress/ClassTableModel.h"
+#include "progress/ResultsExport.h"
+#include "platform/Look.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

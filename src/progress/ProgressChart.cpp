@@ -1,5 +1,6 @@
-#include "ProgressChart.h"
-#include "../exercises/LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ProgressChart.h"
+#include "exercises/LevelTable.h"
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLegendMarker>

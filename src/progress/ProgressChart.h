@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../data/ProgressSeries.h"
+#include "data/ProgressSeries.h"
 #include <QChart>
 #include <QColor>
 

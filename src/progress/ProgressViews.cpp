@@ -1,7 +1,8 @@
-#include "ProgressViews.h"
-#include "ClassTableWindow.h"
-#include "ProgressWindow.h"
-#include "ResultsExport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ProgressViews.h"
+#include "progress/ClassTableWindow.h"
+#include "progress/ProgressWindow.h"
+#include "progress/ResultsExport.h"
 
 ProgressViews::ProgressViews(const Services &services) : m_services(services) {}
 

@@ -1,11 +1,12 @@
-#include "ProgressWindow.h"
-#include "ProgressChart.h"
-#include "ResultsExport.h"
-#include "../data/ProgressSeries.h"
-#include "../platform/Clock.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
-#include "../platform/Printer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ProgressWindow.h"
+#include "progress/ProgressChart.h"
+#include "progress/ResultsExport.h"
+#include "data/ProgressSeries.h"
+#include "platform/Clock.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
 #include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../data/ResultsReader.h"
-#include "../platform/Services.h"
+#include "data/ResultsReader.h"
+#include "platform/Services.h"
 #include <QWidget>
 
 class ProgressChart;

@@ -1,8 +1,9 @@
-#include "ResultsExport.h"
-#include "../data/ResultsCsv.h"
-#include "../platform/Clock.h"
-#include "../platform/Messages.h"
-#include "../platform/Services.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ResultsExport.h"
+#include "data/ResultsCsv.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 #include <QDir>
 #include <functional>
 

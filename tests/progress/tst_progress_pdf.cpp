@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../results/tst_reports_pdf.h"
 #include "Doubles.h"
 #include "WorkDir.h"
