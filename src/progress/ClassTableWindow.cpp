@@ -2,7 +2,7 @@
 #include "progress/ClassTableWindow.h"
 #include "progress/ClassTableModel.h"
 #include "progress/ResultsExport.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

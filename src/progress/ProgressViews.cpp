@@ -3,12 +3,24 @@
 #include "progress/ClassTableWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/ResultsExport.h"
+#include "core/Classroom.h"
+#include "data/NameRules.h"
+#include "platform/Messages.h"
+#include "widgets/Navigator.h"
 
-ProgressViews::ProgressViews(const Services &services) : m_services(services) {}
+ProgressViews::ProgressViews(Classroom &classroom, const Services &services, Navigator &navigator)
+    : m_classroom(classroom), m_services(services), m_navigator(navigator)
+{
+}
 
 ProgressViews::~ProgressViews()
 {
     closeAll();
+}
+
+ProgressWindow *ProgressViews::openPupilProgress()
+{
+    return openPupil(m_classroom.className(), m_classroom.pupilName());
 }
 
 ProgressWindow *ProgressViews::openPupil(const QString &className, const QString &pupil)
@@ -21,8 +33,21 @@ ProgressWindow *ProgressViews::openPupil(const QString &className, const QString
     return w;
 }
 
-ClassTableWindow *ProgressViews::openClassTable(const QString &className)
+// The class items stay enabled when the class is chosen anew: without a
+// class there is nothing to show.
+bool ProgressViews::classChosen() const
 {
+    if (!m_classroom.className().isEmpty())
+        return true;
+    m_services.messages->error(m_navigator.mainWindow(), NameRules::noClassMessage());
+    return false;
+}
+
+ClassTableWindow *ProgressViews::openClassTable()
+{
+    if (!classChosen())
+        return nullptr;
+    const QString className = m_classroom.className();
     auto *w = new ClassTableWindow(m_services, className, [this, className](const QString &pupil) {
         openPupil(className, pupil);
     });
@@ -39,9 +64,12 @@ void ProgressViews::keep(QWidget *window)
     m_windows.append(window);
 }
 
-bool ProgressViews::exportClass(QWidget *parent, const QString &className)
+bool ProgressViews::exportClass()
 {
-    return ResultsExport::exportClass(parent, m_services, className);
+    if (!classChosen())
+        return false;
+    return ResultsExport::exportClass(m_navigator.mainWindow(), m_services,
+                                      m_classroom.className());
 }
 
 void ProgressViews::closeAll()

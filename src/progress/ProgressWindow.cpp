@@ -4,7 +4,7 @@
 #include "progress/ResultsExport.h"
 #include "data/ProgressSeries.h"
 #include "platform/Clock.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include <QChartView>

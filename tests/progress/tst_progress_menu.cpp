@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"
 #include "progress/ProgressChart.h"
@@ -27,26 +27,27 @@ private slots:
 private:
     bool enabled(const char *name) const
     {
-        return m_main->item(QString::fromUtf8(name))->isEnabled();
+        return m_run->item(name)->isEnabled();
     }
     void typePassword()
     {
-        m_main->item(QStringLiteral("mnuMotDePasse"))->trigger();
-        QWidget *d = RunningProgram::window(QStringLiteral("frmMotDePasse"));
+        m_run->item(QStringLiteral("mnuMotDePasse"))->trigger();
+        QWidget *d = ProgramFixture::window(QStringLiteral("frmMotDePasse"));
         QVERIFY(d);
-        QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("txtMotDePasse")),
+        QTest::keyClicks(child<QLineEdit>(d, QStringLiteral("txtMotDePasse")),
                          QStringLiteral("KX74MQTD"));
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(d, QStringLiteral("cmdOK")), Qt::LeftButton);
     }
 
-    std::unique_ptr<RunningProgram> m_run;
+    std::unique_ptr<ProgramFixture> m_run;
     MainWindow *m_main = nullptr;
 };
 
 void TestProgressMenu::init()
 {
-    m_run = std::make_unique<RunningProgram>();
-    m_main = m_run->main;
+    m_run = std::make_unique<ProgramFixture>();
+    m_run->start();
+    m_main = m_run->main();
     // A class of three, two of whom have played; 120 records in all.
     WorkDir::writeLines(QStringLiteral("ELEVESCE2 B.txt"), {"Léa", "Tom", "Zoé"});
     for (const QString &pupil : {QStringLiteral("Léa"), QStringLiteral("Tom")}) {
@@ -56,8 +57,8 @@ void TestProgressMenu::init()
                                               ResultRecord::speedText(i % 3 == 0)));
         TextFile::rewrite(pupil + QStringLiteral(".txt"), lines);
     }
-    m_main->setClassName(QStringLiteral("CE2 B"));
-    m_main->setPupilName(QStringLiteral("Léa"));
+    m_run->classroom().setClassName(QStringLiteral("CE2 B"));
+    m_run->classroom().setPupilName(QStringLiteral("Léa"));
 }
 
 void TestProgressMenu::cleanup()
@@ -84,8 +85,7 @@ void TestProgressMenu::itemsFollowTheTable()
     QFETCH(QString, event);
     QFETCH(bool, progress);
     QFETCH(bool, classItems);
-    MenuState &s = m_main->state();
-    s = MenuState();
+    MenuState s;
     if (event == QLatin1String("startup"))
         s.startup(false);
     else if (event == QLatin1String("startup default"))
@@ -103,7 +103,7 @@ void TestProgressMenu::itemsFollowTheTable()
         else if (event == QLatin1String("remove default"))
             s.removeDefaultPupil();
     }
-    m_main->applyState();
+    m_run->classroom().setMenu(s);
     QCOMPARE(enabled("mnuProgrèsElève"), progress);
     QCOMPARE(enabled("mnuProgrèsElève"), enabled("mnuLectRésultElève"));
     QCOMPARE(enabled("mnuTableauClasse"), classItems);
@@ -117,19 +117,19 @@ void TestProgressMenu::teacherOpensTableAndExports()
     typePassword();
     QVERIFY(enabled("mnuTableauClasse"));
     QVERIFY(enabled("mnuExporterRésultats"));
-    const MenuState unlocked = m_main->state();
+    const MenuState unlocked = m_run->classroom().menu();
 
-    m_main->item(QStringLiteral("mnuTableauClasse"))->trigger();
-    QWidget *table = RunningProgram::window(QStringLiteral("frmTableauClasse"));
+    m_run->item(QStringLiteral("mnuTableauClasse"))->trigger();
+    QWidget *table = ProgramFixture::window(QStringLiteral("frmTableauClasse"));
     QVERIFY(table);
-    auto *view = table->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    auto *view = child<QTableView>(table, QStringLiteral("tblClasse"));
     QCOMPARE(view->model()->rowCount(), 3);
     QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("90 (6)"));
     QCOMPARE(view->model()->index(2, 1).data().toString(), QString());
 
     const QString path = QDir::current().filePath(QStringLiteral("classe.csv"));
     m_run->ts.messages.saveAnswers.append(path);
-    m_main->item(QStringLiteral("mnuExporterRésultats"))->trigger();
+    m_run->item(QStringLiteral("mnuExporterRésultats"))->trigger();
     QCOMPARE(m_run->ts.messages.shown.last().text,
              QDir::current().filePath(QStringLiteral("Résultats CE2 B du 07-03-2007.csv")));
     const QString csv = QString::fromUtf8(WorkDir::readBytes(path));
@@ -138,14 +138,14 @@ void TestProgressMenu::teacherOpensTableAndExports()
     QCOMPARE(csv.count(QStringLiteral("CE2 B;Léa;")), 60);
     QCOMPARE(csv.count(QStringLiteral("CE2 B;Tom;")), 60);
     // Neither locked anything again.
-    QCOMPARE(m_main->state(), unlocked);
+    QCOMPARE(m_run->classroom().menu(), unlocked);
     QVERIFY(enabled("mnuTableauClasse"));
 
     // A row opens that pupil's chart.
     QVERIFY(QTest::qWaitForWindowExposed(table));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(1, 0)).center());
-    auto *chart = qobject_cast<ProgressWindow *>(RunningProgram::window(QStringLiteral("frmProgrèsElève")));
+    auto *chart = qobject_cast<ProgressWindow *>(ProgramFixture::window(QStringLiteral("frmProgrèsElève")));
     QVERIFY(chart);
     QCOMPARE(chart->windowTitle(), QStringLiteral("Progrès de Tom     CE2 B"));
 }
@@ -153,11 +153,10 @@ void TestProgressMenu::teacherOpensTableAndExports()
 void TestProgressMenu::pupilOpensChart()
 {
     // A pupil chosen at start-up, no password.
-    m_main->state().startup(true);
-    m_main->applyState();
+    m_run->menuEvents([](MenuState &m) { m.startup(true); });
     QVERIFY(enabled("mnuProgrèsElève"));
-    m_main->item(QStringLiteral("mnuProgrèsElève"))->trigger();
-    auto *w = qobject_cast<ProgressWindow *>(RunningProgram::window(QStringLiteral("frmProgrèsElève")));
+    m_run->item(QStringLiteral("mnuProgrèsElève"))->trigger();
+    auto *w = qobject_cast<ProgressWindow *>(ProgramFixture::window(QStringLiteral("frmProgrèsElève")));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa     CE2 B"));
     // Ten levels at both speeds, and the 90 line.
@@ -168,10 +167,10 @@ void TestProgressMenu::pupilOpensChart()
 void TestProgressMenu::withoutClassNothingOpens()
 {
     typePassword();
-    m_main->setClassName(QString());
-    m_main->item(QStringLiteral("mnuTableauClasse"))->trigger();
-    m_main->item(QStringLiteral("mnuExporterRésultats"))->trigger();
-    QVERIFY(!RunningProgram::window(QStringLiteral("frmTableauClasse")));
+    m_run->classroom().setClassName(QString());
+    m_run->item(QStringLiteral("mnuTableauClasse"))->trigger();
+    m_run->item(QStringLiteral("mnuExporterRésultats"))->trigger();
+    QVERIFY(!ProgramFixture::window(QStringLiteral("frmTableauClasse")));
     QCOMPARE(m_run->ts.messages.texts().mid(m_run->ts.messages.texts().size() - 2),
              (QStringList{"Vous n'avez pas choisi la classe !", "Vous n'avez pas choisi la classe !"}));
 }
