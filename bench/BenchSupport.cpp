@@ -150,7 +150,7 @@ XServer::~XServer()
     }
 }
 
-bool XServer::start()
+bool XServer::start(const QString &screen)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
@@ -166,7 +166,7 @@ bool XServer::start()
     // black, which the start-up benchmark relies on.
     m_process.setProgram(xvfb);
     m_process.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                            screen, QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-br")});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());

@@ -76,8 +76,9 @@ class XServer
 public:
     XServer();
     ~XServer();
-    // False when Xvfb is missing or did not start.
-    bool start();
+    // False when Xvfb is missing or did not start. `screen` is its one
+    // screen, as Xvfb writes it (WIDTHxHEIGHTxDEPTH).
+    bool start(const QString &screen = QStringLiteral("1280x1024x24"));
     bool running() const { return m_process.state() == QProcess::Running; }
     QString display() const { return m_display; }
 

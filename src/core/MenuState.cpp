@@ -17,8 +17,10 @@ constexpr MenuState::Item kItems[] = {
     {"mnuSuppRésultatsElèves", &MenuState::classTeacher},
     {"mnuTableauClasse", &MenuState::classTeacher},
     {"mnuExporterRésultats", &MenuState::classTeacher},
+    {"mnuMotsÀRetravailler", &MenuState::classTeacher},
     {"mnuEleveDefaut", &MenuState::defaultPupil},
     {"mnuEnleverEleveDefaut", &MenuState::defaultPupil},
+    {"mnuModeElève", &MenuState::pupilModeItem},
 };
 } // namespace
 
@@ -35,11 +37,13 @@ bool MenuState::enabled(const char *item) const
     return false;
 }
 
-void MenuState::startup(bool defaultFilePresent)
+void MenuState::startup(bool defaultFilePresent, bool pupilModeRemembered)
 {
     *this = MenuState();
     levels = defaultFilePresent;
     pupilResults = defaultFilePresent;
+    pupilMode = pupilModeRemembered;
+    pupilModeItem = pupilModeRemembered;
 }
 
 void MenuState::chooseClass()
@@ -63,6 +67,7 @@ void MenuState::pupilConfirmed(bool resultsFileExists)
 void MenuState::rightPassword(bool pupilChosen, bool classChosen)
 {
     changer = true;
+    pupilModeItem = true;
     pupilTeacher = pupilChosen;
     classTeacher = classChosen;
     defaultPupil = classChosen;
@@ -71,6 +76,7 @@ void MenuState::rightPassword(bool pupilChosen, bool classChosen)
 void MenuState::passwordCancelled()
 {
     changer = false;
+    pupilModeItem = pupilMode;
     pupilTeacher = false;
     classTeacher = false;
     defaultPupil = false;
@@ -124,4 +130,18 @@ void MenuState::deletionDone()
 void MenuState::resultRecorded()
 {
     pupilResults = true;
+}
+
+void MenuState::pupilModeEntered()
+{
+    pupilMode = true;
+    pupilModeItem = true;
+    changer = false;
+    lockTeacherResults();
+}
+
+void MenuState::pupilModeLeft(bool pupilChosen, bool classChosen)
+{
+    pupilMode = false;
+    rightPassword(pupilChosen, classChosen);
 }

@@ -289,8 +289,14 @@ QString readAll(const QString &name)
 
 WriteStatus appendLine(const QString &name, const QString &line)
 {
-    if (!encodable(line))
-        return WriteStatus::Unencodable;
+    return appendLines(name, {line});
+}
+
+WriteStatus appendLines(const QString &name, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (!encodable(line))
+            return WriteStatus::Unencodable;
     const Target target = resolve(name);
     if (target.kind == Target::Refused)
         return WriteStatus::Failed;
@@ -304,7 +310,7 @@ WriteStatus appendLine(const QString &name, const QString &line)
     }
     // A record is written whole or not at all: part of one would glue the
     // next record onto its line.
-    const QByteArray bytes = linesToBytes({line});
+    const QByteArray bytes = linesToBytes(lines);
     struct stat after {};
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0
                          && after.st_size == before.st_size + bytes.size();
@@ -323,6 +329,33 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
         if (!encodable(line))
             return WriteStatus::Unencodable;
     return rewriteBytes(name, linesToBytes(lines));
+}
+
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
+{
+    const Target target = resolve(name);
+    if (target.kind == Target::Refused)
+        return WriteStatus::Failed;
+
+    // The new bytes go to a temporary file beside the old one, which is
+    // replaced only once every byte is known to be on the disk: a full disk
+    // or a lost connection leaves the old file whole.
+    const QByteArray folder = folderOf(target.path);
+    QByteArray temp = folder + '/' + kTempPrefix + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return WriteStatus::Failed;
+    struct stat st {};
+    const bool written = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes)
+                         && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0
+                         && st.st_size == bytes.size();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.constData(), target.path.constData()) != 0) {
+        ::unlink(temp.constData());
+        return WriteStatus::Failed;
+    }
+    syncFolder(folder);
+    return WriteStatus::Ok;
 }
 
 bool remove(const QString &name)
@@ -381,33 +414,6 @@ int removeStaleTemporaries(const QDateTime &now)
     }
     ::closedir(dir);
     return removed;
-}
-
-WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
-{
-    const Target target = resolve(name);
-    if (target.kind == Target::Refused)
-        return WriteStatus::Failed;
-
-    // The new bytes go to a temporary file beside the old one, which is
-    // replaced only once every byte is known to be on the disk: a full disk
-    // or a lost connection leaves the old file whole.
-    const QByteArray folder = folderOf(target.path);
-    QByteArray temp = folder + '/' + kTempPrefix + "XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return WriteStatus::Failed;
-    struct stat st {};
-    const bool written = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes)
-                         && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0
-                         && st.st_size == bytes.size();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.constData(), target.path.constData()) != 0) {
-        ::unlink(temp.constData());
-        return WriteStatus::Failed;
-    }
-    syncFolder(folder);
-    return WriteStatus::Ok;
 }
 
 } // namespace TextFile

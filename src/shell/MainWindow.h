@@ -2,8 +2,10 @@
 #pragma once
 #include <QMainWindow>
 #include <QVector>
+#include <memory>
 
 class Classroom;
+class FullScreenWindow;
 class Messages;
 class QAction;
 class QLabel;
@@ -21,6 +23,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers);
+    ~MainWindow() override;
 
     // The names as the two labels show them.
     QString className() const;
@@ -55,6 +58,11 @@ private:
     void chooseClass();
     void choosePupil();
     void openLevel(int level);
+    void setFullScreenOption(bool on);
+    void togglePupilMode();
+    void quitProgram();
+    // Asks the teacher's password; true when it is the right one.
+    bool askPassword();
 
     Classroom &m_classroom;
     Messages &m_messages;
@@ -66,4 +74,5 @@ private:
     QLabel *m_label10 = nullptr;
     QVector<QPushButton *> m_levelButtons;
     QMenu *m_changer = nullptr;
+    std::unique_ptr<FullScreenWindow> m_fill;
 };

@@ -69,8 +69,7 @@ void PasswordDialog::ok()
     if (right) {
         m_classroom.rightPassword();
     } else {
-        m_messages.error(
-            this, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+        m_messages.error(this, PasswordStore::wrongMessage());
     }
     accept();
     main->raise();

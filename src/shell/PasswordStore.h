@@ -19,6 +19,8 @@ inline QString hashKey() { return QStringLiteral("MotDePasse"); }
 QString storedHash();
 
 bool matches(const QString &typed);
+// What the teacher is told after a wrong password, wherever it was asked.
+inline QString wrongMessage() { return QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"); }
 
 // Stores the hash of a new password, keeping the other settings lines. An
 // empty password is refused (Failed).

@@ -11,22 +11,26 @@
 #include "pupils/Pupils.h"
 #include "results/Reports.h"
 #include "results/ResultWindows.h"
+#include "widgets/FullScreenWindow.h"
 #include "widgets/Look.h"
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <functional>
 
 Program::Program(const Services &services, QObject *parent)
     : QObject(parent),
       m_services(services),
       m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
-      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, *m_services.messages, *m_services.clock, *this)),
+      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, m_services, *this)),
       m_progress(std::make_unique<ProgressViews>(m_classroom, m_services, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
       m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, *this)),
       m_editors(std::make_unique<Editors>(m_classroom, *m_services.messages)),
       m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
+    // Every window opened above a full-screen one is kept in front of it.
+    qApp->installEventFilter(this);
 }
 
 Program::~Program()
@@ -50,7 +54,8 @@ void Program::start()
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
     wireMenus();
     m_main->load();
-    Look::centre(m_main.get());
+    if (!FullScreenWindow::fills(m_main.get()))
+        Look::centre(m_main.get());
     m_main->show();
 }
 
@@ -67,6 +72,7 @@ void Program::wireMenus()
         {"mnuSuppRésultatsElèves", [this] { m_resultWindows->deleteClassResults(); }},
         {"mnuTableauClasse", [this] { m_progress->openClassTable(); }},
         {"mnuExporterRésultats", [this] { m_progress->exportClass(); }},
+        {"mnuMotsÀRetravailler", [this] { m_resultWindows->openWordsToReview(); }},
         {"mnuMotDePasse", [this] { m_teacher->openPasswordDialog(); }},
         {"mnuChangerMotDePasse", [this] { m_teacher->changePassword(); }},
         {"mnuApropos", [this] { openAbout(); }},
@@ -104,6 +110,25 @@ void Program::closeAll()
     for (QWidget *window : windows)
         if (window != m_main.get())
             window->close();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    // Dialogs, results windows and editors keep their size over a window
+    // that fills the screen, and stay in front of it: they are transient
+    // for the window they were opened from.
+    if (event->type() == QEvent::Show && m_classroom.fillsScreen() && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && !FullScreenWindow::fills(window) && window->windowHandle()
+            && !window->windowHandle()->transientParent()) {
+            QWidget *below = QApplication::activeWindow();
+            if (!below || !FullScreenWindow::fills(below))
+                below = m_main.get();
+            if (below && below != window && below->windowHandle())
+                window->windowHandle()->setTransientParent(below->windowHandle());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::holdMainWindow(QObject *holder)

@@ -62,6 +62,9 @@ public:
 
     void openAbout();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void wireMenus();
 
