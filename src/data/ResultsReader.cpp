@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ResultsReader.h"
 #include "data/ResultRecord.h"
+#include "data/NameLists.h"
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include <QSet>
@@ -129,7 +130,7 @@ PupilScores readPupil(const QString &pupil)
 
 QStringList classPupils(const QString &className)
 {
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list)
         return {};
     QStringList pupils;
