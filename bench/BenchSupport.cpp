@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchSupport.h"
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -208,6 +209,31 @@ void spin()
         if (getppid() != parent || monotonicNs() > end)
             _exit(0);
     }
+}
+
+Heartbeat::Heartbeat()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const qint64 t = monotonicNs();
+        m_longest = std::max(m_longest, t - m_last);
+        m_last = t;
+    });
+    reset();
+    m_timer.start(5);
+}
+
+void Heartbeat::reset()
+{
+    m_last = monotonicNs();
+    m_longest = 0;
+}
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace Bench

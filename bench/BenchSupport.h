@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVector>
 
 // What the benchmarks share: a monotonic clock that several processes agree
@@ -85,6 +86,24 @@ private:
     QProcess m_process;
     QString m_display;
 };
+
+// Ticks every 5 ms on the GUI thread; the longest gap between two ticks is
+// the longest time the window could not answer.
+class Heartbeat : public QObject
+{
+public:
+    Heartbeat();
+    void reset();
+    double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Runs the event loop for that long.
+void runEvents(int ms);
 
 // Spins on one core until stopped (or until its parent goes away).
 class BusyProcess

@@ -4,6 +4,7 @@
 #include "core/Classroom.h"
 #include "data/ComputerSettings.h"
 #include "platform/Messages.h"
+#include "platform/PasswordHasher.h"
 #include "data/DefaultPupil.h"
 #include "data/NameRules.h"
 #include "exercises/LevelTable.h"
@@ -35,8 +36,10 @@ void setTextColour(QLabel *label, const QColor &colour)
 }
 } // namespace
 
-MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers)
-    : m_classroom(classroom), m_messages(messages), m_timer1(tickers.create(this))
+MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers,
+                       PasswordHasher *hasher)
+    : m_classroom(classroom), m_messages(messages), m_hasher(hasher),
+      m_timer1(tickers.create(this))
 {
     setObjectName(QStringLiteral("frmDébut"));
     setWindowTitle(QStringLiteral("CLIGNOMOT     Février 2007"));
@@ -288,11 +291,16 @@ bool MainWindow::askPassword()
     bool ok = false;
     QString typed = m_messages.input(this, QStringLiteral("Mot de passe"),
                                      QStringLiteral("Tapez le mot de passe :"), &ok, true);
-    const bool right = ok && PasswordStore::matches(typed);
+    auto check = PasswordStore::Check::Wrong;
+    if (ok)
+        check = m_hasher ? PasswordStore::check(*m_hasher, typed) : PasswordStore::Check::CannotCheck;
     PasswordStore::forget(typed);
-    if (ok && !right)
+    if (ok && check == PasswordStore::Check::Wrong)
         m_messages.error(this, PasswordStore::wrongMessage());
-    return right;
+    else if (ok && check == PasswordStore::Check::CannotCheck)
+        m_messages.error(this, PasswordStore::cannotCheckMessage(m_hasher ? m_hasher->unavailable()
+                                                                          : QString()));
+    return check == PasswordStore::Check::Right;
 }
 
 void MainWindow::quitProgram()

@@ -13,6 +13,7 @@ class QMenu;
 class QPushButton;
 class Ticker;
 class TickerFactory;
+class PasswordHasher;
 
 // frmDébut, the start page: the blinking title, the ten level buttons, the
 // current class and pupil, and the menus of the pupils and the teacher. It
@@ -22,7 +23,10 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers);
+    // The hasher checks the password that ends the pupil mode; without one
+    // only the password every installation starts with is known.
+    MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers,
+               PasswordHasher *hasher);
     ~MainWindow() override;
 
     // The names as the two labels show them.
@@ -66,6 +70,7 @@ private:
 
     Classroom &m_classroom;
     Messages &m_messages;
+    PasswordHasher *m_hasher;
     Ticker *m_timer1;
     qint16 m_topsTitre = 0;
     QLabel *m_titre = nullptr;

@@ -10,6 +10,7 @@
 #include "pupils/Pupils.h"
 #include "results/Reports.h"
 #include "results/ResultWindows.h"
+#include "platform/SoundPlayer.h"
 #include "widgets/FullScreenWindow.h"
 #include "widgets/Look.h"
 #include <QAction>
@@ -23,12 +24,18 @@ Program::Program(const Services &services, QObject *parent)
       m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
       m_resultWindows(std::make_unique<ResultWindows>(m_classroom, m_services, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
-      m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, *this)),
+      m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, m_services.passwords, *this)),
       m_editors(std::make_unique<Editors>(m_classroom, *m_services.messages)),
       m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
     // Every window opened above a full-screen one is kept in front of it.
     qApp->installEventFilter(this);
+    // The sound libraries load while the pupil works towards the first end
+    // screen.
+    connect(&m_classroom, &Classroom::soundsOnChanged, this, [this](bool on) {
+        if (SoundPlayer *player = m_services.sounds; on && player)
+            player->prepare();
+    });
 }
 
 Program::~Program()
@@ -42,7 +49,8 @@ Program::~Program()
 
 void Program::start()
 {
-    m_main = std::make_unique<MainWindow>(m_classroom, *m_services.messages, *m_services.tickers);
+    m_main = std::make_unique<MainWindow>(m_classroom, *m_services.messages, *m_services.tickers,
+                                          m_services.passwords);
     connect(m_main.get(), &MainWindow::levelAsked, this, &Program::openExercise);
     connect(m_main.get(), &MainWindow::editorAsked, this,
             [this](int level) { m_editors->openEditor(level); });
