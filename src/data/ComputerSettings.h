@@ -1,0 +1,17 @@
+#pragma once
+#include "FolderShare.h"
+#include <QString>
+#include <optional>
+
+// The settings of this computer, which a shared data folder must not hold:
+// one file, "Clignomot/Clignomot.conf" in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config).
+namespace ComputerSettings {
+
+QString filePath();
+
+// The file system the data folder lay on when the program last wrote there.
+std::optional<FolderShare::Mount> rememberedMount(const QString &folder);
+void rememberMount(const QString &folder, const FolderShare::Mount &mount);
+
+} // namespace ComputerSettings
