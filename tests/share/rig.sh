@@ -65,7 +65,11 @@ rig_start() {
 
 rig_stop_server() {
   [ -n "$RIG_SSHD_PID" ] || return 0
-  kill "$RIG_SSHD_PID" 2>/dev/null
+  # Each connection has its own sshd, a child of the one started here: the
+  # share goes away only when they stop too.
+  local children
+  children=$(cat "/proc/$RIG_SSHD_PID/task/$RIG_SSHD_PID/children" 2>/dev/null)
+  kill "$RIG_SSHD_PID" $children 2>/dev/null
   wait "$RIG_SSHD_PID" 2>/dev/null
   RIG_SSHD_PID=""
 }
