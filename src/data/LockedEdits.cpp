@@ -103,4 +103,16 @@ QString busyMessage(const LockHolder &holder)
         .arg(who);
 }
 
+QString message(const Outcome &outcome, const QString &failed)
+{
+    switch (outcome.status) {
+    case Status::Busy:
+        return busyMessage(outcome.holder);
+    case Status::FolderGone:
+        return SharedFolder::goneMessage();
+    default:
+        return failed;
+    }
+}
+
 } // namespace LockedEdits

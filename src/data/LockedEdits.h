@@ -55,5 +55,8 @@ bool sameName(const QString &a, const QString &b);
 
 // The French message for a lock kept too long, naming the holder.
 QString busyMessage(const LockHolder &holder);
+// What to tell the user when a change was not made: the lock or folder
+// message, or `failed` when the file itself could not be written.
+QString message(const Outcome &outcome, const QString &failed);
 
 } // namespace LockedEdits

@@ -279,10 +279,12 @@ void MainWindow::setDefaultPupil()
 {
     m_state.setDefaultPupil();
     applyState();
-    if (DefaultPupil::write({className(), pupilName()}) != TextFile::WriteStatus::Ok)
+    const auto written = DefaultPupil::write({className(), pupilName()});
+    if (!written.ok())
         m_program.services().messages->error(
-            this, QStringLiteral("L'élève par défaut n'a pas pu être enregistré dans le fichier "
-                                 "DEFAUT.txt."));
+            this, LockedEdits::message(written, QStringLiteral("L'élève par défaut n'a pas pu être "
+                                                               "enregistré dans le fichier %1.")
+                                                    .arg(DefaultPupil::fileName())));
 }
 
 void MainWindow::removeDefaultPupil()
@@ -291,8 +293,9 @@ void MainWindow::removeDefaultPupil()
     applyState();
     if (!DefaultPupil::remove())
         m_program.services().messages->error(
-            this, QStringLiteral("Le fichier DEFAUT.txt n'a pas pu être effacé : l'élève par défaut "
-                                 "reviendra au prochain démarrage."));
+            this, QStringLiteral("Le fichier %1 n'a pas pu être effacé : l'élève par défaut "
+                                 "reviendra au prochain démarrage.")
+                      .arg(DefaultPupil::fileName()));
 }
 
 void MainWindow::chooseClass()

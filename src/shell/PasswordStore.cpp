@@ -1,4 +1,5 @@
 #include "PasswordStore.h"
+#include "../data/LockedEdits.h"
 #include "../data/NameRules.h"
 #include <sodium.h>
 #include <algorithm>
@@ -47,6 +48,29 @@ bool matchesHash(const QString &hash, const QByteArray &typed)
            == 0;
 }
 
+// Puts the hash line in place of the old one, keeping every other line.
+TextFile::WriteStatus rewriteWith(const QString &hashLine)
+{
+    QStringList lines = TextFile::readLines(settingsFile());
+    bool placed = false;
+    for (qsizetype i = 0; i < lines.size();) {
+        if (!lines.at(i).startsWith(hashKey())) {
+            ++i;
+        } else if (!placed) {
+            lines[i++] = hashLine;
+            placed = true;
+        } else {
+            lines.removeAt(i);
+        }
+    }
+    if (!placed) {
+        if (lines.isEmpty())
+            lines.append(QStringLiteral("[Clignomot]"));
+        lines.append(hashLine);
+    }
+    return TextFile::rewrite(settingsFile(), lines);
+}
+
 } // namespace
 
 QString storedHash()
@@ -84,24 +108,14 @@ TextFile::WriteStatus change(const QString &newPassword)
         return TextFile::WriteStatus::Failed;
 
     const QString hashLine = hashKey() + QString::fromLatin1(hash);
-    QStringList lines = TextFile::readLines(settingsFile());
-    bool placed = false;
-    for (qsizetype i = 0; i < lines.size();) {
-        if (!lines.at(i).startsWith(hashKey())) {
-            ++i;
-        } else if (!placed) {
-            lines[i++] = hashLine;
-            placed = true;
-        } else {
-            lines.removeAt(i);
-        }
-    }
-    if (!placed) {
-        if (lines.isEmpty())
-            lines.append(QStringLiteral("[Clignomot]"));
-        lines.append(hashLine);
-    }
-    return TextFile::rewrite(settingsFile(), lines);
+    // Other lines of the file are kept as another computer may just have
+    // written them.
+    auto written = TextFile::WriteStatus::Failed;
+    LockedEdits::underLock([&](FolderLock &) {
+        written = rewriteWith(hashLine);
+        return LockedEdits::fromWrite(written);
+    });
+    return written;
 }
 
 void forget(QString &text)

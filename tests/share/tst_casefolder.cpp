@@ -1,3 +1,4 @@
+#include "data/DefaultPupil.h"
 #include "data/FolderShare.h"
 #include "data/LockedEdits.h"
 #include "data/SharedFolder.h"
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -22,6 +24,7 @@ private slots:
     void init() { QDir::setCurrent(m_folder); }
     void probeFindsItOut();
     void namesEqualButForCaseAreOnePupil();
+    void defaultPupilOfThisComputer();
 
 private:
     QString m_folder;
@@ -45,6 +48,20 @@ void TestCaseFolder::namesEqualButForCaseAreOnePupil()
     QCOMPARE(now, (QStringList{QStringLiteral("Anne"), QStringLiteral("Paul Martin")}));
     QCOMPARE(TextFile::readLines(QStringLiteral("ELEVESCM1.txt")), now);
     QVERIFY(LockedEdits::sameName(QStringLiteral("Élodie"), QStringLiteral("élodie")));
+}
+
+void TestCaseFolder::defaultPupilOfThisComputer()
+{
+    // A FUSE folder may be shared: each computer keeps its own default pupil.
+    const QString own = DefaultPupil::sharedFileName(QSysInfo::machineHostName());
+    QCOMPARE(DefaultPupil::fileName(), own);
+    TextFile::rewrite(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM2"), QStringLiteral("Anne")});
+    QVERIFY(!DefaultPupil::read());
+    QVERIFY(DefaultPupil::write({QStringLiteral("CM1"), QStringLiteral("Paul Martin")}).ok());
+    QCOMPARE(DefaultPupil::read()->pupilName, QStringLiteral("Paul Martin"));
+    QCOMPARE(TextFile::readLines(QStringLiteral("DEFAUT.txt")).value(1), QStringLiteral("Anne"));
+    QVERIFY(DefaultPupil::remove());
+    QVERIFY(!TextFile::exists(own));
 }
 
 namespace {

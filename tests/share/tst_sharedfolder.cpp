@@ -1,6 +1,8 @@
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
 #include "data/ComputerSettings.h"
+#include "data/DefaultPupil.h"
+#include "data/NameRules.h"
 #include "data/FolderLock.h"
 #include "data/LockedEdits.h"
 #include "data/PendingResults.h"
@@ -21,6 +23,8 @@ private slots:
     void folderOnAnotherFileSystemGetsNothing();
     void lockKeptTooLong();
     void replayAfterACrashAppendsOnce();
+    void defaultPupilFileOfAComputer_data();
+    void defaultPupilFileOfAComputer();
 
 private:
     QTemporaryDir m_home;
@@ -142,6 +146,24 @@ void TestSharedFolder::replayAfterACrashAppendsOnce()
     QCOMPARE(replay.left, 0);
     QCOMPARE(TextFile::readLines(QStringLiteral("Paul.txt")), (QStringList{kRecord1, kRecord2}));
     QCOMPARE(PendingResults::count(QStringLiteral("/ailleurs")), 1);
+}
+
+void TestSharedFolder::defaultPupilFileOfAComputer_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "poste-12" << "DEFAUT-poste-12.txt";
+    QTest::newRow("domain") << "poste1.ecole.lan" << "DEFAUT-poste1.ecole.lan.txt";
+    QTest::newRow("odd characters") << "salle/1 é" << "DEFAUT-salle_1__.txt";
+}
+
+void TestSharedFolder::defaultPupilFileOfAComputer()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, file);
+    QCOMPARE(DefaultPupil::sharedFileName(host), file);
+    QVERIFY(NameRules::isProgramFile(file));
+    QVERIFY(!NameRules::pupilNameProblem(file.chopped(4)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSharedFolder)
