@@ -103,6 +103,27 @@ QString busyMessage(const LockHolder &holder)
         .arg(who);
 }
 
+QString keptAsideMessage(int count)
+{
+    const QString what = count == 1 ? QStringLiteral("1 résultat attend")
+                                    : QStringLiteral("%1 résultats attendent").arg(count);
+    return SharedFolder::goneMessage()
+           + QStringLiteral("\n\nLes résultats ne sont pas perdus : %1 sur cet ordinateur d'être "
+                            "enregistré%2 dans le dossier des données, dès qu'il sera de nouveau "
+                            "accessible.")
+                 .arg(what, count == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString replayedMessage(int count)
+{
+    if (count == 1)
+        return QStringLiteral("1 résultat gardé sur cet ordinateur pendant que le dossier des "
+                              "données n'était pas accessible vient d'y être enregistré.");
+    return QStringLiteral("%1 résultats gardés sur cet ordinateur pendant que le dossier des "
+                          "données n'était pas accessible viennent d'y être enregistrés.")
+        .arg(count);
+}
+
 QString message(const Outcome &outcome, const QString &failed)
 {
     switch (outcome.status) {

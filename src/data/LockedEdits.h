@@ -55,6 +55,11 @@ bool sameName(const QString &a, const QString &b);
 
 // The French message for a lock kept too long, naming the holder.
 QString busyMessage(const LockHolder &holder);
+// For the teacher: how many results wait on this computer, and how many
+// that waited have just reached the folder.
+QString keptAsideMessage(int count);
+QString replayedMessage(int count);
+
 // What to tell the user when a change was not made: the lock or folder
 // message, or `failed` when the file itself could not be written.
 QString message(const Outcome &outcome, const QString &failed);

@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "AboutBox.h"
+#include "FolderCheck.h"
 #include "MainWindow.h"
 #include "Teacher.h"
 #include "../editor/Editors.h"
@@ -39,6 +40,7 @@ void Program::start()
     m_main->load();
     Look::centre(m_main.get());
     m_main->show();
+    FolderCheck::atStart(m_main.get(), *m_services.messages);
 }
 
 ExerciseScreen *Program::exerciseScreen(int level) const
