@@ -1,3 +1,4 @@
+#include "data/TextFile.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     services.tickers = &tickers;
     services.sounds = &sounds;
     services.printer = &printer;
+
+    // Saves cut short by a crash or a power cut left their temporary files.
+    TextFile::removeStaleTemporaries(clock.now());
 
     Program program(services);
     program.start();

@@ -209,6 +209,9 @@ void WordEditor::save()
     if (m_saved || !store())
         return;
     m_saved = true;
+    // A window saves once: what would be typed now could never be kept.
+    for (QLineEdit *box : std::as_const(m_boxes))
+        box->setReadOnly(true);
     m_enregistrer->setEnabled(false);
     m_quitter->setEnabled(true);
 }

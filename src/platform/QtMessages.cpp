@@ -2,6 +2,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
@@ -31,6 +32,16 @@ bool QtMessages::confirm(QWidget *parent, const QString &title, const QString &t
 {
     return show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel)
            == QMessageBox::Ok;
+}
+
+bool QtMessages::question(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    // The French translation of the buttons may be missing.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,

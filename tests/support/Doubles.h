@@ -93,7 +93,9 @@ class FixedClock : public Clock
 {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
     QDate date{2007, 3, 7};
+    QTime time{10, 5};
 };
 
 class RecordingSounds : public SoundPlayer
@@ -109,7 +111,7 @@ class RecordingMessages : public Messages
 public:
     struct Shown
     {
-        QString kind; // error, critical, notice, confirm, input
+        QString kind; // error, critical, notice, confirm, question, input
         QString title;
         QString text;
     };
@@ -129,6 +131,11 @@ public:
     {
         shown.append({QStringLiteral("confirm"), title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool question(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("question"), title, text});
+        return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
     }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
@@ -150,6 +157,7 @@ public:
         return t;
     }
     QList<bool> confirmAnswers;
+    QList<bool> questionAnswers; // Non when empty
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
     QList<Shown> shown;
 };
