@@ -110,7 +110,9 @@ enum class Made {
     Error,
 };
 
-Made createExclusive(const QString &path, const QByteArray &bytes)
+// `written` receives what the file holds: the bytes, or nothing on a disk
+// too full to take them, where an empty lock still keeps the others out.
+Made createExclusive(const QString &path, const QByteArray &bytes, QByteArray *written = nullptr)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -122,12 +124,15 @@ Made createExclusive(const QString &path, const QByteArray &bytes)
             return Made::Exists;
         return error == EPERM ? Made::Vanished : Made::Error;
     }
-    const bool ok = writeAll(fd, bytes);
+    const bool whole = writeAll(fd, bytes);
+    const bool ok = whole || ::ftruncate(fd, 0) == 0;
     const int closed = ::close(fd);
     if (!ok || closed != 0) {
         ::unlink(name.constData());
         return Made::Error;
     }
+    if (written)
+        *written = whole ? bytes : QByteArray();
     return Made::Yes;
 }
 
@@ -291,12 +296,13 @@ FolderLock::Status FolderLock::tryAcquire()
     for (int attempt = 0; attempt < 5; ++attempt) {
         LockHolder me = LockHolder::thisProcess();
         const QByteArray bytes = me.toBytes();
-        const Made made = createExclusive(m_path, bytes);
+        QByteArray written;
+        const Made made = createExclusive(m_path, bytes, &written);
         if (made == Made::Yes) {
             Held &mine = held[m_path];
             mine.depth = 1;
             mine.me = me;
-            mine.bytes = bytes;
+            mine.bytes = written;
             mine.sinceStamp.start();
             m_held = true;
             m_holder = me;

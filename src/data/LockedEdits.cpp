@@ -37,7 +37,9 @@ Outcome underLock(const std::function<Status(FolderLock &lock)> &work)
         outcome.waitedMs = lock.waitedMs();
         return outcome;
     case FolderLock::Status::Failed:
-        outcome.status = Status::FolderGone;
+        // The folder is there (checked above) but takes no file: full or
+        // read-only, as a save would have found it.
+        outcome.status = Status::Failed;
         return outcome;
     }
     outcome.waitedMs = lock.waitedMs();

@@ -1,4 +1,5 @@
 #include "ExerciseScreen.h"
+#include "../data/LockedEdits.h"
 #include "../data/ResultRecord.h"
 #include "../data/ResultsFiles.h"
 #include "../platform/ClickLabel.h"
@@ -315,15 +316,25 @@ void ExerciseScreen::record(int points)
                       .arg(pupilName()));
         return;
     }
-    const auto status = ResultRecord::append(pupilName(), m_level.recordLevel(), points,
-                                             m_program.services().clock->today(), m_engine->speed());
-    if (status == TextFile::WriteStatus::Ok) {
+    // Under the folder's lock; a record that cannot reach the folder (a
+    // share gone away) is kept on this computer and written later.
+    const LockedEdits::Outcome outcome = LockedEdits::appendResult(
+        ResultRecord::fileName(pupilName()),
+        ResultRecord::format(m_level.recordLevel(), points, m_program.services().clock->today(),
+                             m_engine->speed()));
+    if (outcome.ok()) {
         m_program.resultRecorded();
         return;
     }
+    if (outcome.status == LockedEdits::Status::KeptAside) {
+        m_program.services().messages->notice(this, QStringLiteral("Clignomot"),
+                                              LockedEdits::keptAsideMessage(outcome.keptAside));
+        return;
+    }
     m_program.services().messages->error(
-        this, QStringLiteral("Le résultat n'a pas pu être enregistré dans le fichier « %1 ».")
-                  .arg(ResultRecord::fileName(pupilName())));
+        this, LockedEdits::message(outcome, QStringLiteral("Le résultat n'a pas pu être enregistré "
+                                                           "dans le fichier « %1 ».")
+                                                .arg(ResultRecord::fileName(pupilName()))));
 }
 
 void ExerciseScreen::otherPupil()

@@ -45,7 +45,8 @@ PupilDialog::PupilDialog(Program &program)
         m_program.ensureExerciseScreen(level)->setEnabled(false);
     m_className = main->className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
-    setEntries(NameLists::ChargerEleves(m_className));
+    readListFrom([className = m_className] { return NameLists::ChargerEleves(className); },
+                 NameLists::pupilListFile(m_className));
     if (const QString problem = TextFile::problem(NameLists::pupilListFile(m_className));
         !problem.isEmpty())
         showError(problem);
@@ -53,10 +54,12 @@ PupilDialog::PupilDialog(Program &program)
 
 bool PupilDialog::confirm(const QString &name)
 {
-    if (NameLists::EnregistrerEleves(m_className, entries()) != TextFile::WriteStatus::Ok) {
-        showError(QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
-                                 "fichier « %1 ».")
-                      .arg(NameLists::pupilListFile(m_className)));
+    const LockedEdits::Outcome saved = NameLists::ajouterEleves(m_className, addedNames());
+    if (!saved.ok()) {
+        showError(LockedEdits::message(
+            saved, QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
+                                  "fichier « %1 ».")
+                       .arg(NameLists::pupilListFile(m_className))));
         return false;
     }
     emit chosen(name);

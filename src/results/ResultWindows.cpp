@@ -77,6 +77,8 @@ void ResultWindows::deletePupilResults()
     main->state().deletionDone();
     main->applyState();
     reportFailures(outcome.failed);
+    if (!outcome.problem.isEmpty())
+        m_program.services().messages->error(main, outcome.problem);
 }
 
 void ResultWindows::deleteClassResults()
@@ -101,4 +103,6 @@ void ResultWindows::deleteClassResults()
         main->applyState();
     }
     reportFailures(outcome.failed);
+    if (!outcome.problem.isEmpty())
+        messages.error(main, outcome.problem);
 }

@@ -81,6 +81,12 @@ bool until(Tally &tally, const std::function<LockedEdits::Outcome()> &change)
             ++tally.ops;
             return true;
         }
+        // A result kept aside is written, first, by the next change made.
+        if (outcome.status == LockedEdits::Status::KeptAside) {
+            ++tally.ops;
+            ++tally.busy;
+            return true;
+        }
         if (outcome.status != LockedEdits::Status::Busy) {
             out() << "failed: status " << int(outcome.status) << Qt::endl;
             return false;
@@ -112,6 +118,9 @@ int work(const QStringList &args)
         if (!done)
             return 1;
     }
+    // Results still kept aside go in before the computer stops.
+    while (LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; }).keptAside > 0)
+        ;
     out() << host << " iterations=" << i << " ops=" << tally.ops
           << " longest_wait_ms=" << tally.longestWaitMs << " busy=" << tally.busy
           << " seconds=" << QString::number(clock.elapsed() / 1000.0, 'f', 2) << Qt::endl;
