@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TextFile.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"

@@ -1,4 +1,5 @@
-#include "ComputerSettings.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ComputerSettings.h"
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>

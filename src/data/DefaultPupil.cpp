@@ -1,5 +1,6 @@
-#include "DefaultPupil.h"
-#include "SharedFolder.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DefaultPupil.h"
+#include "data/SharedFolder.h"
 #include <QSysInfo>
 
 namespace DefaultPupil {

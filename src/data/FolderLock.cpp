@@ -1,4 +1,5 @@
-#include "FolderLock.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/FolderLock.h"
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>

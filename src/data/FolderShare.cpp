@@ -1,4 +1,5 @@
-#include "FolderShare.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/FolderShare.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,8 @@
-#include "LockedEdits.h"
-#include "NameLists.h"
-#include "PendingResults.h"
-#include "SharedFolder.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/LockedEdits.h"
+#include "data/NameLists.h"
+#include "data/PendingResults.h"
+#include "data/SharedFolder.h"
 #include <QDir>
 #include <algorithm>
 

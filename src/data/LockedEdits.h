@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "FolderLock.h"
-#include "TextFile.h"
+#include "data/FolderLock.h"
+#include "data/TextFile.h"
 #include <QString>
 #include <QStringList>
 #include <functional>

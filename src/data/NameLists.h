@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "LockedEdits.h"
-#include "TextFile.h"
+#include "data/LockedEdits.h"
+#include "data/TextFile.h"
 #include <QString>
 #include <QStringList>
 

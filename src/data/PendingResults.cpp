@@ -1,6 +1,7 @@
-#include "PendingResults.h"
-#include "FolderLock.h"
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/PendingResults.h"
+#include "data/FolderLock.h"
+#include "data/TextFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

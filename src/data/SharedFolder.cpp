@@ -1,5 +1,6 @@
-#include "SharedFolder.h"
-#include "ComputerSettings.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/SharedFolder.h"
+#include "data/ComputerSettings.h"
 #include <QDir>
 #include <QHash>
 

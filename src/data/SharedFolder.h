@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "FolderShare.h"
+#include "data/FolderShare.h"
 #include <QString>
 #include <optional>
 

@@ -1,8 +1,9 @@
-#include "WordEditor.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/WordEditor.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

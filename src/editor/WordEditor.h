@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "EditorLines.h"
+#include "editor/EditorLines.h"
 #include <QVector>
 #include <QWidget>
 

@@ -1,8 +1,9 @@
-#include "NameDialog.h"
-#include "../data/LockedEdits.h"
-#include "../data/NameLists.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/NameDialog.h"
+#include "data/LockedEdits.h"
+#include "data/NameLists.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
 #include <algorithm>

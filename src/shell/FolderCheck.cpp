@@ -1,9 +1,10 @@
-#include "FolderCheck.h"
-#include "PasswordStore.h"
-#include "../data/LockedEdits.h"
-#include "../data/PendingResults.h"
-#include "../data/SharedFolder.h"
-#include "../platform/Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/FolderCheck.h"
+#include "shell/PasswordStore.h"
+#include "data/LockedEdits.h"
+#include "data/PendingResults.h"
+#include "data/SharedFolder.h"
+#include "platform/Messages.h"
 #include <QDir>
 
 namespace FolderCheck {

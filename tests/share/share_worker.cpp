@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One computer of the simulated computer room: started in the data folder
 // (its own network mount of it), with its own host name, it changes the
 // folder the way the program's windows do. Also checks a folder afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/DefaultPupil.h"
 #include "data/FolderShare.h"
 #include "data/LockedEdits.h"
