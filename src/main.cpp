@@ -36,18 +36,10 @@ int main(int argc, char *argv[])
     QtSoundPlayer sounds;
     QtPrinter printer;
 
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-    services.printer = &printer;
-
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(services);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer));
     program.start();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "data/TextFile.h"
 #include "data/LockedEdits.h"
 #include <QString>
 #include <optional>

@@ -3,13 +3,15 @@
 #include "editor/EditorLayouts.h"
 #include "editor/PagedWordEditor.h"
 #include "editor/WordEditor.h"
-#include "shell/Program.h"
 
-Editors::Editors(Program &program) : m_program(program) {}
+Editors::Editors(Classroom &classroom, Messages &messages)
+    : m_classroom(classroom), m_messages(messages)
+{
+}
 
 Editors::~Editors()
 {
-    // The windows refer to the program, which is going away with us.
+    // The windows refer to the classroom, which is going away with us.
     for (auto &window : m_open)
         delete window.data();
 }
@@ -32,8 +34,15 @@ void Editors::openPage(const EditorPage &page)
         slot->close();
         slot = nullptr;
     }
-    WordEditor *editor = page.paged() ? new PagedWordEditor(page, m_program)
-                                      : new WordEditor(page, m_program);
+    WordEditor *editor = nullptr;
+    if (page.paged()) {
+        auto *paged = new PagedWordEditor(page, m_classroom, m_messages);
+        QObject::connect(paged, &PagedWordEditor::nextPageAsked, paged,
+                         [this](const EditorPage &next) { openPage(next); });
+        editor = paged;
+    } else {
+        editor = new WordEditor(page, m_classroom, m_messages);
+    }
     slot = editor;
     editor->show();
     editor->raise();

@@ -3,7 +3,8 @@
 #include <QPointer>
 #include <array>
 
-class Program;
+class Classroom;
+class Messages;
 class WordEditor;
 struct EditorPage;
 
@@ -13,7 +14,7 @@ struct EditorPage;
 class Editors
 {
 public:
-    explicit Editors(Program &program);
+    Editors(Classroom &classroom, Messages &messages);
     ~Editors();
 
     // The menu entry of a level: opens the editor on its first page, or
@@ -27,6 +28,7 @@ public:
     WordEditor *window(int level) const;
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
     std::array<QPointer<WordEditor>, 10> m_open;
 };

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/WordEditor.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include "platform/Messages.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +22,8 @@ constexpr int kButtonHeight = 46;
 constexpr int kMinWidth = 600;
 } // namespace
 
-WordEditor::WordEditor(const EditorPage &page, Program &program)
-    : m_program(program), m_page(page), m_lines(page)
+WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, Messages &messages)
+    : m_classroom(classroom), m_messages(messages), m_page(page), m_lines(page)
 {
     setObjectName(QString::fromUtf8(page.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -187,7 +186,7 @@ bool WordEditor::store()
     for (const QLineEdit *box : std::as_const(m_boxes))
         texts.append(box->text());
     const EditorLines::Outcome outcome = m_lines.store(texts);
-    Messages &messages = *m_program.services().messages;
+    Messages &messages = m_messages;
     switch (outcome.result) {
     case EditorLines::Result::Stored:
         return true;
@@ -219,9 +218,6 @@ void WordEditor::save()
 
 void WordEditor::quit()
 {
-    if (MainWindow *main = m_program.mainWindow()) {
-        main->state().editorQuit();
-        main->applyState();
-    }
+    m_classroom.editorQuit();
     close();
 }

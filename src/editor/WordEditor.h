@@ -4,7 +4,8 @@
 #include <QVector>
 #include <QWidget>
 
-class Program;
+class Classroom;
+class Messages;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,7 @@ class WordEditor : public QWidget
 {
     Q_OBJECT
 public:
-    WordEditor(const EditorPage &page, Program &program);
+    WordEditor(const EditorPage &page, Classroom &classroom, Messages &messages);
     ~WordEditor() override;
 
     const EditorPage &page() const { return m_page; }
@@ -32,7 +33,8 @@ protected:
     // why when it cannot. True when the file was written.
     bool store();
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
     const EditorPage &m_page;
     // Where the buttons go, below the boxes.
     int m_buttonsTop = 0;

@@ -20,6 +20,15 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+
+    // Every service at once: the program, the benchmarks and the tests wire
+    // them here, so that none is forgotten. A program without a printer
+    // passes none.
+    static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
+                         SoundPlayer &sounds, TickerFactory &tickers, Printer *printer)
+    {
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer};
+    }
 };
 
 // Each exercise screen owns its own generator.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PasswordStore.h"
-#include "data/LockedEdits.h"
-#include "data/NameRules.h"
+#include "data/Settings.h"
 #include <sodium.h>
 #include <algorithm>
 #include <QByteArray>
@@ -9,11 +8,6 @@
 
 namespace PasswordStore {
 namespace {
-
-QString settingsFile()
-{
-    return QString::fromLatin1(NameRules::settingsFileName());
-}
 
 bool sodiumReady()
 {
@@ -49,38 +43,11 @@ bool matchesHash(const QString &hash, const QByteArray &typed)
            == 0;
 }
 
-// Puts the hash line in place of the old one, keeping every other line.
-TextFile::WriteStatus rewriteWith(const QString &hashLine)
-{
-    QStringList lines = TextFile::readLines(settingsFile());
-    bool placed = false;
-    for (qsizetype i = 0; i < lines.size();) {
-        if (!lines.at(i).startsWith(hashKey())) {
-            ++i;
-        } else if (!placed) {
-            lines[i++] = hashLine;
-            placed = true;
-        } else {
-            lines.removeAt(i);
-        }
-    }
-    if (!placed) {
-        if (lines.isEmpty())
-            lines.append(QStringLiteral("[Clignomot]"));
-        lines.append(hashLine);
-    }
-    return TextFile::rewrite(settingsFile(), lines);
-}
-
 } // namespace
 
 QString storedHash()
 {
-    const QStringList lines = TextFile::readLines(settingsFile());
-    for (const QString &line : lines)
-        if (line.startsWith(hashKey()))
-            return line.mid(hashKey().size());
-    return QString();
+    return Settings::value(hashKey());
 }
 
 bool matches(const QString &typed)
@@ -108,15 +75,7 @@ TextFile::WriteStatus change(const QString &newPassword)
     if (made != 0)
         return TextFile::WriteStatus::Failed;
 
-    const QString hashLine = hashKey() + QString::fromLatin1(hash);
-    // Other lines of the file are kept as another computer may just have
-    // written them.
-    auto written = TextFile::WriteStatus::Failed;
-    LockedEdits::underLock([&](FolderLock &) {
-        written = rewriteWith(hashLine);
-        return LockedEdits::fromWrite(written);
-    });
-    return written;
+    return Settings::setValue(hashKey(), QString::fromLatin1(hash));
 }
 
 void forget(QString &text)

@@ -6,7 +6,7 @@
 #include "data/TextFile.h"
 #include "data/WordTable.h"
 #include "exercises/LevelTable.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
