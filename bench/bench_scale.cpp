@@ -197,7 +197,7 @@ void writeClass(const QString &className, const char *prefix, int pupils, int pe
     const QStringList lines = records(perPupil, onlyLevel);
     for (int i = 1; i <= pupils; ++i) {
         names.append(pupilName(prefix, i));
-        TextFile::rewrite(ResultRecord::fileName(names.last()), lines);
+        TextFile::rewrite(*ResultsFiles::resultsFile(names.last()), lines);
     }
     NameLists::EnregistrerEleves(className, names);
 }
@@ -248,7 +248,7 @@ int main(int argc, char *argv[])
     classes.append({QStringLiteral("CM2"), QStringLiteral("CM2B"), QStringLiteral("Grande")});
     NameLists::EnregistrerClasses(classes);
     const QString bigPupil = QStringLiteral("Banc");
-    TextFile::rewrite(ResultRecord::fileName(bigPupil), records(100000, 0));
+    TextFile::rewrite(*ResultsFiles::resultsFile(bigPupil), records(100000, 0));
     writeClass(QStringLiteral("CM2"), "Élève", 200, 500, 0);
     writeClass(QStringLiteral("CM2B"), "Enfant", 200, 500, 4);
     QStringList many;
@@ -268,12 +268,12 @@ int main(int argc, char *argv[])
 
     // 1. The chosen pupil's results: one file of 100,000 records.
     std::printf("\nfrmLecRésElCh, a results file of 100,000 records (%.1f MB)\n",
-                double(TextFile::readAll(ResultRecord::fileName(bigPupil)).size()) / 1e6);
+                double(TextFile::readAll(*ResultsFiles::resultsFile(bigPupil)).size()) / 1e6);
     classroom.setClassName(QStringLiteral("CM2"));
     classroom.setPupilName(bigPupil);
     print("open the window", measure(passes, heartbeat, "frmLecRésElCh", [&] { program.resultWindows().openPupilResults(); }));
     closeWindow("frmLecRésElCh");
-    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(ResultRecord::fileName(bigPupil)); }));
+    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(*ResultsFiles::resultsFile(bigPupil)); }));
     printData("ResultsFiles::pupilText", timed([&] { ResultsFiles::pupilText(bigPupil); }));
 
     // 2. All pupils of a class for one level: 200 pupils, 500 records each.

@@ -16,6 +16,7 @@
 #include "data/DefaultPupil.h"
 #include "data/NameLists.h"
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ void prepareFolder(Bench::WorkFolder &folder)
     for (int i = 0; i < 100; ++i)
         records.append(ResultRecord::format(QString::number(i % 10 + 1), 60 + i % 40,
                                             QDate(2024, 1, 1).addDays(i), ResultRecord::speedText(i % 2)));
-    TextFile::rewrite(ResultRecord::fileName(kPupil), records);
+    TextFile::rewrite(*ResultsFiles::resultsFile(kPupil), records);
 }
 
 qint64 peakKiB(qint64 pid)

@@ -29,8 +29,10 @@ QString classListFile()
     return QStringLiteral("CLASSES.txt");
 }
 
-QString pupilListFile(const QString &className)
+std::optional<QString> pupilListFile(const QString &className)
 {
+    if (!NameRules::staysInFolder(className))
+        return std::nullopt;
     return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
 }
 
@@ -41,7 +43,8 @@ QStringList ChargerClasses()
 
 QStringList ChargerEleves(const QString &className)
 {
-    return TextFile::readLines(pupilListFile(className));
+    const auto file = pupilListFile(className);
+    return file ? TextFile::readLines(*file) : QStringList();
 }
 
 TextFile::WriteStatus EnregistrerClasses(const QStringList &classes)
@@ -53,9 +56,10 @@ TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringL
 {
     // A class name that cannot name a file (read from an old DEFAUT.txt, say)
     // never gets a list written: it could point outside the working folder.
-    if (!NameRules::classNameProblem(className).isEmpty())
+    const auto file = pupilListFile(className);
+    if (!file || !NameRules::classNameProblem(className).isEmpty())
         return TextFile::WriteStatus::Failed;
-    return TextFile::rewrite(pupilListFile(className), pupils);
+    return TextFile::rewrite(*file, pupils);
 }
 
 LockedEdits::Outcome ajouterClasses(const QStringList &added, QStringList *now)
@@ -66,9 +70,10 @@ LockedEdits::Outcome ajouterClasses(const QStringList &added, QStringList *now)
 LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &added,
                                    QStringList *now)
 {
-    if (!NameRules::classNameProblem(className).isEmpty())
+    const auto file = pupilListFile(className);
+    if (!file || !NameRules::classNameProblem(className).isEmpty())
         return LockedEdits::Outcome{};
-    return LockedEdits::addNames(pupilListFile(className), added, now);
+    return LockedEdits::addNames(*file, added, now);
 }
 
 QString otherClassListing(const QString &pupil, const QString &className)

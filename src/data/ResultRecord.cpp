@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 
 namespace ResultRecord {
 
@@ -7,11 +8,6 @@ QString speedText(int criterion)
 {
     const QString pad(15, u' ');
     return pad + (criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide"));
-}
-
-QString fileName(const QString &pupil)
-{
-    return pupil + QStringLiteral(".txt");
 }
 
 QString format(const QString &level, int score, const QDate &date, const QString &speed)
@@ -38,10 +34,12 @@ QString levelField(const QString &line)
 TextFile::WriteStatus append(const QString &pupil, const QString &level, int score,
                              const QDate &date, const QString &speed)
 {
-    // No score is ever kept under no name (a hidden file ".txt").
-    if (pupil.isEmpty())
+    // No score is ever kept under no name (a hidden file ".txt"), nor
+    // outside the working folder or in one of the program's own files.
+    const auto file = ResultsFiles::resultsFile(pupil);
+    if (!file)
         return TextFile::WriteStatus::Failed;
-    return TextFile::appendLine(fileName(pupil), format(level, score, date, speed));
+    return TextFile::appendLine(*file, format(level, score, date, speed));
 }
 
 } // namespace ResultRecord

@@ -11,15 +11,14 @@ namespace ResultRecord {
 // The speed texts that end the window title and every record.
 QString speedText(int criterion); // 0 "rapide", 1 "très rapide", 15 spaces first
 
-QString fileName(const QString &pupil);
-
 // The line without its line end.
 QString format(const QString &level, int score, const QDate &date, const QString &speed);
 
 // The text from column 4 up to the next space.
 QString levelField(const QString &line);
 
-// Appends the record to the pupil's file.
+// Appends the record to the pupil's file (ResultsFiles::resultsFile); fails,
+// writing nothing, for a name that gives no file.
 TextFile::WriteStatus append(const QString &pupil, const QString &level, int score,
                              const QDate &date, const QString &speed);
 

@@ -64,7 +64,7 @@ static Outcome deletePupilNow(const QString &pupil, const QString &className, co
     Trash trash(when);
     deleteResultsFile(pupil, trash, outcome);
 
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;
@@ -81,7 +81,7 @@ static Outcome deleteClassNow(const QString &className, const QDateTime &when)
 {
     Outcome outcome;
     Trash trash(when);
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;

@@ -12,8 +12,6 @@
 // something it does not own.
 namespace ResultsFiles {
 
-// "ELEVES" + class + ".txt".
-std::optional<QString> pupilListFile(const QString &className);
 // pupil + ".txt", never one of the program's own data files.
 std::optional<QString> resultsFile(const QString &pupil);
 

@@ -301,7 +301,8 @@ void ExerciseScreen::record(int points)
 {
     // A name from an old default pupil file could point outside the working
     // folder or at one of the program's own files: such a name gets no record.
-    if (!ResultsFiles::resultsFile(pupilName())) {
+    const auto file = ResultsFiles::resultsFile(pupilName());
+    if (!file) {
         m_services.messages->error(
             this, QStringLiteral("Le résultat n'a pas été enregistré : le nom « %1 » ne peut pas "
                                  "servir de nom de fichier.")
@@ -311,7 +312,7 @@ void ExerciseScreen::record(int points)
     // Under the folder's lock; a record that cannot reach the folder (a
     // share gone away) is kept on this computer and written later.
     const LockedEdits::Outcome outcome = LockedEdits::appendResult(
-        ResultRecord::fileName(pupilName()),
+        *file,
         ResultRecord::format(m_level.recordLevel(), points, m_services.clock->today(),
                              m_engine->speed()));
     if (outcome.ok()) {
@@ -320,13 +321,13 @@ void ExerciseScreen::record(int points)
     }
     if (outcome.status == LockedEdits::Status::KeptAside) {
         m_services.messages->notice(this, QStringLiteral("Clignomot"),
-                                              LockedEdits::keptAsideMessage(outcome.keptAside));
+                                    LockedEdits::keptAsideMessage(outcome.keptAside));
         return;
     }
     m_services.messages->error(
         this, LockedEdits::message(outcome, QStringLiteral("Le résultat n'a pas pu être enregistré "
                                                            "dans le fichier « %1 ».")
-                                                .arg(ResultRecord::fileName(pupilName()))));
+                                                .arg(*file)));
 }
 
 void ExerciseScreen::otherPupil()

@@ -43,11 +43,13 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_classroom.setChoosingPupil(true);
     m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
+    const auto file = NameLists::pupilListFile(m_className);
     readListFrom([className = m_className] { return NameLists::ChargerEleves(className); },
-                 NameLists::pupilListFile(m_className));
-    if (const QString problem = TextFile::problem(NameLists::pupilListFile(m_className));
-        !problem.isEmpty())
-        showError(problem);
+                 file.value_or(QString()));
+    if (file) {
+        if (const QString problem = TextFile::problem(*file); !problem.isEmpty())
+            showError(problem);
+    }
 }
 
 bool PupilDialog::confirm(const QString &name)
@@ -57,7 +59,7 @@ bool PupilDialog::confirm(const QString &name)
         showError(LockedEdits::message(
             saved, QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
                                   "fichier « %1 ».")
-                       .arg(NameLists::pupilListFile(m_className))));
+                       .arg(NameLists::pupilListFile(m_className).value_or(m_className))));
         return false;
     }
     m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());

@@ -22,6 +22,7 @@
 #include "data/LockedEdits.h"
 #include "data/NameLists.h"
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include <QCoreApplication>
 #include <QDate>
@@ -63,6 +64,12 @@ QString record(int i)
 
 const QString kClassOfPupils = QStringLiteral("CM1");
 const QString kSharedPupil = QStringLiteral("Commun");
+
+// Every name the workers use is a plain word: it always has a results file.
+QString resultsFileOf(const QString &pupil)
+{
+    return ResultsFiles::resultsFile(pupil).value_or(QString());
+}
 
 struct Tally
 {
@@ -109,12 +116,12 @@ int work(const QStringList &args)
         const bool done =
             until(tally, [&] { return LockedEdits::addNames(NameLists::classListFile(), {className(host, i)}); })
             && until(tally, [&] {
-                   return LockedEdits::addNames(NameLists::pupilListFile(kClassOfPupils),
+                   return LockedEdits::addNames(*NameLists::pupilListFile(kClassOfPupils),
                                                 {pupilName(host, i)});
                })
-            && until(tally, [&] { return LockedEdits::appendResult(ResultRecord::fileName(host), record(i)); })
+            && until(tally, [&] { return LockedEdits::appendResult(resultsFileOf(host), record(i)); })
             && until(tally, [&] {
-                   return LockedEdits::appendResult(ResultRecord::fileName(kSharedPupil), record(i));
+                   return LockedEdits::appendResult(resultsFileOf(kSharedPupil), record(i));
                });
         if (!done)
             return 1;
@@ -144,7 +151,7 @@ int hold(const QString &marker)
 int append(int score)
 {
     const LockedEdits::Outcome outcome = LockedEdits::appendResult(
-        ResultRecord::fileName(QStringLiteral("Paul")), record(score));
+        resultsFileOf(QStringLiteral("Paul")), record(score));
     if (outcome.status == LockedEdits::Status::Ok)
         out() << "ok replayed=" << outcome.replayed << Qt::endl;
     else if (outcome.status == LockedEdits::Status::KeptAside)
@@ -197,7 +204,7 @@ int check(const QString &folder, const QStringList &computers)
             pupils.append(pupilName(host, i));
             own.append(record(i));
         }
-        const QStringList lines = TextFile::readLines(ResultRecord::fileName(host));
+        const QStringList lines = TextFile::readLines(resultsFileOf(host));
         // The date may have changed during the run: compare all but the date.
         auto undated = [](QStringList l) {
             static const QRegularExpression date(QStringLiteral("\\d\\d/\\d\\d/\\d{4}"));
@@ -212,8 +219,8 @@ int check(const QString &folder, const QStringList &computers)
         }
     }
     problems += expectList(NameLists::classListFile(), classes);
-    problems += expectList(NameLists::pupilListFile(kClassOfPupils), pupils);
-    const QStringList shared = TextFile::readLines(ResultRecord::fileName(kSharedPupil));
+    problems += expectList(*NameLists::pupilListFile(kClassOfPupils), pupils);
+    const QStringList shared = TextFile::readLines(resultsFileOf(kSharedPupil));
     const auto broken = std::count_if(shared.cbegin(), shared.cend(),
                                       [](const QString &l) { return !wholeRecord(l); });
     if (shared.size() != allRecords || broken > 0) {
