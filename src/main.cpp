@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TextFile.h"
+#include "platform/LazyPasswordHasher.h"
+#include "platform/LazySoundPlayer.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
-#include "platform/QtSoundPlayer.h"
 #include "platform/SystemServices.h"
 #include "shell/Program.h"
 #include <QApplication>
@@ -33,13 +34,14 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    QtSoundPlayer sounds;
+    LazySoundPlayer sounds(&messages);
     QtPrinter printer;
+    LazyPasswordHasher passwords;
 
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords));
     program.start();
     return app.exec();
 }

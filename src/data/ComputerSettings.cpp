@@ -8,6 +8,21 @@
 namespace ComputerSettings {
 namespace {
 
+const QString kFullScreen = QStringLiteral("ecran/PleinEcran");
+const QString kPupilMode = QStringLiteral("ecran/ModeEleve");
+
+bool flag(const QString &key)
+{
+    return QSettings(filePath(), QSettings::IniFormat).value(key, false).toBool();
+}
+
+void setFlag(const QString &key, bool on)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(key, on);
+    settings.sync();
+}
+
 // One group per data folder, named by its path; '/' would open subgroups.
 QString folderGroup(const QString &folder)
 {
@@ -22,6 +37,11 @@ QString filePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
            + QStringLiteral("/Clignomot/Clignomot.conf");
 }
+
+bool fullScreen() { return flag(kFullScreen); }
+void setFullScreen(bool on) { setFlag(kFullScreen, on); }
+bool pupilMode() { return flag(kPupilMode); }
+void setPupilMode(bool on) { setFlag(kPupilMode, on); }
 
 std::optional<FolderShare::Mount> rememberedMount(const QString &folder)
 {

@@ -11,6 +11,12 @@ namespace ComputerSettings {
 
 QString filePath();
 
+// "Plein écran" on the board's computer, the pupil mode on a pupil's one.
+bool fullScreen();
+void setFullScreen(bool on);
+bool pupilMode();
+void setPupilMode(bool on);
+
 // The file system the data folder lay on when the program last wrote there.
 std::optional<FolderShare::Mount> rememberedMount(const QString &folder);
 void rememberMount(const QString &folder, const FolderShare::Mount &mount);

@@ -4,10 +4,51 @@
 
 namespace ResultRecord {
 
+namespace {
+const QString kOwnPace = QStringLiteral("à ma vitesse ");
+const QString kMs = QStringLiteral(" ms");
+
+QString padded(const QString &speed)
+{
+    return QString(15, u' ') + speed;
+}
+} // namespace
+
 QString speedText(int criterion)
 {
-    const QString pad(15, u' ');
-    return pad + (criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide"));
+    if (criterion == 2)
+        return padded(kOwnPace.trimmed());
+    return padded(criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide"));
+}
+
+QString ownPaceText(int thresholdMs)
+{
+    return padded(kOwnPace + QString::number(thresholdMs) + kMs);
+}
+
+QString fixedText(int ms)
+{
+    return padded(QString::number(ms) + kMs);
+}
+
+QString untimedText()
+{
+    return padded(QStringLiteral("sans limite"));
+}
+
+std::optional<int> ownPaceMs(const QString &line)
+{
+    const QString tail = padded(kOwnPace);
+    const qsizetype at = line.lastIndexOf(tail);
+    if (at < 0 || !line.endsWith(kMs))
+        return std::nullopt;
+    const qsizetype from = at + tail.size();
+    const QString digits = line.mid(from, line.size() - kMs.size() - from);
+    bool ok = false;
+    const int ms = digits.toInt(&ok);
+    if (!ok || ms <= 0 || QString::number(ms) != digits)
+        return std::nullopt;
+    return ms;
 }
 
 QString format(const QString &level, int score, const QDate &date, const QString &speed)

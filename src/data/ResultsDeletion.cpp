@@ -6,6 +6,7 @@
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include "data/Trash.h"
+#include "data/TrialLog.h"
 
 namespace ResultsDeletion {
 namespace {
@@ -53,6 +54,9 @@ void deleteResultsFile(const QString &pupil, Trash &trash, Outcome &outcome)
 {
     if (const auto file = ResultsFiles::resultsFile(pupil))
         removeFile(*file, trash, outcome);
+    // The trial log details those results: it goes with them.
+    if (const auto log = TrialLog::file(pupil))
+        removeFile(*log, trash, outcome);
 }
 
 } // namespace

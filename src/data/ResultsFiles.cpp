@@ -33,6 +33,19 @@ QString pupilText(const QString &pupil)
     return TextFile::readAll(*file);
 }
 
+std::optional<int> lastOwnPace(const QString &pupil, const QString &level)
+{
+    const auto file = existingResultsFile(pupil);
+    if (!file)
+        return std::nullopt;
+    const QStringList records = TextFile::readLines(*file);
+    for (auto it = records.crbegin(); it != records.crend(); ++it)
+        if (ResultRecord::levelField(*it) == level)
+            if (const auto ms = ResultRecord::ownPaceMs(*it))
+                return ms;
+    return std::nullopt;
+}
+
 QStringList levelBlocks(const QString &className, const QString &level)
 {
     const auto list = NameLists::pupilListFile(className);

@@ -22,6 +22,9 @@ std::optional<QString> existingResultsFile(const QString &pupil);
 // the pupil has no file.
 QString pupilText(const QString &pupil);
 
+// The threshold of the pupil's last exercise "à ma vitesse" at the level.
+std::optional<int> lastOwnPace(const QString &pupil, const QString &level);
+
 // For each pupil of the class's list, in file order: the pupil's name, the
 // pupil's records whose level field is exactly `level`, then an empty item.
 // Empty when the class has no pupil list.

@@ -289,8 +289,14 @@ QString readAll(const QString &name)
 
 WriteStatus appendLine(const QString &name, const QString &line)
 {
-    if (!encodable(line))
-        return WriteStatus::Unencodable;
+    return appendLines(name, {line});
+}
+
+WriteStatus appendLines(const QString &name, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (!encodable(line))
+            return WriteStatus::Unencodable;
     const Target target = resolve(name);
     if (target.kind == Target::Refused)
         return WriteStatus::Failed;
@@ -304,7 +310,7 @@ WriteStatus appendLine(const QString &name, const QString &line)
     }
     // A record is written whole or not at all: part of one would glue the
     // next record onto its line.
-    const QByteArray bytes = linesToBytes({line});
+    const QByteArray bytes = linesToBytes(lines);
     // Sizes are not compared on success: on a network file system they may
     // come from a cache that another computer's append has made stale, and
     // cutting the file back to such a size would drop that computer's
@@ -327,10 +333,14 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
     for (const QString &line : lines)
         if (!encodable(line))
             return WriteStatus::Unencodable;
+    return rewriteBytes(name, linesToBytes(lines));
+}
+
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
+{
     const Target target = resolve(name);
     if (target.kind == Target::Refused)
         return WriteStatus::Failed;
-    const QByteArray bytes = linesToBytes(lines);
 
     // The new bytes go to a temporary file beside the old one, which is
     // replaced only once every byte is known to be on the disk: a full disk

@@ -8,6 +8,7 @@ class Clock;
 class SoundPlayer;
 class TickerFactory;
 class Printer;
+class PasswordHasher;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -20,14 +21,16 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+    PasswordHasher *passwords = nullptr;
 
     // Every service at once: the program, the benchmarks and the tests wire
-    // them here, so that none is forgotten. A program without a printer
-    // passes none.
+    // them here, so that none is forgotten. A program without a printer or
+    // without password hashing passes none.
     static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
-                         SoundPlayer &sounds, TickerFactory &tickers, Printer *printer)
+                         SoundPlayer &sounds, TickerFactory &tickers, Printer *printer,
+                         PasswordHasher *passwords)
     {
-        return {&messages, &clock, &randoms, &sounds, &tickers, printer};
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer, passwords};
     }
 };
 

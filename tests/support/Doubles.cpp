@@ -18,5 +18,5 @@ double SeededRandom::rnd()
 
 TestServices::TestServices()
 {
-    services = Services::wire(messages, clock, randoms, sounds, tickers, &printer);
+    services = Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/Clock.h"
+#include "platform/LazyPasswordHasher.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Random.h"
@@ -182,7 +183,15 @@ public:
     QStringList ops;
 };
 
-// Every double, wired into one Services.
+// The folder of the build tree that holds the program's plugins (the tests
+// do not run from bin/, where the program finds them by itself).
+inline QStringList testPluginFolders()
+{
+    return {QStringLiteral(CLIGNOMOT_TEST_PLUGIN_DIR)};
+}
+
+// Every double, wired into one Services; the password is hashed for real, by
+// the plugin loaded on first use as in the program.
 struct TestServices
 {
     TestServices();
@@ -192,5 +201,6 @@ struct TestServices
     RecordingSounds sounds;
     ManualTickerFactory tickers;
     RecordingPrinter printer;
+    LazyPasswordHasher passwords{testPluginFolders()};
     Services services;
 };
