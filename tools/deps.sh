@@ -7,7 +7,8 @@ pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-chart
       libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev"
 if [ "$kind" = test ]; then
   pkgs="$pkgs xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
-        desktop-file-utils appstream mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick"
+        desktop-file-utils appstream mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick
+        openssh-server openssh-client sshfs fuse3 ntfs-3g util-linux"
 fi
 missing=""
 for p in $pkgs; do

@@ -29,6 +29,7 @@ public:
     {
         Result result;
         QString boxText; // the offending box for Unencodable
+        QString message; // for Failed: why, when the folder or its lock is the cause
     };
     // Puts the boxes into the page's slice and rewrites the whole file. Nothing
     // is written unless every check passes; the lines held change only when

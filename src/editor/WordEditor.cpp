@@ -197,7 +197,8 @@ bool WordEditor::store()
         messages.error(this, EditorLayouts::unencodableMessage(outcome.boxText));
         break;
     case EditorLines::Result::Failed:
-        messages.error(this, EditorLayouts::writeFailedMessage(m_page.level));
+        messages.error(this, outcome.message.isEmpty() ? EditorLayouts::writeFailedMessage(m_page.level)
+                                                       : outcome.message);
         break;
     }
     return false;

@@ -314,10 +314,11 @@ void MainWindow::blinkTick()
 void MainWindow::setDefaultPupil()
 {
     m_classroom.setDefaultPupil();
-    if (DefaultPupil::write({m_classroom.className(), m_classroom.pupilName()}) != TextFile::WriteStatus::Ok)
-        m_messages.error(
-            this, QStringLiteral("L'élève par défaut n'a pas pu être enregistré dans le fichier "
-                                 "DEFAUT.txt."));
+    const auto written = DefaultPupil::write({m_classroom.className(), m_classroom.pupilName()});
+    if (!written.ok())
+        m_messages.error(this, LockedEdits::message(written, QStringLiteral("L'élève par défaut n'a pas pu être "
+                                                                        "enregistré dans le fichier %1.")
+                                                             .arg(DefaultPupil::fileName())));
 }
 
 void MainWindow::removeDefaultPupil()
@@ -325,8 +326,9 @@ void MainWindow::removeDefaultPupil()
     m_classroom.removeDefaultPupil();
     if (!DefaultPupil::remove())
         m_messages.error(
-            this, QStringLiteral("Le fichier DEFAUT.txt n'a pas pu être effacé : l'élève par défaut "
-                                 "reviendra au prochain démarrage."));
+            this, QStringLiteral("Le fichier %1 n'a pas pu être effacé : l'élève par défaut "
+                                 "reviendra au prochain démarrage.")
+                      .arg(DefaultPupil::fileName()));
 }
 
 void MainWindow::chooseClass()

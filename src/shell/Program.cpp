@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Program.h"
 #include "shell/AboutBox.h"
+#include "shell/FolderCheck.h"
 #include "shell/MainWindow.h"
 #include "shell/Teacher.h"
 #include "editor/Editors.h"
@@ -65,6 +66,7 @@ void Program::start()
     if (!FullScreenWindow::fills(m_main.get()))
         Look::centre(m_main.get());
     m_main->show();
+    FolderCheck::atStart(m_main.get(), *m_services.messages);
 }
 
 void Program::wireMenus()
