@@ -1,3 +1,5 @@
+#include "data/Speller.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     PreciseTickerFactory tickers;
     QtSoundPlayer sounds;
     QtPrinter printer;
+    QtFileChooser files;
+    Speller speller;
 
     Services services;
     services.messages = &messages;
@@ -41,6 +45,8 @@ int main(int argc, char *argv[])
     services.tickers = &tickers;
     services.sounds = &sounds;
     services.printer = &printer;
+    services.files = &files;
+    services.speller = &speller;
 
     Program program(services);
     program.start();

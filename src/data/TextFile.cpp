@@ -137,4 +137,17 @@ bool remove(const QString &name)
     return QFile::remove(name);
 }
 
+QByteArray readRaw(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+WriteStatus rewriteRaw(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(name);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return written && file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
+}
+
 } // namespace TextFile

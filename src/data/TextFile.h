@@ -40,4 +40,10 @@ QChar firstUnencodable(const QString &text);
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
 
+// Files the teacher brings or takes away in their own encoding (a word list
+// exchanged as UTF-8): the bytes as they are, read whole or rewritten whole
+// and atomically. A missing or unreadable file gives no bytes.
+QByteArray readRaw(const QString &name);
+WriteStatus rewriteRaw(const QString &name, const QByteArray &bytes);
+
 } // namespace TextFile

@@ -15,6 +15,12 @@ public:
     // the next store writes the file complete.
     void load();
 
+    // Another whole list (an imported one) in place of the lines read: the
+    // next store writes it, with the page's boxes in their slice.
+    void replace(const QStringList &lines);
+    // Every line as a store would write it with these boxes.
+    QStringList withBoxes(const QStringList &boxes) const;
+
     // The texts of the page's boxes, Mot0 first.
     QStringList boxTexts() const;
 

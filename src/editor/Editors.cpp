@@ -21,6 +21,7 @@ void Editors::openEditor(int level)
         open->activateWindow();
         return;
     }
+    dropImportedList(level);
     openPage(EditorLayouts::page(level, 1));
 }
 
@@ -42,4 +43,20 @@ void Editors::openPage(const EditorPage &page)
 WordEditor *Editors::window(int level) const
 {
     return m_open.at(static_cast<size_t>(level - 1));
+}
+
+void Editors::holdImportedList(int level, const QStringList &lines)
+{
+    m_imported.at(static_cast<size_t>(level - 1)) = lines;
+}
+
+const QStringList *Editors::importedList(int level) const
+{
+    const auto &held = m_imported.at(static_cast<size_t>(level - 1));
+    return held ? &*held : nullptr;
+}
+
+void Editors::dropImportedList(int level)
+{
+    m_imported.at(static_cast<size_t>(level - 1)).reset();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 class Program;
 class WordEditor;
@@ -25,7 +27,14 @@ public:
     // The open window of a level's editor, if any.
     WordEditor *window(int level) const;
 
+    // A list imported on one page of a multi-page editor, held for the pages
+    // that open after it until the editor saves or is opened afresh.
+    void holdImportedList(int level, const QStringList &lines);
+    const QStringList *importedList(int level) const;
+    void dropImportedList(int level);
+
 private:
     Program &m_program;
     std::array<QPointer<WordEditor>, 10> m_open;
+    std::array<std::optional<QStringList>, 10> m_imported;
 };

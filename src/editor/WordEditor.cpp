@@ -1,6 +1,13 @@
 #include "WordEditor.h"
+#include "Editors.h"
+#include "WordBox.h"
+#include "../data/ListExchange.h"
+#include "../data/TextFile.h"
+#include "../platform/FileChooser.h"
 #include "../platform/Look.h"
 #include "../platform/Messages.h"
+#include "../platform/Services.h"
+#include "../platform/Ticker.h"
 #include "../shell/MainWindow.h"
 #include "../shell/Program.h"
 #include <QKeyEvent>
@@ -20,6 +27,8 @@ constexpr int kHeaderHeight = 54;
 constexpr int kLetterLabelHeight = 22;
 constexpr int kButtonHeight = 46;
 constexpr int kMinWidth = 600;
+// Hints wait for the teacher to pause, so that typing never waits on them.
+constexpr int kIdleMs = 400;
 } // namespace
 
 WordEditor::WordEditor(const EditorPage &page, Program &program)
@@ -31,14 +40,50 @@ WordEditor::WordEditor(const EditorPage &page, Program &program)
     Look::background(this, kWindow);
     buildControls();
 
-    // Opening: ChargerMots then AfficherMots.
+    m_idle = m_program.services().tickers->create(this);
+    connect(m_idle, &Ticker::timeout, this, [this] {
+        m_idle->stop();
+        refreshHints();
+    });
+
+    // Opening: ChargerMots then AfficherMots. A list imported on an earlier
+    // page is shown in place of the file's lines until it is stored.
     m_lines.load();
-    const QStringList texts = m_lines.boxTexts();
-    for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setText(texts.at(i));
+    if (const QStringList *imported = m_program.editors().importedList(page.level))
+        m_lines.replace(*imported);
+    showLines();
+    for (WordBox *box : std::as_const(m_boxes))
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            box->clearUnderlines();
+            m_idle->start(kIdleMs);
+        });
     if (!m_boxes.isEmpty())
         m_boxes.first()->setFocus();
     Look::centre(this);
+}
+
+void WordEditor::showLines()
+{
+    const QStringList texts = m_lines.boxTexts();
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setText(texts.at(i));
+    refreshHints();
+}
+
+QStringList WordEditor::currentList() const
+{
+    QStringList boxes;
+    for (const WordBox *box : m_boxes)
+        boxes.append(box->text());
+    return m_lines.withBoxes(boxes);
+}
+
+void WordEditor::refreshHints()
+{
+    m_idle->stop();
+    m_hints = ListHints::compute(m_page.level, currentList(), m_program.services().speller);
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->showHint(m_hints.at(m_page.firstLine + i));
 }
 
 WordEditor::~WordEditor() = default;
@@ -111,7 +156,62 @@ void WordEditor::buildControls()
         connect(m_quitter, &QPushButton::clicked, this, &WordEditor::quit);
     }
 
+    placeExchangeButtons(width);
     setFixedSize(width, m_buttonsTop + kButtonHeight + 12);
+}
+
+// In the corners of the buttons' row, away from the buttons that store.
+void WordEditor::placeExchangeButtons(int width)
+{
+    const QFont font = Look::times(12, true);
+    m_importer = new QPushButton(QStringLiteral("Importer…"), this);
+    m_importer->setObjectName(QStringLiteral("cmdImporter"));
+    m_importer->setToolTip(QStringLiteral("Remplir les cases avec une liste écrite dans un fichier "
+                                          "texte (un mot ou une phrase par ligne, une ligne vide "
+                                          "entre deux groupes). Rien n'est enregistré avant "
+                                          "« Enregistrer »."));
+    auto *exporter = new QPushButton(QStringLiteral("Exporter…"), this);
+    exporter->setObjectName(QStringLiteral("cmdExporter"));
+    exporter->setToolTip(QStringLiteral("Écrire la liste du niveau dans un fichier texte, pour la "
+                                        "garder ou la donner à un collègue."));
+    for (QPushButton *button : {m_importer, exporter}) {
+        button->setFont(font);
+        button->setAutoDefault(false);
+        button->resize(button->sizeHint().width() + 16, 32);
+    }
+    const int top = m_buttonsTop + (kButtonHeight - 32) / 2;
+    m_importer->move(kMargin, top);
+    exporter->move(width - kMargin - exporter->width(), top);
+    connect(m_importer, &QPushButton::clicked, this, &WordEditor::importList);
+    connect(exporter, &QPushButton::clicked, this, &WordEditor::exportList);
+}
+
+void WordEditor::importList()
+{
+    const QString name = m_program.services().files->openFile(this, QStringLiteral("Importer une liste"));
+    if (name.isEmpty())
+        return;
+    const ListExchange::Import import = ListExchange::read(m_page.level, TextFile::readRaw(name));
+    m_lines.replace(import.entries);
+    // The later pages show it as they open; nothing is written now.
+    if (m_page.paged())
+        m_program.editors().holdImportedList(m_page.level, import.entries);
+    showLines();
+    const QString report = ListExchange::report(import);
+    if (!report.isEmpty())
+        m_program.services().messages->notice(this, QStringLiteral("Importer une liste"), report);
+}
+
+void WordEditor::exportList()
+{
+    const QString name = m_program.services().files->saveFile(
+        this, QStringLiteral("Exporter la liste"), QStringLiteral("Niveau%1.txt").arg(m_page.level));
+    if (name.isEmpty())
+        return;
+    if (TextFile::rewriteRaw(name, ListExchange::write(m_page.level, currentList())) !=
+        TextFile::WriteStatus::Ok)
+        m_program.services().messages->error(
+            this, QStringLiteral("La liste n'a pas pu être écrite dans « %1 ».").arg(name));
 }
 
 int WordEditor::placeBoxes(int top)
@@ -155,7 +255,7 @@ int WordEditor::placeBoxes(int top)
     const QFont font = Look::times(m_page.boxFontPt, true);
     for (int i = 0; i < m_page.boxCount(); ++i) {
         const EditorLayouts::Place p = EditorLayouts::place(m_page, i);
-        auto *box = new QLineEdit(this);
+        auto *box = new WordBox(m_program.services().speller, this);
         box->setObjectName(QStringLiteral("Mot%1").arg(i));
         box->setFont(font);
         box->setPalette(palette);
@@ -183,10 +283,19 @@ void WordEditor::keyPressEvent(QKeyEvent *event)
 bool WordEditor::store()
 {
     QStringList texts;
-    for (const QLineEdit *box : std::as_const(m_boxes))
+    for (const WordBox *box : std::as_const(m_boxes))
         texts.append(box->text());
-    const EditorLines::Outcome outcome = m_lines.store(texts);
     Messages &messages = *m_program.services().messages;
+    // Hints never stop a save, but the teacher hears of them once. A store
+    // that an empty box will refuse asks nothing.
+    if (!(m_page.refusesEmpty && texts.contains(QString()))) {
+        refreshHints();
+        const QString question = ListHints::saveQuestion(m_page.level, currentList(), m_hints,
+                                                         m_page.firstLine, m_page.boxCount());
+        if (!question.isEmpty() && !messages.ask(this, QStringLiteral("Clignomot"), question))
+            return false;
+    }
+    const EditorLines::Outcome outcome = m_lines.store(texts);
     switch (outcome.result) {
     case EditorLines::Result::Stored:
         return true;
@@ -208,6 +317,8 @@ void WordEditor::save()
     if (m_saved || !store())
         return;
     m_saved = true;
+    m_program.editors().dropImportedList(m_page.level);
+    m_importer->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_quitter->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "EditorLines.h"
+#include "ListHints.h"
 #include <QVector>
 #include <QWidget>
 
@@ -7,12 +8,19 @@ class Program;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Ticker;
+class WordBox;
 
 // A single-page word editor (frmChange1 .. frmChange9 but 5): every line of
 // the level's file in a box Mot0 .. Mot(n-1), arranged by groups. The teacher
 // overwrites boxes, stores them with cmdEnregistrer (also Enter and Escape),
 // then leaves with cmdQuitter, which locks the word editors again. The close
 // box leaves without storing and keeps them unlocked.
+//
+// While the teacher types, each box shows what is wrong with its entry (too
+// long, against the level's rule, unknown to the dictionary) once typing
+// pauses; a store with hints left asks once before writing. A list can be
+// exported to a text file and imported from one.
 class WordEditor : public QWidget
 {
     Q_OBJECT
@@ -30,6 +38,8 @@ protected:
     // EcrireMots: checks the boxes and rewrites the file, telling the teacher
     // why when it cannot. True when the file was written.
     bool store();
+    // The whole list as it stands on screen.
+    QStringList currentList() const;
 
     Program &m_program;
     const EditorPage &m_page;
@@ -42,9 +52,17 @@ private:
     QLabel *addLabel(const char *name, const QString &text, const QFont &font);
     void save();
     void quit();
+    void placeExchangeButtons(int width);
+    void showLines();
+    void refreshHints();
+    void importList();
+    void exportList();
 
     EditorLines m_lines;
-    QVector<QLineEdit *> m_boxes;
+    QVector<WordBox *> m_boxes;
+    QList<EntryHint> m_hints;
+    Ticker *m_idle = nullptr;
+    QPushButton *m_importer = nullptr;
     QPushButton *m_enregistrer = nullptr;
     QPushButton *m_quitter = nullptr;
     bool m_saved = false;

@@ -33,6 +33,12 @@ bool QtMessages::confirm(QWidget *parent, const QString &title, const QString &t
            == QMessageBox::Ok;
 }
 
+bool QtMessages::ask(QWidget *parent, const QString &title, const QString &text)
+{
+    return show(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                           bool masked)
 {

@@ -9,6 +9,7 @@ public:
     void critical(QWidget *parent, const QString &title, const QString &text) override;
     void notice(QWidget *parent, const QString &title, const QString &text) override;
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
+    bool ask(QWidget *parent, const QString &title, const QString &text) override;
     QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
 };

@@ -7,6 +7,8 @@ class Clock;
 class SoundPlayer;
 class TickerFactory;
 class Printer;
+class FileChooser;
+class Speller;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -19,6 +21,9 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+    FileChooser *files = nullptr;
+    // French spelling for the word editors; none means no spelling hints.
+    Speller *speller = nullptr;
 };
 
 // Each exercise screen owns its own generator.

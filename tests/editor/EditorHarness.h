@@ -145,6 +145,17 @@ struct Harness
         return texts;
     }
 
+    // Every message but the question a save asks about hints left in the
+    // boxes (these lists have outer spaces on purpose).
+    QStringList shownBesidesHints() const
+    {
+        QStringList texts;
+        for (const auto &shown : doubles.messages.shown)
+            if (shown.kind != QStringLiteral("ask"))
+                texts.append(shown.text);
+        return texts;
+    }
+
     static QLineEdit *box(QWidget *window, int i)
     {
         return window->findChild<QLineEdit *>(QStringLiteral("Mot%1").arg(i));

@@ -23,4 +23,6 @@ TestServices::TestServices()
     services.sounds = &sounds;
     services.tickers = &tickers;
     services.printer = &printer;
+    services.files = &files;
+    services.speller = &speller;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Speller.h"
+#include "platform/FileChooser.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -130,6 +132,11 @@ public:
         shown.append({QStringLiteral("confirm"), title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
     }
+    bool ask(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("ask"), title, text});
+        return askAnswers.isEmpty() ? true : askAnswers.takeFirst();
+    }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
     {
@@ -150,6 +157,7 @@ public:
         return t;
     }
     QList<bool> confirmAnswers;
+    QList<bool> askAnswers; // Oui when none is left
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
     QList<Shown> shown;
 };
@@ -173,6 +181,25 @@ public:
     QStringList ops;
 };
 
+// Answers the file dialogs from a queue (empty when none is left: Cancel)
+// and records their titles.
+class ScriptedFiles : public FileChooser
+{
+public:
+    QString openFile(QWidget *, const QString &title) override
+    {
+        asked.append(title);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString saveFile(QWidget *, const QString &title, const QString &) override
+    {
+        asked.append(title);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QStringList asked;
+};
+
 // Every double, wired into one Services.
 struct TestServices
 {
@@ -183,5 +210,9 @@ struct TestServices
     RecordingSounds sounds;
     ManualTickerFactory tickers;
     RecordingPrinter printer;
+    ScriptedFiles files;
+    // The real French dictionary: it answers the same on every machine that
+    // has hunspell-fr, and is read only when a test asks.
+    Speller speller;
     Services services;
 };

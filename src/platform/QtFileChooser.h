@@ -1,0 +1,10 @@
+#pragma once
+#include "FileChooser.h"
+
+// Qt's file dialogs, on text files.
+class QtFileChooser : public FileChooser
+{
+public:
+    QString openFile(QWidget *parent, const QString &title) override;
+    QString saveFile(QWidget *parent, const QString &title, const QString &proposed) override;
+};
