@@ -58,6 +58,13 @@ QString saveQuestion(int level, const QStringList &entries, const QList<EntryHin
                              : QStringLiteral("%1 mots ne suivent pas la règle du niveau %2.")
                                    .arg(listed.size())
                                    .arg(level);
+    // A message box must stay on the screen.
+    constexpr int shown = 12;
+    if (listed.size() > shown + 1) {
+        const qsizetype more = listed.size() - shown;
+        listed.resize(shown);
+        listed.append(QStringLiteral("… et %1 autres.").arg(more));
+    }
     return head + QStringLiteral(" Enregistrer quand même ?\n\n") + listed.join(u'\n');
 }
 

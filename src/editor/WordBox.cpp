@@ -33,18 +33,18 @@ void WordBox::showHint(const EntryHint &hint)
 
 void WordBox::clearUnderlines()
 {
-    if (!m_hint.misspelt.isEmpty()) {
-        m_hint.misspelt.clear();
-        underline({});
-    }
+    m_hint.misspelt.clear();
+    underline({});
 }
 
 // A line edit draws formats only from an input method; the text is not
 // touched, only how it is drawn.
 void WordBox::underline(const QList<Speller::Word> &words)
 {
-    if (isReadOnly())
+    // Nothing drawn and nothing to draw: leave the box alone.
+    if (isReadOnly() || (words.isEmpty() && !m_underlined))
         return;
+    m_underlined = !words.isEmpty();
     QTextCharFormat wavy;
     wavy.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     wavy.setUnderlineColor(Qt::red);

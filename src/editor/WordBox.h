@@ -33,4 +33,5 @@ private:
 
     Speller *m_speller;
     EntryHint m_hint;
+    bool m_underlined = false;
 };

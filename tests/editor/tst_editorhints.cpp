@@ -180,6 +180,23 @@ private slots:
         QVERIFY(h.button(window, "cmdQuitter")->isEnabled());
     }
 
+    // Forty boxes against the rules: the question names twelve and counts
+    // the others, so that it stays on the screen.
+    void manyHintsListedShort()
+    {
+        Harness h;
+        writeFullList(1);
+        WordEditor *window = h.open(1);
+        QVERIFY(window);
+        QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
+        QCOMPARE(asked(h).size(), 1);
+        const QStringList lines = asked(h).first().split(u'\n');
+        QCOMPARE(lines.first(),
+                 QStringLiteral("40 mots ne suivent pas la règle du niveau 1. Enregistrer quand même ?"));
+        QCOMPARE(lines.size(), 2 + 12 + 1);
+        QCOMPARE(lines.last(), QStringLiteral("… et 28 autres."));
+    }
+
     // A word the dictionary does not know is underlined once typing pauses,
     // never before, and its context menu offers the dictionary's guesses.
     void misspeltWord()
