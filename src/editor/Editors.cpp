@@ -21,7 +21,8 @@ void Editors::openEditor(int level)
         open->activateWindow();
         return;
     }
-    dropImportedList(level);
+    // An import on an earlier visit is forgotten with the pages it was for.
+    m_imported.at(static_cast<size_t>(level - 1)).reset();
     openPage(EditorLayouts::page(level, 1));
 }
 
@@ -35,6 +36,12 @@ void Editors::openPage(const EditorPage &page)
     WordEditor *editor = page.paged() ? new PagedWordEditor(page, m_program)
                                       : new WordEditor(page, m_program);
     slot = editor;
+    // A list imported on one page fills the pages that open after it.
+    auto &imported = m_imported.at(static_cast<size_t>(page.level - 1));
+    if (imported)
+        editor->showImportedList(*imported);
+    QObject::connect(editor, &WordEditor::listImported, editor,
+                     [&imported](const QStringList &lines) { imported = lines; });
     editor->show();
     editor->raise();
     editor->activateWindow();
@@ -45,18 +52,3 @@ WordEditor *Editors::window(int level) const
     return m_open.at(static_cast<size_t>(level - 1));
 }
 
-void Editors::holdImportedList(int level, const QStringList &lines)
-{
-    m_imported.at(static_cast<size_t>(level - 1)) = lines;
-}
-
-const QStringList *Editors::importedList(int level) const
-{
-    const auto &held = m_imported.at(static_cast<size_t>(level - 1));
-    return held ? &*held : nullptr;
-}
-
-void Editors::dropImportedList(int level)
-{
-    m_imported.at(static_cast<size_t>(level - 1)).reset();
-}

@@ -27,14 +27,9 @@ public:
     // The open window of a level's editor, if any.
     WordEditor *window(int level) const;
 
-    // A list imported on one page of a multi-page editor, held for the pages
-    // that open after it until the editor saves or is opened afresh.
-    void holdImportedList(int level, const QStringList &lines);
-    const QStringList *importedList(int level) const;
-    void dropImportedList(int level);
-
 private:
     Program &m_program;
     std::array<QPointer<WordEditor>, 10> m_open;
+    // Per level, the list last imported in its editor, until it opens afresh.
     std::array<std::optional<QStringList>, 10> m_imported;
 };

@@ -46,11 +46,8 @@ WordEditor::WordEditor(const EditorPage &page, Program &program)
         refreshHints();
     });
 
-    // Opening: ChargerMots then AfficherMots. A list imported on an earlier
-    // page is shown in place of the file's lines until it is stored.
+    // Opening: ChargerMots then AfficherMots.
     m_lines.load();
-    if (const QStringList *imported = m_program.editors().importedList(page.level))
-        m_lines.replace(*imported);
     showLines();
     for (WordBox *box : std::as_const(m_boxes))
         connect(box, &QLineEdit::textChanged, this, [this, box] {
@@ -60,6 +57,12 @@ WordEditor::WordEditor(const EditorPage &page, Program &program)
     if (!m_boxes.isEmpty())
         m_boxes.first()->setFocus();
     Look::centre(this);
+}
+
+void WordEditor::showImportedList(const QStringList &lines)
+{
+    m_lines.replace(lines);
+    showLines();
 }
 
 void WordEditor::showLines()
@@ -192,11 +195,9 @@ void WordEditor::importList()
     if (name.isEmpty())
         return;
     const ListExchange::Import import = ListExchange::read(m_page.level, TextFile::readRaw(name));
-    m_lines.replace(import.entries);
-    // The later pages show it as they open; nothing is written now.
-    if (m_page.paged())
-        m_program.editors().holdImportedList(m_page.level, import.entries);
-    showLines();
+    // Nothing is written now; the later pages show it as they open.
+    showImportedList(import.entries);
+    emit listImported(import.entries);
     const QString report = ListExchange::report(import);
     if (!report.isEmpty())
         m_program.services().messages->notice(this, QStringLiteral("Importer une liste"), report);
@@ -317,7 +318,6 @@ void WordEditor::save()
     if (m_saved || !store())
         return;
     m_saved = true;
-    m_program.editors().dropImportedList(m_page.level);
     m_importer->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_quitter->setEnabled(true);

@@ -32,6 +32,13 @@ public:
     // Saved: the file was written and cmdQuitter is the way out.
     bool saved() const { return m_saved; }
 
+    // A whole list in place of the lines read, as after an import here.
+    void showImportedList(const QStringList &lines);
+
+signals:
+    // The teacher imported a list into the boxes (not stored yet).
+    void listImported(const QStringList &lines);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
