@@ -118,6 +118,12 @@ bool PrintedMessages::confirm(QWidget *, const QString &title, const QString &te
     return true;
 }
 
+bool PrintedMessages::question(QWidget *, const QString &title, const QString &text)
+{
+    std::fprintf(stderr, "answered Oui (%s): %s\n", qPrintable(title), qPrintable(text));
+    return true;
+}
+
 QString PrintedMessages::input(QWidget *, const QString &title, const QString &, bool *ok, bool)
 {
     std::fprintf(stderr, "input box (%s) cancelled\n", qPrintable(title));

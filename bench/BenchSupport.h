@@ -49,7 +49,7 @@ private:
 };
 
 // A message box would stop the benchmark: every message goes to stderr and
-// confirmations are accepted.
+// confirmations and questions are accepted.
 class PrintedMessages : public Messages
 {
 public:
@@ -57,6 +57,7 @@ public:
     void critical(QWidget *, const QString &title, const QString &text) override;
     void notice(QWidget *, const QString &title, const QString &text) override;
     bool confirm(QWidget *, const QString &title, const QString &text) override;
+    bool question(QWidget *, const QString &title, const QString &text) override;
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
 };

@@ -350,7 +350,7 @@ int main(int argc, char *argv[])
     main->setPupilName(QString());
     print("mnuSuppRésultatsElèves, confirmed", measure(passes, heartbeat, "frmDébut", [&] { program.deleteClassResults(); }));
     printData("ResultsDeletion::deleteClass (the other class of 200)",
-              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B")); }));
+              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B"), clock.now()); }));
     std::printf("\n(load average %s)\n", qPrintable(Bench::loadAverage()));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "data/Speller.h"
 #include "platform/QtFileChooser.h"
+#include "data/TextFile.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSoundPlayer.h"
@@ -47,6 +48,9 @@ int main(int argc, char *argv[])
     services.printer = &printer;
     services.files = &files;
     services.speller = &speller;
+
+    // Saves cut short by a crash or a power cut left their temporary files.
+    TextFile::removeStaleTemporaries(clock.now());
 
     Program program(services);
     program.start();

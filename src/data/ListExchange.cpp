@@ -100,13 +100,13 @@ Import read(int level, const QByteArray &bytes)
                         .arg(quoted(line.text)));
                 continue;
             }
-            const QChar bad = TextFile::firstUnencodable(line.text);
-            if (!bad.isNull())
+            const QString bad = TextFile::firstUnencodableCharacter(line.text);
+            if (!bad.isEmpty())
                 import.problems.append(
                     QStringLiteral("Ligne %1 : le caractère %2 de %3 ne peut pas être enregistré "
                                    "dans la liste ; remplacez-le avant d'enregistrer.")
                         .arg(line.number)
-                        .arg(quoted(QString(bad)), quoted(line.text)));
+                        .arg(quoted(bad), quoted(line.text)));
             import.entries[g * shape.positions + k] = line.text;
         }
     }

@@ -57,6 +57,19 @@ TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringL
     return TextFile::rewrite(pupilListFile(className), pupils);
 }
 
+QString otherClassListing(const QString &pupil, const QString &className)
+{
+    const QStringList classes = ChargerClasses();
+    for (const QString &other : classes) {
+        // A class name that cannot name a list (from an old file) has none.
+        if (other == className || !NameRules::classNameProblem(other).isEmpty())
+            continue;
+        if (ChargerEleves(other).contains(pupil))
+            return other;
+    }
+    return QString();
+}
+
 bool lessThan(const QString &a, const QString &b)
 {
     if (const int c = collate(a, b, Qt::CaseInsensitive))

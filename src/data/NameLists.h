@@ -24,6 +24,10 @@ TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringL
 // The order the dialogs keep their lists in: ascending, French collation,
 // without regard to case. Names equal but for case are ordered lower case
 // first, so the order never depends on the order of the lines in a file.
+// The first class of "CLASSES.txt", other than `className`, whose pupil
+// list holds `pupil`; a null text when there is none.
+QString otherClassListing(const QString &pupil, const QString &className);
+
 bool lessThan(const QString &a, const QString &b);
 // Where a new entry goes in a list kept in that order: after its equals.
 qsizetype insertPosition(const QStringList &sorted, const QString &entry);

@@ -9,8 +9,9 @@ namespace NameRules {
 namespace {
 
 // The longest file name a file system commonly takes is 255 bytes, counted
-// as the file system stores them: an accented letter takes two. A list file
-// is rewritten through a temporary file whose name is 7 bytes longer.
+// as the file system stores them: an accented letter takes two. List file
+// names keep 7 bytes spare, as when their temporary file was named after
+// them: the names accepted then are the names accepted now.
 constexpr qsizetype kMaxFileName = 255;
 constexpr qsizetype kTemporarySuffix = 7;
 
@@ -32,7 +33,7 @@ QString commonProblem(const QString &name, const QString &what, const QString &f
         return QStringLiteral("Le nom %1 ne peut pas se terminer par un point.").arg(what);
     if (QFile::encodeName(fileName).size() > maxBytes)
         return QStringLiteral("Le nom %1 est trop long pour servir de nom de fichier.").arg(what);
-    const QChar bad = TextFile::firstUnencodable(name);
+    const QString bad = TextFile::firstUnencodableCharacter(name);
     if (!bad.isNull())
         return QStringLiteral("Le nom %1 contient le caractère « %2 », que le logiciel ne sait pas "
                               "enregistrer.")

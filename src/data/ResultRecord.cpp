@@ -37,6 +37,9 @@ QString levelField(const QString &line)
 TextFile::WriteStatus append(const QString &pupil, const QString &level, int score,
                              const QDate &date, const QString &speed)
 {
+    // No score is ever kept under no name (a hidden file ".txt").
+    if (pupil.isEmpty())
+        return TextFile::WriteStatus::Failed;
     return TextFile::appendLine(fileName(pupil), format(level, score, date, speed));
 }
 

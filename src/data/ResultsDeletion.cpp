@@ -2,6 +2,7 @@
 #include "NameLists.h"
 #include "ResultsFiles.h"
 #include "TextFile.h"
+#include "Trash.h"
 
 namespace ResultsDeletion {
 namespace {
@@ -13,9 +14,9 @@ enum class LineRemoval {
     Failed,    // the file could not be rewritten or deleted; it is as it was
 };
 
-bool removeFile(const QString &name, Outcome &outcome)
+bool removeFile(const QString &name, Trash &trash, Outcome &outcome)
 {
-    if (!TextFile::exists(name) || TextFile::remove(name))
+    if (!TextFile::exists(name) || trash.take(name))
         return true;
     outcome.failed.append(name);
     return false;
@@ -23,7 +24,8 @@ bool removeFile(const QString &name, Outcome &outcome)
 
 // Takes every line equal to `name` out of a list file. A file that does not
 // hold the name is left exactly as it is, even an empty one.
-LineRemoval removeLine(const QString &file, const QString &name, Outcome &outcome)
+LineRemoval removeLine(const QString &file, const QString &name, Trash &trash,
+                       Outcome &outcome)
 {
     if (!TextFile::exists(file))
         return LineRemoval::NotListed;
@@ -36,7 +38,7 @@ LineRemoval removeLine(const QString &file, const QString &name, Outcome &outcom
     if (kept.size() == lines.size())
         return LineRemoval::NotListed;
     if (kept.isEmpty())
-        return removeFile(file, outcome) ? LineRemoval::Emptied : LineRemoval::Failed;
+        return removeFile(file, trash, outcome) ? LineRemoval::Emptied : LineRemoval::Failed;
     if (TextFile::rewrite(file, kept) != TextFile::WriteStatus::Ok) {
         outcome.failed.append(file);
         return LineRemoval::Failed;
@@ -44,35 +46,37 @@ LineRemoval removeLine(const QString &file, const QString &name, Outcome &outcom
     return LineRemoval::Rewritten;
 }
 
-void deleteResultsFile(const QString &pupil, Outcome &outcome)
+void deleteResultsFile(const QString &pupil, Trash &trash, Outcome &outcome)
 {
     if (const auto file = ResultsFiles::resultsFile(pupil))
-        removeFile(*file, outcome);
+        removeFile(*file, trash, outcome);
 }
 
 } // namespace
 
-Outcome deletePupil(const QString &pupil, const QString &className)
+Outcome deletePupil(const QString &pupil, const QString &className, const QDateTime &when)
 {
     Outcome outcome;
-    deleteResultsFile(pupil, outcome);
+    Trash trash(when);
+    deleteResultsFile(pupil, trash, outcome);
 
     const auto list = ResultsFiles::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;
-    if (removeLine(*list, pupil, outcome) != LineRemoval::Emptied)
+    if (removeLine(*list, pupil, trash, outcome) != LineRemoval::Emptied)
         return outcome;
 
     // The pupil was the last of the class: the class goes with its list.
     outcome.classRemoved = true;
-    removeLine(NameLists::classListFile(), className, outcome);
+    removeLine(NameLists::classListFile(), className, trash, outcome);
     return outcome;
 }
 
-Outcome deleteClass(const QString &className)
+Outcome deleteClass(const QString &className, const QDateTime &when)
 {
     Outcome outcome;
+    Trash trash(when);
     const auto list = ResultsFiles::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
@@ -80,13 +84,13 @@ Outcome deleteClass(const QString &className)
 
     const QStringList pupils = TextFile::readLines(*list);
     for (const QString &pupil : pupils)
-        deleteResultsFile(pupil, outcome);
+        deleteResultsFile(pupil, trash, outcome);
     // A class whose list cannot be deleted stays listed, so that the teacher
     // can still reach it.
-    if (!removeFile(*list, outcome))
+    if (!removeFile(*list, trash, outcome))
         return outcome;
     outcome.classRemoved = true;
-    removeLine(NameLists::classListFile(), className, outcome);
+    removeLine(NameLists::classListFile(), className, trash, outcome);
     return outcome;
 }
 

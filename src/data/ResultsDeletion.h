@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +8,8 @@
 // "CLASSES.txt" when that pupil was its last), and a whole class's results
 // (its pupils' results files, its pupil list and its line in "CLASSES.txt").
 // Lists of any length are kept whole, in order, rewritten atomically; a list
-// whose last line goes is deleted. DEFAUT.txt is never touched, and no name
+// whose last line goes is deleted. Deleted files are moved into the
+// "Corbeille" folder of the deletion's minute `when`. DEFAUT.txt is never touched, and no name
 // read from a list can make the program delete one of its own files or a
 // file outside the working folder.
 namespace ResultsDeletion {
@@ -22,8 +24,8 @@ struct Outcome
     QStringList failed;
 };
 
-Outcome deletePupil(const QString &pupil, const QString &className);
+Outcome deletePupil(const QString &pupil, const QString &className, const QDateTime &when);
 // Does nothing when the class has no pupil list file.
-Outcome deleteClass(const QString &className);
+Outcome deleteClass(const QString &className, const QDateTime &when);
 
 } // namespace ResultsDeletion

@@ -1,10 +1,19 @@
 #include "TextFile.h"
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 namespace {
@@ -42,6 +51,165 @@ QByteArray linesToBytes(const QStringList &lines)
 
 } // namespace
 
+namespace {
+
+// Our saves write into a temporary file of this form in the folder of the
+// file they replace; nothing else makes such names.
+const char kTempPrefix[] = ".clignomot-";
+
+QString canonicalFolder()
+{
+    return QDir::current().canonicalPath();
+}
+
+bool insideFolder(const QString &path, const QString &folder)
+{
+    return path.startsWith(folder + u'/');
+}
+
+// Where a data file's bytes really are, or why the program leaves it alone.
+// Links are followed only while they stay inside the data folder, and only
+// regular files are opened, so a FIFO or a device never blocks a read.
+struct Target
+{
+    enum Kind { Missing, Regular, Refused } kind = Missing;
+    QByteArray path;
+    QString problem;
+};
+
+Target resolve(const QString &name)
+{
+    Target target;
+    target.path = QFile::encodeName(name);
+    struct stat st {};
+    if (::lstat(target.path.constData(), &st) != 0) {
+        if (errno == ENOENT) {
+            target.kind = Target::Missing;
+            return target;
+        }
+        target.kind = Target::Refused;
+        target.problem = QStringLiteral("Le fichier « %1 » ne peut pas être ouvert.").arg(name);
+        return target;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        char real[PATH_MAX];
+        if (!::realpath(target.path.constData(), real)) {
+            target.kind = Target::Refused;
+            target.problem = QStringLiteral("Le fichier « %1 » est un lien qui ne mène à aucun "
+                                            "fichier ; le logiciel ne l'utilise pas.")
+                                 .arg(name);
+            return target;
+        }
+        if (!insideFolder(QFile::decodeName(real), canonicalFolder())) {
+            target.kind = Target::Refused;
+            target.problem = QStringLiteral("Le fichier « %1 » est un lien vers un fichier hors "
+                                            "du dossier des données ; le logiciel ne l'utilise pas.")
+                                 .arg(name);
+            return target;
+        }
+        target.path = real;
+        if (::stat(real, &st) != 0) {
+            target.kind = Target::Refused;
+            target.problem = QStringLiteral("Le fichier « %1 » ne peut pas être ouvert.").arg(name);
+            return target;
+        }
+    }
+    if (!S_ISREG(st.st_mode)) {
+        target.kind = Target::Refused;
+        target.problem = QStringLiteral("« %1 » n'est pas un fichier ordinaire ; le logiciel ne "
+                                        "peut ni le lire ni l'écrire.")
+                             .arg(name);
+        return target;
+    }
+    target.kind = Target::Regular;
+    return target;
+}
+
+// Opens without ever waiting, and only a regular file.
+int openRegular(const QByteArray &path, int flags, mode_t mode = 0)
+{
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readBytes(const QString &name)
+{
+    const Target target = resolve(name);
+    if (target.kind != Target::Regular)
+        return std::nullopt;
+    const int fd = openRegular(target.path, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The permissions a replaced file keeps; a new file gets what the umask
+// lets through, as any file the program creates.
+mode_t modeFor(const Target &target)
+{
+    struct stat st {};
+    if (target.kind == Target::Regular && ::stat(target.path.constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(slash);
+}
+
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 QByteArray encode(const QString &text)
 {
     QStringEncoder encoder(kCodePage);
@@ -63,6 +231,19 @@ QChar firstUnencodable(const QString &text)
     return QChar();
 }
 
+QString firstUnencodableCharacter(const QString &text)
+{
+    const auto &set = representable();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (set.contains(text.at(i).unicode()))
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                          && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return QString();
+}
+
 bool encodable(const QString &text)
 {
     return firstUnencodable(text).isNull();
@@ -70,17 +251,19 @@ bool encodable(const QString &text)
 
 bool exists(const QString &name)
 {
-    return QFileInfo(name).isFile();
+    return resolve(name).kind == Target::Regular;
+}
+
+QString problem(const QString &name)
+{
+    return resolve(name).problem;
 }
 
 QStringList readLines(const QString &name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     // One byte is one character in this code page, so decoding the whole
     // file first and then splitting it gives the same lines.
-    const QString text = decode(file.readAll());
+    const QString text = readAll(name);
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -99,23 +282,38 @@ QStringList readLines(const QString &name)
 
 QString readAll(const QString &name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decode(file.readAll());
+    const auto bytes = readBytes(name);
+    return bytes ? decode(*bytes) : QString();
 }
 
 WriteStatus appendLine(const QString &name, const QString &line)
 {
     if (!encodable(line))
         return WriteStatus::Unencodable;
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const Target target = resolve(name);
+    if (target.kind == Target::Refused)
         return WriteStatus::Failed;
+    const int fd = openRegular(target.path, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (fd < 0)
+        return WriteStatus::Failed;
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        ::close(fd);
+        return WriteStatus::Failed;
+    }
+    // A record is written whole or not at all: part of one would glue the
+    // next record onto its line.
     const QByteArray bytes = linesToBytes({line});
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return WriteStatus::Failed;
-    return WriteStatus::Ok;
+    struct stat after {};
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0
+                         && after.st_size == before.st_size + bytes.size();
+    if (!written) {
+        if (::ftruncate(fd, before.st_size) == 0 && before.st_size == 0
+            && target.kind == Target::Missing)
+            ::unlink(target.path.constData());
+    }
+    const bool closed = ::close(fd) == 0;
+    return written && closed ? WriteStatus::Ok : WriteStatus::Failed;
 }
 
 WriteStatus rewrite(const QString &name, const QStringList &lines)
@@ -123,31 +321,97 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
     for (const QString &line : lines)
         if (!encodable(line))
             return WriteStatus::Unencodable;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteStatus::Failed;
-    const QByteArray bytes = linesToBytes(lines);
-    if (file.write(bytes) != bytes.size())
-        return WriteStatus::Failed;
-    return file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
-}
-
-bool remove(const QString &name)
-{
-    return QFile::remove(name);
-}
-
-QByteArray readRaw(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return rewriteRaw(name, linesToBytes(lines));
 }
 
 WriteStatus rewriteRaw(const QString &name, const QByteArray &bytes)
 {
-    QSaveFile file(name);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    return written && file.commit() ? WriteStatus::Ok : WriteStatus::Failed;
+    const Target target = resolve(name);
+    if (target.kind == Target::Refused)
+        return WriteStatus::Failed;
+
+    // The new bytes go to a temporary file beside the old one, which is
+    // replaced only once every byte is known to be on the disk: a full disk
+    // or a lost connection leaves the old file whole.
+    const QByteArray folder = folderOf(target.path);
+    QByteArray temp = folder + '/' + kTempPrefix + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return WriteStatus::Failed;
+    struct stat st {};
+    const bool written = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes)
+                         && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0
+                         && st.st_size == bytes.size();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.constData(), target.path.constData()) != 0) {
+        ::unlink(temp.constData());
+        return WriteStatus::Failed;
+    }
+    syncFolder(folder);
+    return WriteStatus::Ok;
+}
+
+bool remove(const QString &name)
+{
+    return ::unlink(QFile::encodeName(name).constData()) == 0;
+}
+
+bool isFolder(const QString &name)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(name).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool makeFolder(const QString &name)
+{
+    return QDir().mkpath(name) && isFolder(name);
+}
+
+bool moveTo(const QString &from, const QString &to)
+{
+    const QByteArray target = QFile::encodeName(to);
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    return ::rename(QFile::encodeName(from).constData(), target.constData()) == 0;
+}
+
+bool isTemporary(const QString &fileName)
+{
+    // Ours, and those that saves of earlier versions left beside a data file.
+    static const QRegularExpression ours(
+        QStringLiteral("^(\\.clignomot-[A-Za-z0-9]{6}|(CLASSES|DEFAUT|Fichier([1-9]|10)|ELEVES.*)"
+                       "\\.txt\\.[A-Za-z0-9]{6}|Clignomot\\.ini\\.[A-Za-z0-9]{6})$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return ours.match(fileName).hasMatch();
+}
+
+int removeStaleTemporaries(const QDateTime &now)
+{
+    // Another computer sharing the folder may be saving right now: only
+    // temporary files older than any save can take are left-overs.
+    const qint64 staleBefore = now.addSecs(-10 * 60).toSecsSinceEpoch();
+    DIR *dir = ::opendir(".");
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isTemporary(name))
+            continue;
+        struct stat st {};
+        if (::lstat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (st.st_mtime < staleBefore && ::unlink(entry->d_name) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+QByteArray readRaw(const QString &name)
+{
+    return readBytes(name).value_or(QByteArray());
 }
 
 } // namespace TextFile

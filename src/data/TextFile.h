@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDateTime;
+
 // The one way the program reads and writes its data files: single-byte
 // Windows-1252 text, every written line ended by CR LF, no byte-order mark.
 // Names are relative to the working folder. Whole rewrites are atomic, so a
@@ -14,7 +16,13 @@ enum class WriteStatus {
     Failed,      // the file could not be written; the old file is intact
 };
 
+// Only regular files count: a folder, a FIFO or a device in place of a data
+// file is never opened, so nothing blocks; neither is a link that leads out
+// of the working folder or nowhere. A link inside the folder is followed.
 bool exists(const QString &name);
+// Why the file cannot be used, naming it; empty when it is a usable file or
+// is missing.
+QString problem(const QString &name);
 
 // Every line of the file; CR LF and bare LF both end a line, and a last line
 // without a line end is read whole. A missing or unreadable file gives an
@@ -24,7 +32,8 @@ QStringList readLines(const QString &name);
 // The whole text as stored, line ends included, decoded from Windows-1252.
 QString readAll(const QString &name);
 
-// Appends one line and its CR LF, creating the file when it is missing.
+// Appends one line and its CR LF, creating the file when it is missing. On
+// failure the file is left exactly as it was.
 WriteStatus appendLine(const QString &name, const QString &line);
 
 // Replaces the whole file with these lines, each followed by CR LF.
@@ -32,10 +41,25 @@ WriteStatus rewrite(const QString &name, const QStringList &lines);
 
 bool remove(const QString &name);
 
+bool isFolder(const QString &name);
+// Makes the folder and its parents; true when it stands.
+bool makeFolder(const QString &name);
+// Renames a file, never over another one; false when `to` is taken.
+bool moveTo(const QString &from, const QString &to);
+
+// A name that only the program's saves give their temporary files.
+bool isTemporary(const QString &fileName);
+// Deletes the temporary files of the working folder that no save can still
+// be writing (older than ten minutes); returns how many went.
+int removeStaleTemporaries(const QDateTime &now);
+
 // True when every character of the text has a Windows-1252 byte.
 bool encodable(const QString &text);
 // The first character Windows-1252 cannot hold, or a null QChar.
 QChar firstUnencodable(const QString &text);
+// The same character whole, as the reader sees it: both halves of a
+// character beyond the 16-bit range (an emoji, say); empty when there is none.
+QString firstUnencodableCharacter(const QString &text);
 
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);

@@ -293,7 +293,7 @@ bool WordEditor::store()
         refreshHints();
         const QString question = ListHints::saveQuestion(m_page.level, currentList(), m_hints,
                                                          m_page.firstLine, m_page.boxCount());
-        if (!question.isEmpty() && !messages.ask(this, QStringLiteral("Clignomot"), question))
+        if (!question.isEmpty() && !messages.question(this, QStringLiteral("Clignomot"), question))
             return false;
     }
     const EditorLines::Outcome outcome = m_lines.store(texts);
@@ -318,6 +318,9 @@ void WordEditor::save()
     if (m_saved || !store())
         return;
     m_saved = true;
+    // A window saves once: what would be typed now could never be kept.
+    for (QLineEdit *box : std::as_const(m_boxes))
+        box->setReadOnly(true);
     m_importer->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_quitter->setEnabled(true);

@@ -115,7 +115,8 @@ void ExerciseScreen::buildControls()
     m_commencer->setToolTip(commencerTip);
     connect(m_commencer, &QPushButton::clicked, this, [this] {
         copyNames();
-        m_engine->start();
+        if (hasPupil())
+            m_engine->start();
     });
 
     placeBoxes();
@@ -155,7 +156,10 @@ void ExerciseScreen::buildControls()
     m_recommencer->setGeometry(300, 496, 180, 36);
     m_recommencer->setFont(Look::sansSerif(18));
     m_recommencer->setToolTip(commencerTip);
-    connect(m_recommencer, &QPushButton::clicked, m_engine, &TrialEngine::restart);
+    connect(m_recommencer, &QPushButton::clicked, this, [this] {
+        if (hasPupil())
+            m_engine->restart();
+    });
 
     m_ne = new QPushButton(QStringLiteral("Autre élève"), this);
     m_ne->setObjectName(QStringLiteral("cmdNE"));
@@ -219,6 +223,16 @@ QString ExerciseScreen::pupilName() const
 void ExerciseScreen::setPupilName(const QString &name)
 {
     m_nomEleve->setText(name);
+}
+
+bool ExerciseScreen::hasPupil()
+{
+    // A score needs a name to be kept under: without one nothing starts.
+    if (!pupilName().isEmpty())
+        return true;
+    m_program.services().messages->error(
+        this, QStringLiteral("Choisis d'abord ta classe, puis ton nom, dans la fenêtre principale."));
+    return false;
 }
 
 void ExerciseScreen::copyNames()
@@ -316,7 +330,11 @@ void ExerciseScreen::otherPupil()
 {
     m_engine->otherPupil();
     m_nomEleve->clear();
-    m_program.openPupilDialog();
+    // The pupil list belongs to a class: without one, the class comes first.
+    if (m_program.mainWindow()->className().isEmpty())
+        m_program.openClassDialog();
+    else
+        m_program.openPupilDialog();
 }
 
 void ExerciseScreen::loadWords()

@@ -42,6 +42,8 @@ private:
     void showFlash();
     void showCandidates();
     void copyNames();
+    // False, saying so to the pupil, when the screen shows no pupil name.
+    bool hasPupil();
     void record(int points);
     void otherPupil();
 

@@ -1,10 +1,13 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 
-// Today's date, read when a result is recorded.
+// Today's date, read when a result is recorded, and the time of day.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // The date and time of day, for what is stamped with the minute.
+    virtual QDateTime now() const = 0;
 };

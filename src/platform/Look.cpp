@@ -1,7 +1,10 @@
 #include "Look.h"
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace Look {
 
@@ -30,6 +33,38 @@ void centre(QWidget *window)
     const QSize size = window->frameSize().isValid() && window->isVisible() ? window->frameSize()
                                                                              : window->size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+namespace {
+class KeepShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && event->type() == QEvent::WindowStateChange && window->isMinimized())
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
+} // namespace
+
+void ownedBy(QWidget *window, QWidget *owner)
+{
+    window->installEventFilter(new KeepShown(window));
+    if (!owner)
+        return;
+    window->winId(); // the native window the transient link is made on
+    if (QWindow *own = owner->window()->windowHandle(); own && window->windowHandle())
+        window->windowHandle()->setTransientParent(own);
 }
 
 void makeFixedDialog(QWidget *window)

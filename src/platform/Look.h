@@ -43,4 +43,9 @@ void centre(QWidget *window);
 // entry in the task bar.
 void makeFixedDialog(QWidget *window);
 
+// A window that belongs to the one that opened it: the window manager keeps
+// it above its owner and offers no way to minimise it; should it be
+// minimised anyway, it comes back at once, since its owner waits for it.
+void ownedBy(QWidget *window, QWidget *owner);
+
 } // namespace Look

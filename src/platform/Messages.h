@@ -17,12 +17,8 @@ public:
     virtual void notice(QWidget *parent, const QString &title, const QString &text) = 0;
     // OK and Cancel, no icon; true on OK.
     virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
-    // Oui and Non, the question icon; true on Oui. Where no such box is
-    // made, the OK and Cancel confirmation stands in.
-    virtual bool ask(QWidget *parent, const QString &title, const QString &text)
-    {
-        return confirm(parent, title, text);
-    }
+    // Oui and Non, the question icon, Non by default; true on Oui.
+    virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
     // One-line input box, empty at first; ok is false on Cancel.
     virtual QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                           bool masked = false) = 0;

@@ -2,6 +2,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
@@ -33,10 +34,14 @@ bool QtMessages::confirm(QWidget *parent, const QString &title, const QString &t
            == QMessageBox::Ok;
 }
 
-bool QtMessages::ask(QWidget *parent, const QString &title, const QString &text)
+bool QtMessages::question(QWidget *parent, const QString &title, const QString &text)
 {
-    return show(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    // The French translation of the buttons may be missing.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,

@@ -8,8 +8,8 @@ public:
     void error(QWidget *parent, const QString &text) override;
     void critical(QWidget *parent, const QString &title, const QString &text) override;
     void notice(QWidget *parent, const QString &title, const QString &text) override;
+    bool question(QWidget *parent, const QString &title, const QString &text) override;
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
-    bool ask(QWidget *parent, const QString &title, const QString &text) override;
     QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
 };

@@ -12,6 +12,7 @@ class SystemClock : public Clock
 {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 class MtRandom : public Random

@@ -36,6 +36,8 @@ ClassDialog::ClassDialog(Program &program)
 {
     m_program.holdMainWindow(this);
     setEntries(NameLists::ChargerClasses());
+    if (const QString problem = TextFile::problem(NameLists::classListFile()); !problem.isEmpty())
+        showError(problem);
 }
 
 bool ClassDialog::confirm(const QString &name)

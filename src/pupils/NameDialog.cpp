@@ -52,6 +52,7 @@ NameDialog::NameDialog(const NameDialogTexts &texts, Messages &messages, QWidget
     buildControls(texts);
     resize(kWidth, kHeight);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, mainWindow);
     Look::centre(this);
     // Closing the main window ends the program: then this dialog goes too.
     m_mainWindow->installEventFilter(this);
@@ -154,10 +155,16 @@ void NameDialog::ajouter()
         showError(problem);
         return;
     }
+    if (!mayAdd(name)) {
+        m_box->setFocus();
+        return;
+    }
     const int row = static_cast<int>(NameLists::insertPosition(entries(), name));
     m_list->insertItem(row, name);
     m_list->scrollToItem(m_list->item(row));
     m_box->clear();
+    // The next name is typed at once; a space must not press Ajouter again.
+    m_box->setFocus();
 }
 
 void NameDialog::ok()

@@ -52,6 +52,8 @@ public slots:
 protected:
     // Saves and hands the name on; false keeps the dialog open.
     virtual bool confirm(const QString &name) = 0;
+    // Asked before a new name, valid and not yet listed, joins the list.
+    virtual bool mayAdd(const QString &) { return true; }
     // Gives back to the other windows what opening took from them; called
     // however the dialog closes.
     virtual void release() = 0;

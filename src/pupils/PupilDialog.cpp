@@ -4,6 +4,7 @@
 #include "../data/ResultsFiles.h"
 #include "../exercises/ExerciseScreen.h"
 #include "../exercises/LevelTable.h"
+#include "../platform/Messages.h"
 #include "../shell/MainWindow.h"
 #include "../shell/Program.h"
 
@@ -45,6 +46,9 @@ PupilDialog::PupilDialog(Program &program)
     m_className = main->className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     setEntries(NameLists::ChargerEleves(m_className));
+    if (const QString problem = TextFile::problem(NameLists::pupilListFile(m_className));
+        !problem.isEmpty())
+        showError(problem);
 }
 
 bool PupilDialog::confirm(const QString &name)
@@ -64,6 +68,23 @@ bool PupilDialog::confirm(const QString &name)
     main->state().pupilConfirmed(ResultsFiles::existingResultsFile(name).has_value());
     main->applyState();
     return true;
+}
+
+bool PupilDialog::mayAdd(const QString &name)
+{
+    // A results file is named after the pupil alone, whatever the class.
+    const QString other = NameLists::otherClassListing(name, m_className);
+    if (other.isNull())
+        return true;
+    return m_program.services().messages->question(
+        this, QStringLiteral("Même nom dans une autre classe"),
+        QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n"
+                       "Si vous l'ajoutez aussi à cette classe, les deux élèves partageront les "
+                       "mêmes résultats : chacun verra les scores de l'autre, et effacer les "
+                       "résultats de l'un effacera ceux de l'autre. Ajoutez plutôt l'initiale "
+                       "de son nom de famille (par exemple « %1 B. »).\n\n"
+                       "Voulez-vous l'ajouter quand même ?")
+            .arg(name, other));
 }
 
 void PupilDialog::release()

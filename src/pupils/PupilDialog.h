@@ -22,6 +22,7 @@ signals:
 
 protected:
     bool confirm(const QString &name) override;
+    bool mayAdd(const QString &name) override;
     void release() override;
 
 private:

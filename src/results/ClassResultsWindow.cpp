@@ -71,6 +71,7 @@ ClassResultsWindow::ClassResultsWindow(Program &program) : ResultsScreen(program
 
     resize(listWidth + 24, m_liste->geometry().bottom() + 13);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_program.mainWindow());
     Look::centre(this);
     load();
 }

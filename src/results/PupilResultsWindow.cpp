@@ -42,6 +42,7 @@ PupilResultsWindow::PupilResultsWindow(Program &program) : ResultsScreen(program
 
     resize(width, fermer->geometry().bottom() + 12);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_program.mainWindow());
     Look::centre(this);
     load();
 }

@@ -4,6 +4,7 @@
 #include "../data/ResultsDeletion.h"
 #include "../shell/MainWindow.h"
 #include "../shell/Program.h"
+#include "../platform/Clock.h"
 #include "../platform/Messages.h"
 
 namespace {
@@ -68,7 +69,8 @@ void ResultWindows::deletePupilResults()
             QStringLiteral("Voulez-vous réellement effacer les résultats de ") + pupil
                 + QStringLiteral(" ?")))
         return;
-    const auto outcome = ResultsDeletion::deletePupil(pupil, main->className());
+    const auto outcome = ResultsDeletion::deletePupil(pupil, main->className(),
+                                                     m_program.services().clock->now());
     if (outcome.classRemoved)
         main->setClassName(QString());
     main->setPupilName(QString());
@@ -92,7 +94,7 @@ void ResultWindows::deleteClassResults()
                                          "élèves de cette classe ?")))
         return;
     main->setPupilName(QString());
-    const auto outcome = ResultsDeletion::deleteClass(className);
+    const auto outcome = ResultsDeletion::deleteClass(className, m_program.services().clock->now());
     if (outcome.classRemoved) {
         main->setClassName(QString());
         main->state().deletionDone();

@@ -67,6 +67,7 @@ AboutBox::AboutBox(Program &program) : m_program(program)
 
     adjustSize();
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_program.mainWindow());
     Look::centre(this);
 }
 

@@ -50,6 +50,7 @@ PasswordDialog::PasswordDialog(Program &program) : m_program(program)
 
     resize(362, 98);
     Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_program.mainWindow());
     Look::centre(this);
 
     m_program.holdMainWindow(this);

@@ -4,7 +4,23 @@
 #include "data/TextFile.h"
 #include <QtTest>
 
+namespace {
+const QDateTime kWhen(QDate(2007, 3, 7), QTime(10, 5));
+}
+
 using Files = QMap<QString, QByteArray>;
+
+namespace {
+// A deleted file is kept, bytes and all, in the Corbeille folder of the
+// deletion's minute, beside the folder it came from.
+void trashed(Files &files, const QString &name)
+{
+    const qsizetype slash = name.lastIndexOf(u'/');
+    files.insert(name.left(slash + 1) + QStringLiteral("Corbeille/07-03-2007 10h05/")
+                     + name.mid(slash + 1),
+                 files.take(name));
+}
+} // namespace
 
 // The two deletions of results on the files alone, checked file by file.
 class TestDeletion : public QObject
@@ -46,10 +62,10 @@ void TestDeletion::pupilAmongOthers()
     for (const char *pupil : {"Eleve1.txt", "Eleve2.txt", "Eleve3.txt"})
         WorkDir::writeBytes(QString::fromLatin1(pupil), record("4"));
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Eleve2.txt"));
+    trashed(expected, QStringLiteral("Eleve2.txt"));
     expected[QStringLiteral("ELEVESCM1.txt")] = "Eleve1\r\nEleve3\r\n";
 
-    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(outcome.listFound);
@@ -78,14 +94,14 @@ void TestDeletion::lastPupilTakesTheClass()
     WorkDir::writeBytes(QStringLiteral("Eleve1.txt"), record("4"));
     WorkDir::writeBytes(QStringLiteral("Eleve10.txt"), record("2"));
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Eleve1.txt"));
-    expected.remove(QStringLiteral("ELEVESCM1.txt"));
+    trashed(expected, QStringLiteral("Eleve1.txt"));
+    trashed(expected, QStringLiteral("ELEVESCM1.txt"));
     if (classesAfter == "-")
-        expected.remove(QStringLiteral("CLASSES.txt"));
+        trashed(expected, QStringLiteral("CLASSES.txt"));
     else
         expected[QStringLiteral("CLASSES.txt")] = classesAfter;
 
-    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(outcome.classRemoved);
@@ -104,12 +120,12 @@ void TestDeletion::wholeClass()
     WorkDir::writeBytes(QStringLiteral("Zoé Martin.txt"), record("10"));
     WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("1"));
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Eleve1.txt"));
-    expected.remove(QStringLiteral("Zoé Martin.txt"));
-    expected.remove(QStringLiteral("ELEVESCM1.txt"));
+    trashed(expected, QStringLiteral("Eleve1.txt"));
+    trashed(expected, QStringLiteral("Zoé Martin.txt"));
+    trashed(expected, QStringLiteral("ELEVESCM1.txt"));
     expected[QStringLiteral("CLASSES.txt")] = "CE1\r\nCM1 \r\n";
 
-    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(outcome.listFound);
@@ -123,7 +139,7 @@ void TestDeletion::classWithoutPupilList()
     WorkDir::writeBytes(QStringLiteral("Eleve1.txt"), record("4"));
     const Files before = folderSnapshot();
 
-    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), before);
     QVERIFY(!outcome.listFound);
@@ -163,11 +179,11 @@ void TestDeletion::missingListFiles()
     Files expected = folderSnapshot();
     for (const QString &name : expected.keys())
         if (!after.contains(name))
-            expected.remove(name);
+            trashed(expected, name);
 
     const auto outcome = wholeClass
-                             ? ResultsDeletion::deleteClass(QStringLiteral("CM1"))
-                             : ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"));
+                             ? ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen)
+                             : ResultsDeletion::deletePupil(QStringLiteral("Eleve1"), QStringLiteral("CM1"), kWhen);
 
     QCOMPARE(folderSnapshot(), expected);
     QCOMPARE(outcome.classRemoved, classRemoved);
@@ -184,13 +200,13 @@ void TestDeletion::pupilNotInTheList()
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CE1", "CM1"});
     WorkDir::writeBytes(QStringLiteral("Ancien.txt"), record("4"));
     Files expected = folderSnapshot();
-    expected.remove(QStringLiteral("Ancien.txt"));
+    trashed(expected, QStringLiteral("Ancien.txt"));
 
-    auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Ancien"), QStringLiteral("CM1"));
+    auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Ancien"), QStringLiteral("CM1"), kWhen);
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(!outcome.classRemoved);
 
-    outcome = ResultsDeletion::deletePupil(QString(), QStringLiteral("CE1"));
+    outcome = ResultsDeletion::deletePupil(QString(), QStringLiteral("CE1"), kWhen);
     QCOMPARE(folderSnapshot(), expected);
     QVERIFY(!outcome.classRemoved);
 }
@@ -208,11 +224,11 @@ void TestDeletion::longListsKeptWhole()
     WorkDir::writeLines(QStringLiteral("ELEVESClasse 24.txt"), {"Seul"});
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), classes);
 
-    ResultsDeletion::deletePupil(QStringLiteral("Elève 43"), QStringLiteral("Classe 23"));
+    ResultsDeletion::deletePupil(QStringLiteral("Elève 43"), QStringLiteral("Classe 23"), kWhen);
     pupils.removeAt(42);
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESClasse 23.txt")), crlf(pupils));
 
-    ResultsDeletion::deletePupil(QStringLiteral("Seul"), QStringLiteral("Classe 24"));
+    ResultsDeletion::deletePupil(QStringLiteral("Seul"), QStringLiteral("Classe 24"), kWhen);
     classes.removeAt(23);
     QCOMPARE(WorkDir::readBytes(QStringLiteral("CLASSES.txt")), crlf(classes));
 }
@@ -238,19 +254,19 @@ void TestDeletion::ownFilesAndOutsideNeverDeleted()
     WorkDir::writeBytes(QStringLiteral("...txt"), record("4"));
 
     Files expected = folderSnapshot(QStringLiteral(".."));
-    expected.remove(QStringLiteral("work/ELEVESCM1.txt"));
-    expected.remove(QStringLiteral("work/Eleve1.txt"));
-    expected.remove(QStringLiteral("work/Clignomot.ini.txt"));
+    trashed(expected, QStringLiteral("work/ELEVESCM1.txt"));
+    trashed(expected, QStringLiteral("work/Eleve1.txt"));
+    trashed(expected, QStringLiteral("work/Clignomot.ini.txt"));
     expected[QStringLiteral("work/CLASSES.txt")] = "CE1\r\n";
 
-    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"));
+    const auto outcome = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), expected);
     QVERIFY(outcome.classRemoved);
 
     // The chosen pupil named after the default pupil file keeps that file.
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {"DEFAUT", "Paul"});
     expected[QStringLiteral("work/ELEVESCE1.txt")] = "Paul\r\n";
-    ResultsDeletion::deletePupil(QStringLiteral("DEFAUT"), QStringLiteral("CE1"));
+    ResultsDeletion::deletePupil(QStringLiteral("DEFAUT"), QStringLiteral("CE1"), kWhen);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), expected);
 }
 
@@ -264,9 +280,9 @@ void TestDeletion::classNameCannotReachOutside()
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"x/../../outside"});
     const Files before = folderSnapshot(QStringLiteral(".."));
 
-    QVERIFY(!ResultsDeletion::deleteClass(QStringLiteral("x/../../outside")).listFound);
+    QVERIFY(!ResultsDeletion::deleteClass(QStringLiteral("x/../../outside"), kWhen).listFound);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), before);
-    QVERIFY(!ResultsDeletion::deletePupil(QStringLiteral("Paul"), QStringLiteral("x/../../outside"))
+    QVERIFY(!ResultsDeletion::deletePupil(QStringLiteral("Paul"), QStringLiteral("x/../../outside"), kWhen)
                  .listFound);
     QCOMPARE(folderSnapshot(QStringLiteral("..")), before);
 }

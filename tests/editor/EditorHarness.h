@@ -96,6 +96,9 @@ struct Harness
 
     Harness()
     {
+        // The lists of these tests break the levels' rules on purpose (outer
+        // spaces): the teacher saves them anyway when a save asks.
+        doubles.messages.questionDefault = true;
         program.start();
         unlock();
     }
@@ -151,7 +154,7 @@ struct Harness
     {
         QStringList texts;
         for (const auto &shown : doubles.messages.shown)
-            if (shown.kind != QStringLiteral("ask"))
+            if (shown.kind != QStringLiteral("question"))
                 texts.append(shown.text);
         return texts;
     }

@@ -74,7 +74,7 @@ QStringList asked(const Harness &h)
 {
     QStringList texts;
     for (const auto &shown : h.doubles.messages.shown)
-        if (shown.kind == QStringLiteral("ask"))
+        if (shown.kind == QStringLiteral("question"))
             texts.append(shown.text);
     return texts;
 }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(frameOf(h.box(window, 2)), frameOf(h.box(window, 4)));
         QVERIFY(frameOf(h.box(window, 2)) != kRed);
 
-        h.doubles.messages.askAnswers = {false};
+        h.doubles.messages.questionAnswers = {false};
         QTest::mouseClick(h.button(window, "cmdSuivants"), Qt::LeftButton);
         QCOMPARE(asked(h).size(), 1);
         QVERIFY2(asked(h).first().startsWith(QStringLiteral(
@@ -164,7 +164,7 @@ private slots:
 
         typeAndPause(window, 6, QStringLiteral("baron"));  // in the group of c
         typeAndPause(window, 11, QStringLiteral("danse")); // twice in its group
-        h.doubles.messages.askAnswers = {false};
+        h.doubles.messages.questionAnswers = {false};
         QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
         QCOMPARE(asked(h).size(), 1);
         QVERIFY2(asked(h).first().startsWith(

@@ -44,6 +44,8 @@ struct Started
     {
         writeWordList(lv);
         program.start();
+        // An exercise starts only for a pupil with a name.
+        program.mainWindow()->setPupilName(QStringLiteral("Anne"));
         program.openExercise(level);
         window = program.exerciseScreen(level);
         QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Critère0")), Qt::LeftButton);
@@ -246,6 +248,7 @@ void TstLevels::level3Masks()
     writeWordList(Levels::level(3));
     Program program(ts.services);
     program.start();
+    program.mainWindow()->setPupilName(QStringLiteral("Anne"));
     program.openExercise(3);
     ExerciseScreen *window = program.exerciseScreen(3);
     const auto child = [window](const QString &name) { return window->findChild<QWidget *>(name); };

@@ -110,6 +110,16 @@ inline void addAndChoose(QWidget *dialog, const QString &name)
     click(dialog, "cmdOK");
 }
 
+// A level 1 word list of eight groups of five words: mot11 .. mot85.
+inline void writeLevel1()
+{
+    QStringList words;
+    for (int g = 1; g <= 8; ++g)
+        for (int k = 1; k <= 5; ++k)
+            words << QStringLiteral("mot%1%2").arg(g).arg(k);
+    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
+}
+
 // The dialogs delete themselves once closed.
 inline void settle()
 {

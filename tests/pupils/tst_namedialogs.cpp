@@ -368,7 +368,10 @@ void TestNameDialogs::failedWriteKeepsTheDialogOpen()
     s.start();
     NameDialog *d = open(s, which);
     Drive::addAndChoose(d, QStringLiteral("Lou"));
-    QCOMPARE(s.errors(), QStringList{message});
+    // The folder was named when the dialog opened, then the save failed.
+    QCOMPARE(s.errors().size(), 2);
+    QVERIFY(s.errors().first().contains(QStringLiteral("« ") + listFile(which) + QStringLiteral(" »")));
+    QCOMPARE(s.errors().last(), message);
     QVERIFY(d->isVisible());
     QVERIFY(!s.main()->isEnabled());
     QCOMPARE(chosenOnMain(s, which), QString());

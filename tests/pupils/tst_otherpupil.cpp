@@ -13,15 +13,6 @@ private slots:
 };
 
 namespace {
-void writeLevel1()
-{
-    QStringList words;
-    for (int g = 1; g <= 8; ++g)
-        for (int k = 1; k <= 5; ++k)
-            words << QStringLiteral("mot%1%2").arg(g).arg(k);
-    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
-}
-
 template <typename T> T *child(QWidget *w, const QString &name)
 {
     T *found = w->findChild<T *>(name);
@@ -49,7 +40,7 @@ void playThroughTheWindow(ExerciseScreen *screen)
 void TestOtherPupil::secondPupilGetsTheirOwnRecord()
 {
     Session s;
-    writeLevel1();
+    Drive::writeLevel1();
     s.ts.clock.date = QDate(2008, 1, 9);
     s.start();
     Drive::addAndChoose(s.openClassDialog(), QStringLiteral("CM1"));

@@ -158,8 +158,9 @@ void TestDeletionMenu::classResults()
     QCOMPARE(levelButtons(), levelsAfter);
     auto expected = before;
     if (list && answer && !classe.isEmpty()) {
-        expected.remove(QStringLiteral("Eleve2.txt"));
-        expected.remove(QStringLiteral("ELEVESCM1.txt"));
+        // Kept in the Corbeille folder of the minute the test clock gives.
+        for (const QString &gone : {QStringLiteral("Eleve2.txt"), QStringLiteral("ELEVESCM1.txt")})
+            expected.insert(QStringLiteral("Corbeille/07-03-2007 10h05/") + gone, expected.take(gone));
         expected[QStringLiteral("CLASSES.txt")] = "CE1\r\n";
     }
     QCOMPARE(folderSnapshot(), expected);

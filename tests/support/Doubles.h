@@ -95,7 +95,9 @@ class FixedClock : public Clock
 {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
     QDate date{2007, 3, 7};
+    QTime time{10, 5};
 };
 
 class RecordingSounds : public SoundPlayer
@@ -111,7 +113,7 @@ class RecordingMessages : public Messages
 public:
     struct Shown
     {
-        QString kind; // error, critical, notice, confirm, input
+        QString kind; // error, critical, notice, confirm, question, input
         QString title;
         QString text;
     };
@@ -132,10 +134,10 @@ public:
         shown.append({QStringLiteral("confirm"), title, text});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
     }
-    bool ask(QWidget *, const QString &title, const QString &text) override
+    bool question(QWidget *, const QString &title, const QString &text) override
     {
-        shown.append({QStringLiteral("ask"), title, text});
-        return askAnswers.isEmpty() ? true : askAnswers.takeFirst();
+        shown.append({QStringLiteral("question"), title, text});
+        return questionAnswers.isEmpty() ? questionDefault : questionAnswers.takeFirst();
     }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
@@ -157,7 +159,8 @@ public:
         return t;
     }
     QList<bool> confirmAnswers;
-    QList<bool> askAnswers; // Oui when none is left
+    QList<bool> questionAnswers; // then questionDefault
+    bool questionDefault = false; // Non
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
     QList<Shown> shown;
 };

@@ -1,0 +1,34 @@
+#include "Trash.h"
+#include "TextFile.h"
+
+Trash::Trash(const QDateTime &when)
+    : m_folder(folderName() + u'/' + when.toString(QStringLiteral("dd-MM-yyyy HH'h'mm")))
+{
+}
+
+QString Trash::folderName()
+{
+    return QStringLiteral("Corbeille");
+}
+
+bool Trash::take(const QString &name)
+{
+    const qsizetype slash = name.lastIndexOf(u'/');
+    const QString sub = slash < 0 ? QString() : name.left(slash + 1);
+    const QString file = name.mid(slash + 1);
+    const QString folder = m_folder + u'/' + sub;
+    if (!TextFile::makeFolder(folder))
+        return false;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? file.left(dot) : file;
+    const QString extension = dot > 0 ? file.mid(dot) : QString();
+    // Another deletion in the same minute may have kept a file of that name.
+    for (int n = 1; n < 1000; ++n) {
+        const QString kept = n == 1 ? file : stem + QStringLiteral(" (%1)").arg(n) + extension;
+        if (TextFile::moveTo(name, folder + kept))
+            return true;
+        if (!TextFile::exists(name))
+            return false;
+    }
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// What a deletion takes away is kept, not destroyed: each deletion moves its
+// files into a folder of "Corbeille" named after the minute it happened, so
+// that a teacher can bring a file back by moving it out again. The program
+// itself never reads that folder.
+class Trash
+{
+public:
+    explicit Trash(const QDateTime &when);
+
+    static QString folderName();
+    // "Corbeille/<JJ-MM-AAAA HHhMM>".
+    QString folder() const { return m_folder; }
+
+    // Moves the file (a name relative to the working folder, subfolder kept)
+    // into the deletion's folder; a name already taken there gets " (2)",
+    // " (3)"… before its extension. False when the file stays where it was.
+    bool take(const QString &name);
+
+private:
+    QString m_folder;
+};
