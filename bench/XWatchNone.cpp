@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "XWatch.h"
 
 // Without Xlib the real executables are not watched from outside.

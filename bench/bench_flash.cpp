@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How exactly the reference item is flashed.
 //
 // The driver starts one child process per measured cycle and runs them side

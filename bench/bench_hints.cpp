@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word editors' hints on a whole delivered list: the rules of the level,
 // the fit of every entry in the exercise's fonts and the French spelling, as
 // the editor computes them after the teacher stops typing. The dictionary is

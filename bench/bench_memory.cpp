@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory over many rounds: each window of the program opened and closed
 // again and again, and exercises played one after the other, with the
 // resident size printed after 50, 250 and 500 rounds (50 exercises). A

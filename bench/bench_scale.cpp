@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large classes: each scenario runs the real program's window on data far
 // larger than a class usually makes, and prints how long the action took
 // until the window was painted, and how long the event loop stood still at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the program against a minimal Qt Widgets
 // program that shows one empty window (and the same with one line of text),
 // all built by this project, all started in a working folder with the ten word lists, a 1,000-line

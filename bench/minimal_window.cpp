@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: the smallest Qt Widgets program,
 // one empty window of the main window's size. Built a second time with one
 // line of text in the window, to tell apart what any window showing text

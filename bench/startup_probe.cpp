@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a program (the real main.cpp, or the minimal window) to time
 // its start-up from inside: when the application object is made, a filter is
 // installed that waits for the first window to be painted and handed to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Speller.h"
 #include "platform/QtFileChooser.h"
 #include "data/TextFile.h"

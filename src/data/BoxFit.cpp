@@ -1,6 +1,7 @@
-#include "BoxFit.h"
-#include "../exercises/LevelTable.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/BoxFit.h"
+#include "exercises/LevelTable.h"
+#include "platform/Look.h"
 #include <QFontMetrics>
 #include <cmath>
 

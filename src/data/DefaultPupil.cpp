@@ -1,4 +1,5 @@
-#include "DefaultPupil.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DefaultPupil.h"
 
 namespace DefaultPupil {
 

@@ -1,6 +1,7 @@
-#include "ListExchange.h"
-#include "TextFile.h"
-#include "../exercises/LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ListExchange.h"
+#include "data/TextFile.h"
+#include "exercises/LevelTable.h"
 #include <QStringDecoder>
 
 namespace ListExchange {

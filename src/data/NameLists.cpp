@@ -1,5 +1,6 @@
-#include "NameLists.h"
-#include "NameRules.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/NameLists.h"
+#include "data/NameRules.h"
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>

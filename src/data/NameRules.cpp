@@ -1,7 +1,8 @@
-#include "NameRules.h"
-#include "NameLists.h"
-#include "ResultRecord.h"
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/NameRules.h"
+#include "data/NameLists.h"
+#include "data/ResultRecord.h"
+#include "data/TextFile.h"
 #include <QFile>
 #include <QRegularExpression>
 

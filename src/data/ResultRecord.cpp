@@ -1,4 +1,5 @@
-#include "ResultRecord.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultRecord.h"
 
 namespace ResultRecord {
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "TextFile.h"
+#include "data/TextFile.h"
 #include <QDate>
 #include <QString>
 

@@ -1,8 +1,9 @@
-#include "ResultsDeletion.h"
-#include "NameLists.h"
-#include "ResultsFiles.h"
-#include "TextFile.h"
-#include "Trash.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultsDeletion.h"
+#include "data/NameLists.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
+#include "data/Trash.h"
 
 namespace ResultsDeletion {
 namespace {

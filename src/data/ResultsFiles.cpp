@@ -1,8 +1,9 @@
-#include "ResultsFiles.h"
-#include "NameLists.h"
-#include "NameRules.h"
-#include "ResultRecord.h"
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultsFiles.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "data/ResultRecord.h"
+#include "data/TextFile.h"
 
 namespace ResultsFiles {
 namespace {

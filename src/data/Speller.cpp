@@ -1,4 +1,5 @@
-#include "Speller.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/Speller.h"
 #include <QFileInfo>
 #include <hunspell.h>
 

@@ -1,4 +1,5 @@
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/TextFile.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

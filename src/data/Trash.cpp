@@ -1,5 +1,6 @@
-#include "Trash.h"
-#include "TextFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/Trash.h"
+#include "data/TextFile.h"
 
 Trash::Trash(const QDateTime &when)
     : m_folder(folderName() + u'/' + when.toString(QStringLiteral("dd-MM-yyyy HH'h'mm")))

@@ -1,5 +1,6 @@
-#include "WordRules.h"
-#include "../exercises/LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/WordRules.h"
+#include "exercises/LevelTable.h"
 #include <QHash>
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-#include "WordTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/WordTable.h"
 
 WordTable::WordTable(int groups, int positions)
     : m_groups(groups), m_positions(positions)

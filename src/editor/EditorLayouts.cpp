@@ -1,4 +1,5 @@
-#include "EditorLayouts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/EditorLayouts.h"
 #include "exercises/LevelTable.h"
 #include <array>
 

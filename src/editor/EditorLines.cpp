@@ -1,4 +1,5 @@
-#include "EditorLines.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/EditorLines.h"
 #include "data/TextFile.h"
 #include "data/WordTable.h"
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "EditorLayouts.h"
+#include "editor/EditorLayouts.h"
 #include <QStringList>
 
 // The lines of a level's word-list file as one editor page holds them: read

@@ -1,8 +1,9 @@
-#include "Editors.h"
-#include "EditorLayouts.h"
-#include "PagedWordEditor.h"
-#include "WordEditor.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/Editors.h"
+#include "editor/EditorLayouts.h"
+#include "editor/PagedWordEditor.h"
+#include "editor/WordEditor.h"
+#include "shell/Program.h"
 
 Editors::Editors(Program &program) : m_program(program) {}
 

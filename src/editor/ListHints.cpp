@@ -1,4 +1,5 @@
-#include "ListHints.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/ListHints.h"
 #include "data/BoxFit.h"
 #include "data/WordRules.h"
 #include "exercises/LevelTable.h"

@@ -1,7 +1,8 @@
-#include "PagedWordEditor.h"
-#include "Editors.h"
-#include "../platform/Look.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/PagedWordEditor.h"
+#include "editor/Editors.h"
+#include "platform/Look.h"
+#include "shell/Program.h"
 #include <QPushButton>
 
 PagedWordEditor::PagedWordEditor(const EditorPage &page, Program &program)

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "WordEditor.h"
+#include "editor/WordEditor.h"
 
 // One page of a multi-page word editor (levels 5 and 10: frmChange51,
 // frmChange52, frmChange11 .. frmChange15). Each page reads the whole file as

@@ -1,4 +1,5 @@
-#include "WordBox.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/WordBox.h"
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ListHints.h"
+#include "editor/ListHints.h"
 #include <QLineEdit>
 
 class QAction;

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "EditorLines.h"
-#include "ListHints.h"
+#include "editor/EditorLines.h"
+#include "editor/ListHints.h"
 #include <QVector>
 #include <QWidget>
 

@@ -1,8 +1,9 @@
-#include "BravoScreen.h"
-#include "EndScreens.h"
-#include "../platform/Look.h"
-#include "../platform/Ticker.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/BravoScreen.h"
+#include "exercises/EndScreens.h"
+#include "platform/Look.h"
+#include "platform/Ticker.h"
+#include "shell/Program.h"
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,7 @@
-#include "Drawing.h"
-#include "../data/WordTable.h"
-#include "../platform/Random.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/Drawing.h"
+#include "data/WordTable.h"
+#include "platform/Random.h"
 
 namespace Drawing {
 

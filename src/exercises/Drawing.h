@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "LevelTable.h"
+#include "exercises/LevelTable.h"
 #include <QStringList>
 
 class Random;

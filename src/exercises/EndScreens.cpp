@@ -1,8 +1,9 @@
-#include "EndScreens.h"
-#include "BravoScreen.h"
-#include "FinScreen.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/EndScreens.h"
+#include "exercises/BravoScreen.h"
+#include "exercises/FinScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 
 EndScreens::EndScreens(Program &program) : m_program(program) {}
 EndScreens::~EndScreens() = default;

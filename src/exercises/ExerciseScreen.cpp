@@ -1,12 +1,13 @@
-#include "ExerciseScreen.h"
-#include "../data/ResultRecord.h"
-#include "../data/ResultsFiles.h"
-#include "../platform/ClickLabel.h"
-#include "../platform/Clock.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/ExerciseScreen.h"
+#include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
+#include "platform/ClickLabel.h"
+#include "platform/Clock.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>

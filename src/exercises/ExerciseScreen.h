@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "LevelTable.h"
-#include "TrialEngine.h"
+#include "exercises/LevelTable.h"
+#include "exercises/TrialEngine.h"
 #include <QVector>
 #include <QWidget>
 #include <memory>

@@ -1,6 +1,7 @@
-#include "FinScreen.h"
-#include "EndScreens.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/FinScreen.h"
+#include "exercises/EndScreens.h"
+#include "platform/Look.h"
 #include <QLabel>
 
 FinScreen::FinScreen(Program &program) : m_program(program)

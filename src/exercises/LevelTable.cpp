@@ -1,4 +1,5 @@
-#include "LevelTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/LevelTable.h"
 #include <array>
 
 namespace {

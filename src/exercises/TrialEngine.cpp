@@ -1,7 +1,8 @@
-#include "TrialEngine.h"
-#include "../platform/Random.h"
-#include "../platform/Ticker.h"
-#include "../data/ResultRecord.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/TrialEngine.h"
+#include "platform/Random.h"
+#include "platform/Ticker.h"
+#include "data/ResultRecord.h"
 
 namespace {
 constexpr int kFeedbackMs = 1000;

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Drawing.h"
-#include "LevelTable.h"
-#include "../data/WordTable.h"
+#include "exercises/Drawing.h"
+#include "exercises/LevelTable.h"
+#include "data/WordTable.h"
 #include <QObject>
 #include <QVector>
 #include <memory>

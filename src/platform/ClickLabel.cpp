@@ -1,4 +1,5 @@
-#include "ClickLabel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ClickLabel.h"
 #include <QMouseEvent>
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

@@ -1,4 +1,5 @@
-#include "Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Look.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>

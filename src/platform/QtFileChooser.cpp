@@ -1,4 +1,5 @@
-#include "QtFileChooser.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtFileChooser.h"
 #include <QDir>
 #include <QFileDialog>
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "FileChooser.h"
+#include "platform/FileChooser.h"
 
 // Qt's file dialogs, on text files.
 class QtFileChooser : public FileChooser

@@ -1,4 +1,5 @@
-#include "QtMessages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtMessages.h"
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>

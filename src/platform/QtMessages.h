@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Messages.h"
+#include "platform/Messages.h"
 
 // Message boxes and the input box on Qt's standard dialogs.
 class QtMessages : public Messages

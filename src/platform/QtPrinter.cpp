@@ -1,4 +1,5 @@
-#include "QtPrinter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtPrinter.h"
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Printer.h"
+#include "platform/Printer.h"
 #include <QDateTime>
 #include <functional>
 #include <memory>

@@ -1,4 +1,5 @@
-#include "QtSoundPlayer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtSoundPlayer.h"
 #include <QSoundEffect>
 #include <QUrl>
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include <memory>
 
 class QSoundEffect;

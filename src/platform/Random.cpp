@@ -1,4 +1,5 @@
-#include "Random.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Random.h"
 
 int Random::draw(int n)
 {

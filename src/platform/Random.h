@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The generator behind every draw: Rnd, a uniform number in [0, 1).

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
-#include "Random.h"
+#include "platform/Random.h"
 
 class Messages;
 class Clock;

@@ -1,4 +1,5 @@
-#include "SystemServices.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/SystemServices.h"
 #include <QDateTime>
 #include <QSocketNotifier>
 #ifdef Q_OS_LINUX

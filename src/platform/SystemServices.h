@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Clock.h"
-#include "Random.h"
-#include "Services.h"
-#include "Ticker.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Ticker.h"
 #include <QTimer>
 #include <random>
 

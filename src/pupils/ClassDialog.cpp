@@ -1,8 +1,9 @@
-#include "ClassDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/ClassDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 
 namespace {
 const NameDialogTexts &texts()

@@ -1,7 +1,8 @@
-#include "NameDialog.h"
-#include "../data/NameLists.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/NameDialog.h"
+#include "data/NameLists.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>

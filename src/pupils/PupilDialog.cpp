@@ -1,12 +1,13 @@
-#include "PupilDialog.h"
-#include "../data/NameLists.h"
-#include "../data/NameRules.h"
-#include "../data/ResultsFiles.h"
-#include "../exercises/ExerciseScreen.h"
-#include "../exercises/LevelTable.h"
-#include "../platform/Messages.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/PupilDialog.h"
+#include "data/NameLists.h"
+#include "data/NameRules.h"
+#include "data/ResultsFiles.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/LevelTable.h"
+#include "platform/Messages.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 
 namespace {
 const NameDialogTexts &texts()

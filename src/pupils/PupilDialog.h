@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "NameDialog.h"
+#include "pupils/NameDialog.h"
 
 class Program;
 

@@ -1,10 +1,11 @@
-#include "Pupils.h"
-#include "ClassDialog.h"
-#include "PupilDialog.h"
-#include "../data/NameRules.h"
-#include "../platform/Messages.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/Pupils.h"
+#include "pupils/ClassDialog.h"
+#include "pupils/PupilDialog.h"
+#include "data/NameRules.h"
+#include "platform/Messages.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 #include <QApplication>
 
 namespace {

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ResultsScreen.h"
+#include "results/ResultsScreen.h"
 
 class QLineEdit;
 class QListWidget;

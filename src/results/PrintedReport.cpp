@@ -1,4 +1,5 @@
-#include "PrintedReport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/PrintedReport.h"
 #include "data/ResultsFiles.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"

@@ -1,8 +1,9 @@
-#include "PupilResultsWindow.h"
-#include "../data/ResultsFiles.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/PupilResultsWindow.h"
+#include "data/ResultsFiles.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "platform/Look.h"
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>

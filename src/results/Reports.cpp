@@ -1,9 +1,10 @@
-#include "Reports.h"
-#include "PrintedReport.h"
-#include "../platform/Messages.h"
-#include "../pupils/Pupils.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/Reports.h"
+#include "results/PrintedReport.h"
+#include "platform/Messages.h"
+#include "pupils/Pupils.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Clignomot");

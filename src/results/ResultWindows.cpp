@@ -1,11 +1,12 @@
-#include "ResultWindows.h"
-#include "ClassResultsWindow.h"
-#include "PupilResultsWindow.h"
-#include "../data/ResultsDeletion.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
-#include "../platform/Clock.h"
-#include "../platform/Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/ResultWindows.h"
+#include "results/ClassResultsWindow.h"
+#include "results/PupilResultsWindow.h"
+#include "data/ResultsDeletion.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
 
 namespace {
 const QString kConfirmation = QStringLiteral("Confirmation");

@@ -1,7 +1,8 @@
-#include "ResultsScreen.h"
-#include "../shell/MainWindow.h"
-#include "../shell/Program.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/ResultsScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "platform/Look.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>

@@ -1,7 +1,8 @@
-#include "AboutBox.h"
-#include "MainWindow.h"
-#include "Program.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "platform/Look.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,11 @@
-#include "MainWindow.h"
-#include "Program.h"
-#include "../data/DefaultPupil.h"
-#include "../exercises/LevelTable.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
-#include "../platform/Ticker.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include "data/DefaultPupil.h"
+#include "exercises/LevelTable.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+#include "platform/Ticker.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>

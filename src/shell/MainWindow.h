@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "MenuState.h"
+#include "shell/MenuState.h"
 #include <QMainWindow>
 #include <QVector>
 

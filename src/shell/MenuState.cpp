@@ -1,4 +1,5 @@
-#include "MenuState.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/MenuState.h"
 
 void MenuState::startup(bool defaultFilePresent)
 {

@@ -1,9 +1,10 @@
-#include "PasswordDialog.h"
-#include "MainWindow.h"
-#include "PasswordStore.h"
-#include "Program.h"
-#include "../platform/Look.h"
-#include "../platform/Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/PasswordDialog.h"
+#include "shell/MainWindow.h"
+#include "shell/PasswordStore.h"
+#include "shell/Program.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

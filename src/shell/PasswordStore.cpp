@@ -1,5 +1,6 @@
-#include "PasswordStore.h"
-#include "../data/NameRules.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/PasswordStore.h"
+#include "data/NameRules.h"
 #include <sodium.h>
 #include <algorithm>
 #include <QByteArray>

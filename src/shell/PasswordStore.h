@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../data/TextFile.h"
+#include "data/TextFile.h"
 #include <QString>
 
 // The teacher password, kept as a setting: only a salted, slow hash of it is

@@ -1,15 +1,16 @@
-#include "Program.h"
-#include "AboutBox.h"
-#include "MainWindow.h"
-#include "Teacher.h"
-#include "../editor/Editors.h"
-#include "../exercises/EndScreens.h"
-#include "../exercises/ExerciseScreen.h"
-#include "../exercises/LevelTable.h"
-#include "../pupils/Pupils.h"
-#include "../results/Reports.h"
-#include "../results/ResultWindows.h"
-#include "../platform/Look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Program.h"
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "shell/Teacher.h"
+#include "editor/Editors.h"
+#include "exercises/EndScreens.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/LevelTable.h"
+#include "pupils/Pupils.h"
+#include "results/Reports.h"
+#include "results/ResultWindows.h"
+#include "platform/Look.h"
 #include <QApplication>
 
 Program::Program(const Services &services, QObject *parent)

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "../platform/Services.h"
+#include "platform/Services.h"
 #include <QObject>
 #include <QPointer>
 #include <QSet>

@@ -1,10 +1,11 @@
-#include "Teacher.h"
-#include "MainWindow.h"
-#include "PasswordDialog.h"
-#include "PasswordStore.h"
-#include "Program.h"
-#include "../data/NameRules.h"
-#include "../platform/Messages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Teacher.h"
+#include "shell/MainWindow.h"
+#include "shell/PasswordDialog.h"
+#include "shell/PasswordStore.h"
+#include "shell/Program.h"
+#include "data/NameRules.h"
+#include "platform/Messages.h"
 
 namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");

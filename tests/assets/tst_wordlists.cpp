@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten word lists delivered with the program, checked the way a teacher
 // would check them before a lesson: the file is what the program reads, every
 // level's groups follow the level's rule, the French is spelled right, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
 #include "data/ResultsDeletion.h"

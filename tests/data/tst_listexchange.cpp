@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word lists written for a colleague or prepared in a text editor: UTF-8 or
 // Windows-1252 text, one entry per line, a blank line between groups.
 #include "WorkDir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules a level's word list follows, on the delivered lists and on lists
 // with one group or one entry changed the way a teacher might change it.
 #include "data/BoxFit.h"

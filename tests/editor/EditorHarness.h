@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program with doubles, the teacher's access given, and a working folder
 // of its own; helpers to open the editors through the menu and read files.

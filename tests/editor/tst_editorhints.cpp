@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the word editors tell the teacher while a list is typed, on the real
 // windows opened from the menu with the delivered lists: hints that follow
 // the typing, the question before a save that leaves some, and lists taken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor pages without their windows: which lines each page holds, and
 // the size of a level-10 cell against the exercise that shows the sentence.
 #include "editor/EditorLayouts.h"

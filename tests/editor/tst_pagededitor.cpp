@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multi-page editors of levels 5 and 10: the teacher goes from page to
 // page with cmdSuivants, each page storing its own slice of the file.
 #include "EditorHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word editors as the teacher uses them, opened from the main window's
 // menu: what each page shows and where, saving, refusing and quitting.
 #include "EditorHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of every level over many seeded trials: which items reach which
 // box, what is flashed, what is the answer, and the shuffle.
 #include "Doubles.h"

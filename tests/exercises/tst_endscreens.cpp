@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation and closing screens: their animation, their sounds and
 // how the exercise screens show and close them.
 #include "Doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every level played through its own window: its title, its speeds, its
 // points threshold and the level number of its record.
 #include "Doubles.h"

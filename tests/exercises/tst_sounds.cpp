@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two end sounds as built into the program, and the player that plays
 // them on a machine that may have no audio device.
 #include "platform/QtSoundPlayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading printed PDFs back with poppler-utils (pdftotext, pdfinfo, pdffonts),
 // shared by the printer tests.

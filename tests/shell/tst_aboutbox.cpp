@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: its texts, and how Enter, Escape and OK give the main window
 // back.
 #include "Doubles.h"
