@@ -297,17 +297,10 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer)
     Bench::SilentSounds sounds;
     SystemClock clock;
     MtRandomFactory randoms;
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-
-    Program program(services);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr));
     program.start();
-    program.mainWindow()->setClassName(QStringLiteral("CM1"));
-    program.mainWindow()->setPupilName(QStringLiteral("Banc"));
+    program.classroom().setClassName(QStringLiteral("CM1"));
+    program.classroom().setPupilName(QStringLiteral("Banc"));
     program.openExercise(setting->level);
     ExerciseScreen *screen = program.exerciseScreen(setting->level);
     if (!QTest::qWaitForWindowExposed(screen))

@@ -16,6 +16,10 @@
 #include "pupils/Pupils.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
+#include "shell/Teacher.h"
+#include "core/Classroom.h"
+#include "editor/Editors.h"
+#include "results/ResultWindows.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,9 +122,8 @@ int main(int argc, char *argv[])
     doubles.services.messages = &messages;
     Program program(doubles.services);
     program.start();
-    MainWindow *main = program.mainWindow();
-    main->setClassName(QStringLiteral("CM1"));
-    main->setPupilName(QStringLiteral("Anne"));
+    program.classroom().setClassName(QStringLiteral("CM1"));
+    program.classroom().setPupilName(QStringLiteral("Anne"));
     settle();
 
     std::printf("Resident size (MB) after N rounds    %9s %9s %9s %10s\n", "50", "250", "500",
@@ -134,25 +137,24 @@ int main(int argc, char *argv[])
         chooseIn(program.pupils().pupilDialog(), QStringLiteral("Anne"));
     });
     runRounds("password dialog (open, Annuler)", 500, [&] {
-        program.openPasswordDialog();
+        program.teacher().openPasswordDialog();
         click(visibleWindow("frmMotDePasse"), "cmdAnnuler");
     });
     runRounds("about box (open, OK)", 500, [&] {
         program.openAbout();
         click(visibleWindow("frmApropos"), "cmdOK");
     });
-    main->state().rightPassword(false, false);
-    main->applyState();
+    program.classroom().rightPassword();
     runRounds("pupil results (open, close)", 500, [&] {
-        program.openPupilResults();
+        program.resultWindows().openPupilResults();
         closeWindow("frmLecRésElCh");
     });
     runRounds("class results (open, close)", 500, [&] {
-        program.openClassResults();
+        program.resultWindows().openClassResults();
         closeWindow("frmLectRésultElèves");
     });
     runRounds("word editor level 1 (open, close)", 500, [&] {
-        program.openEditor(1);
+        program.editors().openEditor(1);
         closeWindow("frmChange1");
     });
 

@@ -15,6 +15,7 @@
 #include "platform/SystemServices.h"
 #include "pupils/Pupils.h"
 #include "shell/MainWindow.h"
+#include "results/ResultWindows.h"
 #include "shell/Program.h"
 #include <QApplication>
 #include <QDate>
@@ -260,33 +261,27 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-    Program program(services);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr));
     program.start();
-    MainWindow *main = program.mainWindow();
+    Classroom &classroom = program.classroom();
     spin(200);
 
     // 1. The chosen pupil's results: one file of 100,000 records.
     std::printf("\nfrmLecRésElCh, a results file of 100,000 records (%.1f MB)\n",
                 double(TextFile::readAll(ResultRecord::fileName(bigPupil)).size()) / 1e6);
-    main->setClassName(QStringLiteral("CM2"));
-    main->setPupilName(bigPupil);
-    print("open the window", measure(passes, heartbeat, "frmLecRésElCh", [&] { program.openPupilResults(); }));
+    classroom.setClassName(QStringLiteral("CM2"));
+    classroom.setPupilName(bigPupil);
+    print("open the window", measure(passes, heartbeat, "frmLecRésElCh", [&] { program.resultWindows().openPupilResults(); }));
     closeWindow("frmLecRésElCh");
     printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(ResultRecord::fileName(bigPupil)); }));
     printData("ResultsFiles::pupilText", timed([&] { ResultsFiles::pupilText(bigPupil); }));
 
     // 2. All pupils of a class for one level: 200 pupils, 500 records each.
     std::printf("\nfrmLectRésultElèves, 200 pupils x 500 records\n");
-    main->setPupilName(QString());
-    print("open the window", measure(passes, heartbeat, "frmLectRésultElèves", [&] { program.openClassResults(); }));
+    classroom.setPupilName(QString());
+    print("open the window", measure(passes, heartbeat, "frmLectRésultElèves", [&] { program.resultWindows().openClassResults(); }));
     const auto afficher = [&](const char *className, const char *what, bool uniform) {
-        main->setClassName(QString::fromUtf8(className));
+        classroom.setClassName(QString::fromUtf8(className));
         auto *niveau = childOf<QLineEdit>("frmLectRésultElèves", "txtNiveau");
         auto *button = childOf<QPushButton>("frmLectRésultElèves", "cmdAfficher");
         auto *effacer = childOf<QPushButton>("frmLectRésultElèves", "cmdEffacer");
@@ -316,8 +311,8 @@ int main(int argc, char *argv[])
 
     // 3. The pupil dialog over 2,000 names.
     std::printf("\nfrmEntréeChoixElève, a class of 2,000 pupils\n");
-    main->setClassName(QStringLiteral("Grande"));
-    main->setPupilName(QString());
+    classroom.setClassName(QStringLiteral("Grande"));
+    classroom.setPupilName(QString());
     print("open the dialog (first time: the ten exercise screens are made)",
           measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
     const auto dialogChild = [&](const char *name) { return childOf<QWidget>("frmEntréeChoixElève", name); };
@@ -334,7 +329,7 @@ int main(int argc, char *argv[])
               }));
     }
     spin(100);
-    main->setPupilName(QString());
+    classroom.setPupilName(QString());
     print("open the dialog again", measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
     if (auto *box = qobject_cast<QLineEdit *>(dialogChild("Combo1"))) {
         box->setText(pupilName("prénom", 2000));
@@ -347,9 +342,9 @@ int main(int argc, char *argv[])
 
     // 4. Deleting the results of a class of 200 pupils.
     std::printf("\nDeleting the results of all pupils of a class of 200 (500 records each)\n");
-    main->setClassName(QStringLiteral("CM2"));
-    main->setPupilName(QString());
-    print("mnuSuppRésultatsElèves, confirmed", measure(passes, heartbeat, "frmDébut", [&] { program.deleteClassResults(); }));
+    classroom.setClassName(QStringLiteral("CM2"));
+    classroom.setPupilName(QString());
+    print("mnuSuppRésultatsElèves, confirmed", measure(passes, heartbeat, "frmDébut", [&] { program.resultWindows().deleteClassResults(); }));
     printData("ResultsDeletion::deleteClass (the other class of 200)",
               timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B"), clock.now()); }));
     std::printf("\n(load average %s)\n", qPrintable(Bench::loadAverage()));

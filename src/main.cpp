@@ -40,20 +40,10 @@ int main(int argc, char *argv[])
     QtFileChooser files;
     Speller speller;
 
-    Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.tickers = &tickers;
-    services.sounds = &sounds;
-    services.printer = &printer;
-    services.files = &files;
-    services.speller = &speller;
-
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(services);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &files, &speller));
     program.start();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/BoxFit.h"
 #include "exercises/LevelTable.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <cmath>
 

@@ -11,6 +11,9 @@ namespace NameRules {
 // The settings file of the program; no class or pupil name can produce it.
 inline const char *settingsFileName() { return "Clignomot.ini"; }
 
+// What the teacher is told when a class is needed and none is chosen.
+inline QString noClassMessage() { return QStringLiteral("Vous n'avez pas choisi la classe !"); }
+
 // An empty text when the name can be used, else a sentence saying why not.
 QString classNameProblem(const QString &name);
 QString pupilNameProblem(const QString &name);

@@ -21,9 +21,9 @@ QStringList EditorLines::boxTexts() const
     return m_lines.mid(m_page.firstLine, m_page.boxCount());
 }
 
-void EditorLines::replace(const QStringList &lines)
+void EditorLines::replace(const QStringList &lines, int fromLine)
 {
-    for (int i = 0; i < m_lines.size(); ++i)
+    for (int i = fromLine; i < m_lines.size(); ++i)
         m_lines[i] = lines.value(i);
 }
 

@@ -3,13 +3,15 @@
 #include "editor/EditorLayouts.h"
 #include "editor/PagedWordEditor.h"
 #include "editor/WordEditor.h"
-#include "shell/Program.h"
 
-Editors::Editors(Program &program) : m_program(program) {}
+Editors::Editors(Classroom &classroom, const Services &services)
+    : m_classroom(classroom), m_services(services)
+{
+}
 
 Editors::~Editors()
 {
-    // The windows refer to the program, which is going away with us.
+    // The windows refer to the classroom, which is going away with us.
     for (auto &window : m_open)
         delete window.data();
 }
@@ -34,13 +36,20 @@ void Editors::openPage(const EditorPage &page)
         slot->close();
         slot = nullptr;
     }
-    WordEditor *editor = page.paged() ? new PagedWordEditor(page, m_program)
-                                      : new WordEditor(page, m_program);
+    WordEditor *editor = nullptr;
+    if (page.paged()) {
+        auto *paged = new PagedWordEditor(page, m_classroom, m_services);
+        QObject::connect(paged, &PagedWordEditor::nextPageAsked, paged,
+                         [this](const EditorPage &next) { openPage(next); });
+        editor = paged;
+    } else {
+        editor = new WordEditor(page, m_classroom, m_services);
+    }
     slot = editor;
     // A list imported on one page fills the pages that open after it.
     auto &imported = m_imported.at(static_cast<size_t>(page.level - 1));
     if (imported)
-        editor->showImportedList(*imported);
+        editor->showImportedList(*imported, page.firstLine);
     QObject::connect(editor, &WordEditor::listImported, editor,
                      [&imported](const QStringList &lines) { imported = lines; });
     editor->show();

@@ -5,7 +5,8 @@
 #include <array>
 #include <optional>
 
-class Program;
+class Classroom;
+struct Services;
 class WordEditor;
 struct EditorPage;
 
@@ -15,7 +16,7 @@ struct EditorPage;
 class Editors
 {
 public:
-    explicit Editors(Program &program);
+    Editors(Classroom &classroom, const Services &services);
     ~Editors();
 
     // The menu entry of a level: opens the editor on its first page, or
@@ -29,7 +30,8 @@ public:
     WordEditor *window(int level) const;
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    const Services &m_services;
     std::array<QPointer<WordEditor>, 10> m_open;
     // Per level, the list last imported in its editor, until it opens afresh.
     std::array<std::optional<QStringList>, 10> m_imported;

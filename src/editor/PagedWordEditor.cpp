@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/PagedWordEditor.h"
-#include "editor/Editors.h"
-#include "platform/Look.h"
-#include "shell/Program.h"
+#include "widgets/Look.h"
 #include <QPushButton>
 
-PagedWordEditor::PagedWordEditor(const EditorPage &page, Program &program)
-    : WordEditor(page, program)
+PagedWordEditor::PagedWordEditor(const EditorPage &page, Classroom &classroom, const Services &services)
+    : WordEditor(page, classroom, services)
 {
     if (page.last())
         return;
@@ -21,7 +19,7 @@ PagedWordEditor::PagedWordEditor(const EditorPage &page, Program &program)
 void PagedWordEditor::next()
 {
     // The next page reads the file as it opens, so it starts from what this
-    // page has just stored; it closes this page.
+    // page has just stored.
     if (store())
-        m_program.editors().openPage(EditorLayouts::page(m_page.level, m_page.page + 1));
+        emit nextPageAsked(EditorLayouts::page(m_page.level, m_page.page + 1));
 }

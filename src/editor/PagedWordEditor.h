@@ -12,7 +12,11 @@ class PagedWordEditor : public WordEditor
 {
     Q_OBJECT
 public:
-    PagedWordEditor(const EditorPage &page, Program &program);
+    PagedWordEditor(const EditorPage &page, Classroom &classroom, const Services &services);
+
+signals:
+    // This page is stored: the next one opens, and this one closes.
+    void nextPageAsked(const EditorPage &page);
 
 private:
     void next();

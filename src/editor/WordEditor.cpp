@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/WordEditor.h"
-#include "editor/Editors.h"
 #include "editor/WordBox.h"
 #include "data/ListExchange.h"
 #include "data/TextFile.h"
 #include "platform/FileChooser.h"
-#include "platform/Look.h"
-#include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Ticker.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "widgets/Look.h"
+#include "platform/Messages.h"
+#include "core/Classroom.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +30,9 @@ constexpr int kMinWidth = 600;
 constexpr int kIdleMs = 400;
 } // namespace
 
-WordEditor::WordEditor(const EditorPage &page, Program &program)
-    : m_program(program), m_page(page), m_lines(page)
+WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, const Services &services)
+    : m_classroom(classroom), m_services(services), m_messages(*services.messages), m_page(page),
+      m_lines(page)
 {
     setObjectName(QString::fromUtf8(page.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,7 +40,7 @@ WordEditor::WordEditor(const EditorPage &page, Program &program)
     Look::background(this, kWindow);
     buildControls();
 
-    m_idle = m_program.services().tickers->create(this);
+    m_idle = m_services.tickers->create(this);
     connect(m_idle, &Ticker::timeout, this, [this] {
         m_idle->stop();
         refreshHints();
@@ -60,9 +59,9 @@ WordEditor::WordEditor(const EditorPage &page, Program &program)
     Look::centre(this);
 }
 
-void WordEditor::showImportedList(const QStringList &lines)
+void WordEditor::showImportedList(const QStringList &lines, int fromLine)
 {
-    m_lines.replace(lines);
+    m_lines.replace(lines, fromLine);
     showLines();
 }
 
@@ -85,7 +84,7 @@ QStringList WordEditor::currentList() const
 void WordEditor::refreshHints()
 {
     m_idle->stop();
-    m_hints = ListHints::compute(m_page.level, currentList(), m_program.services().speller);
+    m_hints = ListHints::compute(m_page.level, currentList(), m_services.speller);
     for (int i = 0; i < m_boxes.size(); ++i)
         m_boxes[i]->showHint(m_hints.at(m_page.firstLine + i));
 }
@@ -167,6 +166,8 @@ void WordEditor::buildControls()
 // In the corners of the buttons' row, away from the buttons that store.
 void WordEditor::placeExchangeButtons(int width)
 {
+    if (!m_services.files)
+        return;
     const QFont font = Look::times(12, true);
     m_importer = new QPushButton(QStringLiteral("Importer…"), this);
     m_importer->setObjectName(QStringLiteral("cmdImporter"));
@@ -192,7 +193,7 @@ void WordEditor::placeExchangeButtons(int width)
 
 void WordEditor::importList()
 {
-    const QString name = m_program.services().files->openFile(this, QStringLiteral("Importer une liste"));
+    const QString name = m_services.files->openFile(this, QStringLiteral("Importer une liste"));
     if (name.isEmpty())
         return;
     const ListExchange::Import import = ListExchange::read(m_page.level, TextFile::readRaw(name));
@@ -201,19 +202,18 @@ void WordEditor::importList()
     emit listImported(import.entries);
     const QString report = ListExchange::report(import);
     if (!report.isEmpty())
-        m_program.services().messages->notice(this, QStringLiteral("Importer une liste"), report);
+        m_messages.notice(this, QStringLiteral("Importer une liste"), report);
 }
 
 void WordEditor::exportList()
 {
-    const QString name = m_program.services().files->saveFile(
+    const QString name = m_services.files->saveFile(
         this, QStringLiteral("Exporter la liste"), QStringLiteral("Niveau%1.txt").arg(m_page.level));
     if (name.isEmpty())
         return;
     if (TextFile::rewriteRaw(name, ListExchange::write(m_page.level, currentList())) !=
         TextFile::WriteStatus::Ok)
-        m_program.services().messages->error(
-            this, QStringLiteral("La liste n'a pas pu être écrite dans « %1 ».").arg(name));
+        m_messages.error(this, QStringLiteral("La liste n'a pas pu être écrite dans « %1 ».").arg(name));
 }
 
 int WordEditor::placeBoxes(int top)
@@ -257,7 +257,7 @@ int WordEditor::placeBoxes(int top)
     const QFont font = Look::times(m_page.boxFontPt, true);
     for (int i = 0; i < m_page.boxCount(); ++i) {
         const EditorLayouts::Place p = EditorLayouts::place(m_page, i);
-        auto *box = new WordBox(m_program.services().speller, this);
+        auto *box = new WordBox(m_services.speller, this);
         box->setObjectName(QStringLiteral("Mot%1").arg(i));
         box->setFont(font);
         box->setPalette(palette);
@@ -287,7 +287,7 @@ bool WordEditor::store()
     QStringList texts;
     for (const WordBox *box : std::as_const(m_boxes))
         texts.append(box->text());
-    Messages &messages = *m_program.services().messages;
+    Messages &messages = m_messages;
     // Hints never stop a save, but the teacher hears of them once. A store
     // that an empty box will refuse asks nothing.
     if (!(m_page.refusesEmpty && texts.contains(QString()))) {
@@ -322,16 +322,14 @@ void WordEditor::save()
     // A window saves once: what would be typed now could never be kept.
     for (QLineEdit *box : std::as_const(m_boxes))
         box->setReadOnly(true);
-    m_importer->setEnabled(false);
+    if (m_importer)
+        m_importer->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_quitter->setEnabled(true);
 }
 
 void WordEditor::quit()
 {
-    if (MainWindow *main = m_program.mainWindow()) {
-        main->state().editorQuit();
-        main->applyState();
-    }
+    m_classroom.editorQuit();
     close();
 }

@@ -5,9 +5,10 @@
 #include <QVector>
 #include <QWidget>
 
-class Program;
+class Classroom;
+class Messages;
+struct Services;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class Ticker;
 class WordBox;
@@ -26,15 +27,17 @@ class WordEditor : public QWidget
 {
     Q_OBJECT
 public:
-    WordEditor(const EditorPage &page, Program &program);
+    WordEditor(const EditorPage &page, Classroom &classroom, const Services &services);
     ~WordEditor() override;
 
     const EditorPage &page() const { return m_page; }
     // Saved: the file was written and cmdQuitter is the way out.
     bool saved() const { return m_saved; }
 
-    // A whole list in place of the lines read, as after an import here.
-    void showImportedList(const QStringList &lines);
+    // An imported list in place of the lines read, from a line on: the
+    // whole list for an import here; from the page's first line for one
+    // made on an earlier page, whose stores are in the file now.
+    void showImportedList(const QStringList &lines, int fromLine = 0);
 
 signals:
     // The teacher imported a list into the boxes (not stored yet).
@@ -49,7 +52,9 @@ protected:
     // The whole list as it stands on screen.
     QStringList currentList() const;
 
-    Program &m_program;
+    Classroom &m_classroom;
+    const Services &m_services;
+    Messages &m_messages;
     const EditorPage &m_page;
     // Where the buttons go, below the boxes.
     int m_buttonsTop = 0;

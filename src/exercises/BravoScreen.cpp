@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/BravoScreen.h"
 #include "exercises/EndScreens.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include "platform/Ticker.h"
-#include "shell/Program.h"
+#include "platform/Services.h"
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -21,9 +21,8 @@ struct FrameLook
 };
 } // namespace
 
-BravoScreen::BravoScreen(Program &program)
-    : m_program(program),
-      m_timer1(program.services().tickers->create(this))
+BravoScreen::BravoScreen(const Services &services, const Classroom &classroom)
+    : m_services(services), m_classroom(classroom), m_timer1(services.tickers->create(this))
 {
     EndScreens::makeEndWindow(this, "frmBravo", QStringLiteral("Bravo !"), Look::twips(7545),
                               Look::twips(4065));
@@ -70,7 +69,7 @@ void BravoScreen::open()
     m_topsLigne = 0;
     m_timer1->start(kTickMs);
     m_label1->hide();
-    EndScreens::playIfWanted(m_program, SoundPlayer::Sound::Bravo);
+    EndScreens::playIfWanted(m_services, m_classroom, SoundPlayer::Sound::Bravo);
     for (QFrame *frame : m_lignes)
         frame->hide();
     Look::centre(this);

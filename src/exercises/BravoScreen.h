@@ -2,7 +2,8 @@
 #pragma once
 #include <QWidget>
 
-class Program;
+class Classroom;
+struct Services;
 class QFrame;
 class QLabel;
 class Ticker;
@@ -14,7 +15,7 @@ class BravoScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BravoScreen(Program &program);
+    BravoScreen(const Services &services, const Classroom &classroom);
 
     // The load step, run only when the screen is not shown already.
     void open();
@@ -26,7 +27,8 @@ protected:
 private:
     void tick();
 
-    Program &m_program;
+    const Services &m_services;
+    const Classroom &m_classroom;
     Ticker *m_timer1;
     qint16 m_topsLigne = 0;
     QFrame *m_lignes[6] = {};

@@ -2,23 +2,26 @@
 #include "exercises/EndScreens.h"
 #include "exercises/BravoScreen.h"
 #include "exercises/FinScreen.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
 
-EndScreens::EndScreens(Program &program) : m_program(program) {}
+EndScreens::EndScreens(const Services &services, const Classroom &classroom)
+    : m_services(services), m_classroom(classroom)
+{
+}
 EndScreens::~EndScreens() = default;
 
 BravoScreen &EndScreens::bravo()
 {
     if (!m_bravo)
-        m_bravo = std::make_unique<BravoScreen>(m_program);
+        m_bravo = std::make_unique<BravoScreen>(m_services, m_classroom);
     return *m_bravo;
 }
 
 FinScreen &EndScreens::fin()
 {
     if (!m_fin)
-        m_fin = std::make_unique<FinScreen>(m_program);
+        m_fin = std::make_unique<FinScreen>(m_services, m_classroom);
     return *m_fin;
 }
 
@@ -49,10 +52,10 @@ void EndScreens::makeEndWindow(QWidget *window, const char *name, const QString 
     window->setFixedSize(width, height);
 }
 
-void EndScreens::playIfWanted(Program &program, SoundPlayer::Sound sound)
+void EndScreens::playIfWanted(const Services &services, const Classroom &classroom,
+                              SoundPlayer::Sound sound)
 {
-    const MainWindow *main = program.mainWindow();
-    SoundPlayer *player = program.services().sounds;
-    if (main && main->soundsOn() && player)
+    SoundPlayer *player = services.sounds;
+    if (classroom.soundsOn() && player)
         player->play(sound);
 }

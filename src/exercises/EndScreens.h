@@ -6,7 +6,8 @@
 
 class BravoScreen;
 class FinScreen;
-class Program;
+class Classroom;
+struct Services;
 class QWidget;
 
 // frmBravo and frmFin, one of each for the whole program, shown and closed
@@ -16,7 +17,7 @@ class QWidget;
 class EndScreens
 {
 public:
-    explicit EndScreens(Program &program);
+    EndScreens(const Services &services, const Classroom &classroom);
     ~EndScreens();
 
     void show(bool bravo);
@@ -30,11 +31,13 @@ public:
     // the keyboard from the exercise screen and has no task-bar entry.
     static void makeEndWindow(QWidget *window, const char *name, const QString &title,
                               int width, int height);
-    // Plays the sound when the main window's sound switch is on.
-    static void playIfWanted(Program &program, SoundPlayer::Sound sound);
+    // Plays the sound when the classroom's sound switch is on.
+    static void playIfWanted(const Services &services, const Classroom &classroom,
+                             SoundPlayer::Sound sound);
 
 private:
-    Program &m_program;
+    const Services &m_services;
+    const Classroom &m_classroom;
     std::unique_ptr<BravoScreen> m_bravo;
     std::unique_ptr<FinScreen> m_fin;
 };

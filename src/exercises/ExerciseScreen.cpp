@@ -2,12 +2,13 @@
 #include "exercises/ExerciseScreen.h"
 #include "data/ResultRecord.h"
 #include "data/ResultsFiles.h"
-#include "platform/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 #include "platform/Clock.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include "platform/Messages.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
+#include "widgets/Navigator.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -20,18 +21,6 @@ const QColor kGreen(0, 255, 0);
 constexpr int kWidth = 792;  // 11880 twips
 constexpr int kHeight = 577; // 8655 twips
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                  const QFont &font, const QColor &fg, const QColor &bg, bool border)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    Look::paint(label, fg, bg, border);
-    return label;
-}
-
 QString frameStyle(TrialEngine::Frame frame)
 {
     const char *colour = frame == TrialEngine::Frame::Green ? "#00FF00"
@@ -41,11 +30,14 @@ QString frameStyle(TrialEngine::Frame frame)
 }
 } // namespace
 
-ExerciseScreen::ExerciseScreen(const Level &level, Program &program)
+ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Classroom &classroom,
+                               Navigator &navigator)
     : m_level(level),
-      m_program(program),
-      m_random(program.services().randoms->create()),
-      m_engine(new TrialEngine(level, *program.services().tickers, *m_random, this))
+      m_services(services),
+      m_classroom(classroom),
+      m_navigator(navigator),
+      m_random(services.randoms->create()),
+      m_engine(new TrialEngine(level, *services.tickers, *m_random, this))
 {
     setObjectName(QString::fromUtf8(level.screenName));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -58,8 +50,12 @@ ExerciseScreen::ExerciseScreen(const Level &level, Program &program)
     connect(m_engine, &TrialEngine::flashShown, this, &ExerciseScreen::showFlash);
     connect(m_engine, &TrialEngine::candidatesShown, this, &ExerciseScreen::showCandidates);
     connect(m_engine, &TrialEngine::finished, this, &ExerciseScreen::record);
-    connect(m_engine, &TrialEngine::showEndScreen, &m_program, &Program::showEndScreen);
-    connect(m_engine, &TrialEngine::closeEndScreen, &m_program, &Program::closeEndScreen);
+    // A pupil confirmed in the pupil dialog takes the screen, and while the
+    // dialog is open the screen waits for that pupil.
+    connect(&m_classroom, &Classroom::pupilConfirmed, m_nomEleve, &QLabel::setText);
+    connect(&m_classroom, &Classroom::choosingPupilChanged, this,
+            [this](bool choosing) { setEnabled(!choosing); });
+    setEnabled(!m_classroom.choosingPupil());
 
     // The load step.
     m_random->seedFromClock();
@@ -75,10 +71,10 @@ void ExerciseScreen::buildControls()
 {
     const QColor grey(0xE0, 0xE0, 0xE0);
     const QColor cyan(0xC0, 0xFF, 0xFF);
-    makeLabel(this, "lblTitre", QStringLiteral(" CLIGNOMOT "), {10, 8, 312, 58}, Look::times(36),
-              QColor(0xFF, 0, 0), grey, true);
-    makeLabel(this, "lblNiveau", m_level.niveauText(), {kWidth - 10 - 236, 8, 236, 58},
-              Look::times(36), Qt::black, QColor(0xFF, 0xFF, 0x80), true);
+    Look::label(this, "lblTitre", QStringLiteral(" CLIGNOMOT "), {10, 8, 312, 58},
+                Look::times(36), QColor(0xFF, 0, 0), grey, true);
+    Look::label(this, "lblNiveau", m_level.niveauText(), {kWidth - 10 - 236, 8, 236, 58},
+                Look::times(36), Qt::black, QColor(0xFF, 0xFF, 0x80), true);
 
     const int refW = Look::twips(m_level.refWidth);
     const int refH = Look::twips(m_level.refHeight);
@@ -87,14 +83,14 @@ void ExerciseScreen::buildControls()
     m_shape1->setObjectName(QStringLiteral("Shape1"));
     m_shape1->setGeometry(ref.adjusted(-6, -6, 6, 6));
     m_shape1->setStyleSheet(QStringLiteral("border: 6px solid #800080;"));
-    m_motDep = makeLabel(this, "lblMotDép", QString(), ref, Look::times(m_level.refFontPt, true),
-                         Qt::black, QColor(0xFF, 0xFF, 0xC0), true);
+    m_motDep = Look::label(this, "lblMotDép", QString(), ref, Look::times(m_level.refFontPt, true),
+                           Qt::black, QColor(0xFF, 0xFF, 0xC0), true);
 
-    m_consDep = makeLabel(this, "lblConsDép",
-                          QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence "
-                                         "(rapide ou très rapide), puis cliquez sur commencer."),
-                          {70, 150, kWidth - 140, 110}, Look::times(21.75, true),
-                          QColor(0x80, 0, 0x80), cyan, false);
+    m_consDep = Look::label(this, "lblConsDép",
+                            QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence "
+                                           "(rapide ou très rapide), puis cliquez sur commencer."),
+                            {70, 150, kWidth - 140, 110}, Look::times(21.75, true),
+                            QColor(0x80, 0, 0x80), cyan, false);
     m_consDep->setWordWrap(true);
 
     const QString speeds[2] = {QStringLiteral("rapide"), QStringLiteral("très rapide")};
@@ -123,14 +119,14 @@ void ExerciseScreen::buildControls()
     placeBoxes();
 
     const QFont small = Look::times(12, true, true);
-    m_essais = makeLabel(this, "lblEssais", QStringLiteral("Nombre d'essais sur 20"),
-                         {10, 462, 180, 26}, small, QColor(0, 0, 0xFF), cyan, false);
-    m_nbEssais = makeLabel(this, "lblNbEssais", QString(), {196, 456, 60, 38}, Look::times(24),
-                           Qt::black, grey, true);
-    m_score = makeLabel(this, "lblScore", QStringLiteral("Score sur 100"), {556, 462, 130, 26},
-                        small, QColor(0xC0, 0, 0xC0), cyan, false);
-    m_nbPoints = makeLabel(this, "lblNbPoints", QString(), {692, 456, 90, 38}, Look::times(24),
-                           Qt::black, grey, true);
+    m_essais = Look::label(this, "lblEssais", QStringLiteral("Nombre d'essais sur 20"),
+                           {10, 462, 180, 26}, small, QColor(0, 0, 0xFF), cyan, false);
+    m_nbEssais = Look::label(this, "lblNbEssais", QString(), {196, 456, 60, 38}, Look::times(24),
+                             Qt::black, grey, true);
+    m_score = Look::label(this, "lblScore", QStringLiteral("Score sur 100"), {556, 462, 130, 26},
+                          small, QColor(0xC0, 0, 0xC0), cyan, false);
+    m_nbPoints = Look::label(this, "lblNbPoints", QString(), {692, 456, 90, 38}, Look::times(24),
+                             Qt::black, grey, true);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
@@ -138,11 +134,11 @@ void ExerciseScreen::buildControls()
     m_progress->setTextVisible(false);
     m_progress->setGeometry(10, 542, 270, 24);
 
-    m_nomEleve = makeLabel(this, "lblNomElève", QString(), {10, 500, 270, 36},
-                           Look::times(18.75, true), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xFF),
-                           true);
-    m_classe = makeLabel(this, "lblClasse", QString(), {612, 500, 170, 36}, Look::times(18.75, true),
-                         Qt::black, QColor(0xFF, 0xE0, 0xC0), true);
+    m_nomEleve
+        = Look::label(this, "lblNomElève", QString(), {10, 500, 270, 36},
+                      Look::times(18.75, true), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xFF), true);
+    m_classe = Look::label(this, "lblClasse", QString(), {612, 500, 170, 36},
+                           Look::times(18.75, true), Qt::black, QColor(0xFF, 0xE0, 0xC0), true);
 
     m_fermer = new QPushButton(QStringLiteral("&Fermer"), this);
     m_fermer->setObjectName(QStringLiteral("cmdFermer"));
@@ -221,25 +217,20 @@ QString ExerciseScreen::pupilName() const
     return m_nomEleve->text();
 }
 
-void ExerciseScreen::setPupilName(const QString &name)
-{
-    m_nomEleve->setText(name);
-}
-
 bool ExerciseScreen::hasPupil()
 {
     // A score needs a name to be kept under: without one nothing starts.
     if (!pupilName().isEmpty())
         return true;
-    m_program.services().messages->error(
+    m_services.messages->error(
         this, QStringLiteral("Choisis d'abord ta classe, puis ton nom, dans la fenêtre principale."));
     return false;
 }
 
 void ExerciseScreen::copyNames()
 {
-    m_classe->setText(m_program.mainWindow()->className());
-    m_nomEleve->setText(m_program.mainWindow()->pupilName());
+    m_classe->setText(m_classroom.className());
+    m_nomEleve->setText(m_classroom.pupilName());
 }
 
 void ExerciseScreen::render()
@@ -310,19 +301,19 @@ void ExerciseScreen::record(int points)
     // A name from an old default pupil file could point outside the working
     // folder or at one of the program's own files: such a name gets no record.
     if (!ResultsFiles::resultsFile(pupilName())) {
-        m_program.services().messages->error(
+        m_services.messages->error(
             this, QStringLiteral("Le résultat n'a pas été enregistré : le nom « %1 » ne peut pas "
                                  "servir de nom de fichier.")
                       .arg(pupilName()));
         return;
     }
     const auto status = ResultRecord::append(pupilName(), m_level.recordLevel(), points,
-                                             m_program.services().clock->today(), m_engine->speed());
+                                             m_services.clock->today(), m_engine->speed());
     if (status == TextFile::WriteStatus::Ok) {
-        m_program.resultRecorded();
+        m_classroom.resultRecorded();
         return;
     }
-    m_program.services().messages->error(
+    m_services.messages->error(
         this, QStringLiteral("Le résultat n'a pas pu être enregistré dans le fichier « %1 ».")
                   .arg(ResultRecord::fileName(pupilName())));
 }
@@ -332,21 +323,15 @@ void ExerciseScreen::otherPupil()
     m_engine->otherPupil();
     m_nomEleve->clear();
     // The pupil list belongs to a class: without one, the class comes first.
-    if (m_program.mainWindow()->className().isEmpty())
-        m_program.openClassDialog();
+    if (m_classroom.className().isEmpty())
+        m_navigator.openClassDialog();
     else
-        m_program.openPupilDialog();
+        m_navigator.openPupilDialog();
 }
 
 void ExerciseScreen::loadWords()
 {
     m_engine->table().load(WordListFile::name(m_level.number));
-}
-
-void ExerciseScreen::showEvent(QShowEvent *event)
-{
-    m_wasShown = true;
-    QWidget::showEvent(event);
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent *event)

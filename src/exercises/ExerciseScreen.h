@@ -7,7 +7,9 @@
 #include <memory>
 
 class ClickLabel;
-class Program;
+class Classroom;
+class Navigator;
+struct Services;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -20,21 +22,16 @@ class ExerciseScreen : public QWidget
 {
     Q_OBJECT
 public:
-    ExerciseScreen(const Level &level, Program &program);
+    ExerciseScreen(const Level &level, const Services &services, Classroom &classroom,
+                   Navigator &navigator);
     ~ExerciseScreen() override;
 
     TrialEngine &engine() { return *m_engine; }
     // The pupil whose results file receives the record.
     QString pupilName() const;
-    void setPupilName(const QString &name);
-    // Reads the level's word list into the table (the load step does it).
-    void loadWords();
-    // True once the screen has been on screen.
-    bool wasShown() const { return m_wasShown; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -43,13 +40,16 @@ private:
     void showFlash();
     void showCandidates();
     void copyNames();
+    void loadWords();
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
     void otherPupil();
 
     const Level &m_level;
-    Program &m_program;
+    const Services &m_services;
+    Classroom &m_classroom;
+    Navigator &m_navigator;
     std::unique_ptr<Random> m_random;
     TrialEngine *m_engine;
 
@@ -73,5 +73,4 @@ private:
     QPushButton *m_recommencer = nullptr;
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
-    bool m_wasShown = false;
 };

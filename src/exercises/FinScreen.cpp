@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/FinScreen.h"
 #include "exercises/EndScreens.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
+#include "platform/Services.h"
 #include <QLabel>
 
-FinScreen::FinScreen(Program &program) : m_program(program)
+FinScreen::FinScreen(const Services &services, const Classroom &classroom)
+    : m_services(services), m_classroom(classroom)
 {
     EndScreens::makeEndWindow(this, "frmFin", QStringLiteral("Fin"), Look::twips(1830),
                               Look::twips(1215));
@@ -22,7 +24,7 @@ void FinScreen::open()
 {
     if (isVisible())
         return;
-    EndScreens::playIfWanted(m_program, SoundPlayer::Sound::Fin);
+    EndScreens::playIfWanted(m_services, m_classroom, SoundPlayer::Sound::Fin);
     Look::centre(this);
     show();
 }

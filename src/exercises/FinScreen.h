@@ -2,7 +2,8 @@
 #pragma once
 #include <QWidget>
 
-class Program;
+class Classroom;
+struct Services;
 
 // frmFin, the closing screen after a score of 89 or less: "Fin" in a small
 // green window, with its own sound when sounds are on.
@@ -10,11 +11,12 @@ class FinScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FinScreen(Program &program);
+    FinScreen(const Services &services, const Classroom &classroom);
 
     // The load step, run only when the screen is not shown already.
     void open();
 
 private:
-    Program &m_program;
+    const Services &m_services;
+    const Classroom &m_classroom;
 };

@@ -11,6 +11,11 @@ const char *QtSoundPlayer::resource(Sound sound)
     return sound == Sound::Bravo ? ":/sounds/bravo.wav" : ":/sounds/fin.wav";
 }
 
+const QSoundEffect *QtSoundPlayer::effect(Sound sound) const
+{
+    return m_effects[sound == Sound::Bravo ? 0 : 1].get();
+}
+
 void QtSoundPlayer::play(Sound sound)
 {
     auto &effect = m_effects[sound == Sound::Bravo ? 0 : 1];

@@ -18,6 +18,8 @@ public:
 
     // Where each sound is kept among the resources.
     static const char *resource(Sound sound);
+    // The effect that plays a sound, null until the sound is first asked for.
+    const QSoundEffect *effect(Sound sound) const;
 
 private:
     // Made on first use, so that a program whose sounds stay off never

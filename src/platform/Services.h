@@ -22,9 +22,20 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+    // The word editors' file dialogs (Importer…, Exporter…); none hides them.
     FileChooser *files = nullptr;
     // French spelling for the word editors; none means no spelling hints.
     Speller *speller = nullptr;
+
+    // Every service at once: the program, the benchmarks and the tests wire
+    // them here, so that none is forgotten. A program without a printer,
+    // file dialogs or a dictionary passes none.
+    static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
+                         SoundPlayer &sounds, TickerFactory &tickers, Printer *printer,
+                         FileChooser *files, Speller *speller)
+    {
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer, files, speller};
+    }
 };
 
 // Each exercise screen owns its own generator.

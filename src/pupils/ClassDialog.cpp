@@ -2,8 +2,8 @@
 #include "pupils/ClassDialog.h"
 #include "data/NameLists.h"
 #include "data/NameRules.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()
@@ -32,10 +32,12 @@ const NameDialogTexts &texts()
 }
 } // namespace
 
-ClassDialog::ClassDialog(Program &program)
-    : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
+ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : NameDialog(texts(), messages, navigator.mainWindow()),
+      m_classroom(classroom),
+      m_navigator(navigator)
 {
-    m_program.holdMainWindow(this);
+    m_navigator.holdMainWindow(this);
     setEntries(NameLists::ChargerClasses());
     if (const QString problem = TextFile::problem(NameLists::classListFile()); !problem.isEmpty())
         showError(problem);
@@ -49,11 +51,11 @@ bool ClassDialog::confirm(const QString &name)
                       .arg(NameLists::classListFile()));
         return false;
     }
-    m_program.mainWindow()->setClassName(name);
+    m_classroom.setClassName(name);
     return true;
 }
 
 void ClassDialog::release()
 {
-    m_program.releaseMainWindow(this);
+    m_navigator.releaseMainWindow(this);
 }

@@ -2,7 +2,8 @@
 #pragma once
 #include "pupils/NameDialog.h"
 
-class Program;
+class Classroom;
+class Navigator;
 
 // frmEntréeChoixClasse: registers and chooses the class. Its OK saves
 // CLASSES.txt and makes the class the current one of the main window.
@@ -10,12 +11,13 @@ class ClassDialog : public NameDialog
 {
     Q_OBJECT
 public:
-    explicit ClassDialog(Program &program);
+    ClassDialog(Classroom &classroom, Messages &messages, Navigator &navigator);
 
 protected:
     bool confirm(const QString &name) override;
     void release() override;
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    Navigator &m_navigator;
 };

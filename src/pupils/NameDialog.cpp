@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/NameDialog.h"
 #include "data/NameLists.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include "platform/Messages.h"
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,17 +17,11 @@ const QColor kDarkRed(192, 0, 0);
 constexpr int kWidth = 560;
 constexpr int kHeight = 372;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                  const QColor &colour, Qt::Alignment alignment)
+// The dialogs' texts are long and plain.
+QLabel *wrapped(QLabel *label)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
     label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setFont(Look::times(12, true));
-    Look::paint(label, colour, kLightGreen);
     return label;
 }
 
@@ -61,10 +55,10 @@ NameDialog::NameDialog(const NameDialogTexts &texts, Messages &messages, QWidget
 
 void NameDialog::buildControls(const NameDialogTexts &texts)
 {
-    makeLabel(this, "Label1", texts.instructions, {12, 6, kWidth - 24, 76}, kPurple,
-              Qt::AlignCenter);
-    makeLabel(this, "Label3", texts.listHint, {12, 90, 156, 150}, kPurple,
-              Qt::AlignLeft | Qt::AlignTop);
+    wrapped(Look::label(this, "Label1", texts.instructions, { 12, 6, kWidth - 24, 76 },
+                        Look::times(12, true), kPurple, kLightGreen, false, Qt::AlignCenter));
+    wrapped(Look::label(this, "Label3", texts.listHint, { 12, 90, 156, 150 }, Look::times(12, true),
+                        kPurple, kLightGreen, false, Qt::AlignLeft | Qt::AlignTop));
 
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("Combo1"));
@@ -84,8 +78,9 @@ void NameDialog::buildControls(const NameDialogTexts &texts)
                       QStringLiteral("Clique ici pour retourner au jeu."));
     nouveau->setDefault(true);
 
-    makeLabel(this, "Label4", QStringLiteral("Cliquez enfin sur OK."), {12, 330, kWidth - 24, 30},
-              kDarkRed, Qt::AlignCenter);
+    wrapped(Look::label(this, "Label4", QStringLiteral("Cliquez enfin sur OK."),
+                        { 12, 330, kWidth - 24, 30 }, Look::times(12, true), kDarkRed, kLightGreen,
+                        false, Qt::AlignCenter));
 
     setTabOrder(m_box, m_list);
     setTabOrder(m_list, nouveau);

@@ -3,11 +3,9 @@
 #include "data/NameLists.h"
 #include "data/NameRules.h"
 #include "data/ResultsFiles.h"
-#include "exercises/ExerciseScreen.h"
-#include "exercises/LevelTable.h"
+#include "core/Classroom.h"
 #include "platform/Messages.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const NameDialogTexts &texts()
@@ -35,16 +33,15 @@ const NameDialogTexts &texts()
 }
 } // namespace
 
-PupilDialog::PupilDialog(Program &program)
-    : NameDialog(texts(), *program.services().messages, program.mainWindow()), m_program(program)
+PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : NameDialog(texts(), messages, navigator.mainWindow()),
+      m_classroom(classroom),
+      m_messages(messages),
+      m_navigator(navigator)
 {
-    MainWindow *main = m_program.mainWindow();
-    m_program.holdMainWindow(this);
-    // The screens that do not exist yet are made now, hidden, so that they
-    // too wait for the pupil and receive the name.
-    for (int level = 1; level <= Levels::Count; ++level)
-        m_program.ensureExerciseScreen(level)->setEnabled(false);
-    m_className = main->className();
+    m_navigator.holdMainWindow(this);
+    m_classroom.setChoosingPupil(true);
+    m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     setEntries(NameLists::ChargerEleves(m_className));
     if (const QString problem = TextFile::problem(NameLists::pupilListFile(m_className));
@@ -60,14 +57,7 @@ bool PupilDialog::confirm(const QString &name)
                       .arg(NameLists::pupilListFile(m_className)));
         return false;
     }
-    emit chosen(name);
-    MainWindow *main = m_program.mainWindow();
-    main->setPupilName(name);
-    for (int level = 1; level <= Levels::Count; ++level)
-        if (ExerciseScreen *screen = m_program.exerciseScreen(level))
-            screen->setPupilName(name);
-    main->state().pupilConfirmed(ResultsFiles::existingResultsFile(name).has_value());
-    main->applyState();
+    m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());
     return true;
 }
 
@@ -77,7 +67,7 @@ bool PupilDialog::mayAdd(const QString &name)
     const QString other = NameLists::otherClassListing(name, m_className);
     if (other.isNull())
         return true;
-    return m_program.services().messages->question(
+    return m_messages.question(
         this, QStringLiteral("Même nom dans une autre classe"),
         QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n"
                        "Si vous l'ajoutez aussi à cette classe, les deux élèves partageront les "
@@ -90,8 +80,6 @@ bool PupilDialog::mayAdd(const QString &name)
 
 void PupilDialog::release()
 {
-    m_program.releaseMainWindow(this);
-    for (int level = 1; level <= Levels::Count; ++level)
-        if (ExerciseScreen *screen = m_program.exerciseScreen(level))
-            screen->setEnabled(true);
+    m_navigator.releaseMainWindow(this);
+    m_classroom.setChoosingPupil(false);
 }

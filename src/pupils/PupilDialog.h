@@ -2,24 +2,21 @@
 #pragma once
 #include "pupils/NameDialog.h"
 
-class Program;
+class Classroom;
+class Navigator;
 
 // frmEntréeChoixElève: registers and chooses a pupil of the current class.
-// While it is open the main window and the ten exercise screens are
-// disabled; its OK saves the class's pupil list and writes the pupil's name
-// into all of them.
+// While it is open the main window is disabled and the exercise screens wait
+// for a pupil; its OK saves the class's pupil list and makes the pupil the
+// classroom's current and chosen pupil, which every screen then shows.
 class PupilDialog : public NameDialog
 {
     Q_OBJECT
 public:
-    explicit PupilDialog(Program &program);
+    PupilDialog(Classroom &classroom, Messages &messages, Navigator &navigator);
 
     // NomClasse: the class whose pupil list the dialog reads and writes.
     QString className() const { return m_className; }
-
-signals:
-    // A pupil was confirmed: NomEleveChoisi.
-    void chosen(const QString &pupil);
 
 protected:
     bool confirm(const QString &name) override;
@@ -27,6 +24,8 @@ protected:
     void release() override;
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    Navigator &m_navigator;
     QString m_className;
 };

@@ -4,8 +4,8 @@
 #include "pupils/PupilDialog.h"
 #include "data/NameRules.h"
 #include "platform/Messages.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 #include <QApplication>
 
 namespace {
@@ -23,7 +23,10 @@ bool isOpen(QWidget *dialog)
 }
 } // namespace
 
-Pupils::Pupils(Program &program) : m_program(program) {}
+Pupils::Pupils(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+{
+}
 
 Pupils::~Pupils()
 {
@@ -39,7 +42,7 @@ void Pupils::openClassDialog()
     }
     if (isOpen(m_pupilDialog))
         m_pupilDialog->dismiss();
-    m_classDialog = new ClassDialog(m_program);
+    m_classDialog = new ClassDialog(m_classroom, m_messages, m_navigator);
     m_classDialog->show();
 }
 
@@ -52,23 +55,16 @@ void Pupils::openPupilDialog()
     // The pupil list is named after the class: without a class, or with one
     // that cannot name a file (an old DEFAUT.txt), there is no list to use.
     // The class dialog, when it is open, has emptied the class name too.
-    const QString className = m_program.mainWindow()->className();
-    const QString problem = className.isEmpty() ? QStringLiteral("Vous n'avez pas choisi la classe !")
+    const QString className = m_classroom.className();
+    const QString problem = className.isEmpty() ? NameRules::noClassMessage()
                                                 : NameRules::classNameProblem(className);
     if (!problem.isEmpty()) {
         QWidget *parent = QApplication::activeWindow();
-        m_program.services().messages->error(parent ? parent : m_program.mainWindow(), problem);
+        m_messages.error(parent ? parent : m_navigator.mainWindow(), problem);
         return;
     }
-    m_pupilDialog = new PupilDialog(m_program);
-    QObject::connect(m_pupilDialog, &PupilDialog::chosen, m_pupilDialog,
-                     [this](const QString &pupil) { m_chosenPupil = pupil; });
+    m_pupilDialog = new PupilDialog(m_classroom, m_messages, m_navigator);
     m_pupilDialog->show();
-}
-
-QString Pupils::chosenPupil() const
-{
-    return m_chosenPupil;
 }
 
 ClassDialog *Pupils::classDialog() const

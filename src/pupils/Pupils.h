@@ -4,7 +4,9 @@
 #include <QString>
 
 class ClassDialog;
-class Program;
+class Classroom;
+class Messages;
+class Navigator;
 class PupilDialog;
 
 // The class and pupil dialogs, opened from the main window and from the
@@ -12,21 +14,19 @@ class PupilDialog;
 class Pupils
 {
 public:
-    explicit Pupils(Program &program);
+    Pupils(Classroom &classroom, Messages &messages, Navigator &navigator);
     ~Pupils();
 
     void openClassDialog();
     void openPupilDialog();
-    // NomEleveChoisi: the pupil confirmed by the last OK of the pupil dialog.
-    QString chosenPupil() const;
-
     // The dialogs while they are open, else null.
     ClassDialog *classDialog() const;
     PupilDialog *pupilDialog() const;
 
 private:
-    Program &m_program;
-    QString m_chosenPupil;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    Navigator &m_navigator;
     QPointer<ClassDialog> m_classDialog;
     QPointer<PupilDialog> m_pupilDialog;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ClassResultsWindow.h"
 #include "data/ResultsFiles.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include "platform/Look.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,8 @@ namespace {
 constexpr int kVisibleLines = 18;
 } // namespace
 
-ClassResultsWindow::ClassResultsWindow(Program &program) : ResultsScreen(program)
+ClassResultsWindow::ClassResultsWindow(Classroom &classroom, Navigator &navigator)
+    : ResultsScreen(classroom, navigator)
 {
     setObjectName(QStringLiteral("frmLectRésultElèves"));
     setWindowTitle(QStringLiteral("Lecture des résultats des élèves pour le niveau choisi"));
@@ -72,22 +73,20 @@ ClassResultsWindow::ClassResultsWindow(Program &program) : ResultsScreen(program
 
     resize(listWidth + 24, m_liste->geometry().bottom() + 13);
     Look::makeFixedDialog(this);
-    Look::ownedBy(this, m_program.mainWindow());
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
     load();
 }
 
 void ClassResultsWindow::load()
 {
-    MainWindow *main = m_program.mainWindow();
-    main->state().allResultsOpened();
-    main->applyState();
-    m_program.holdMainWindow(this);
+    m_classroom.allResultsOpened();
+    m_navigator.holdMainWindow(this);
 }
 
 void ClassResultsWindow::afficher()
 {
     // Each click adds a whole new set of blocks after what the list holds.
     m_liste->addItems(
-        ResultsFiles::levelBlocks(m_program.mainWindow()->className(), m_niveau->text()));
+        ResultsFiles::levelBlocks(m_classroom.className(), m_niveau->text()));
 }

@@ -12,7 +12,7 @@ class ClassResultsWindow : public ResultsScreen
 {
     Q_OBJECT
 public:
-    explicit ClassResultsWindow(Program &program);
+    ClassResultsWindow(Classroom &classroom, Navigator &navigator);
 
 private:
     void load();

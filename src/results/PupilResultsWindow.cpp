@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/PupilResultsWindow.h"
 #include "data/ResultsFiles.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include "platform/Look.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,7 +12,8 @@ namespace {
 constexpr int kVisibleLines = 14;
 } // namespace
 
-PupilResultsWindow::PupilResultsWindow(Program &program) : ResultsScreen(program)
+PupilResultsWindow::PupilResultsWindow(Classroom &classroom, Navigator &navigator)
+    : ResultsScreen(classroom, navigator)
 {
     setObjectName(QStringLiteral("frmLecRésElCh"));
     setWindowTitle(QStringLiteral("Résultats de l'élève choisi"));
@@ -43,18 +44,17 @@ PupilResultsWindow::PupilResultsWindow(Program &program) : ResultsScreen(program
 
     resize(width, fermer->geometry().bottom() + 12);
     Look::makeFixedDialog(this);
-    Look::ownedBy(this, m_program.mainWindow());
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
     load();
 }
 
 void PupilResultsWindow::load()
 {
-    MainWindow *main = m_program.mainWindow();
-    m_program.holdMainWindow(this);
-    const QString pupil = main->pupilName();
+    m_navigator.holdMainWindow(this);
+    const QString pupil = m_classroom.pupilName();
     setWindowTitle(QStringLiteral("Résultats de ") + pupil + QStringLiteral("     ")
-                   + main->className());
+                   + m_classroom.className());
     m_resultats->clear();
     m_resultats->setPlainText(ResultsFiles::pupilText(pupil));
 }

@@ -10,7 +10,7 @@ class PupilResultsWindow : public ResultsScreen
 {
     Q_OBJECT
 public:
-    explicit PupilResultsWindow(Program &program);
+    PupilResultsWindow(Classroom &classroom, Navigator &navigator);
 
 private:
     void load();

@@ -2,44 +2,45 @@
 #include "results/Reports.h"
 #include "results/PrintedReport.h"
 #include "platform/Messages.h"
-#include "pupils/Pupils.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "platform/Services.h"
+#include "widgets/Navigator.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Clignomot");
 }
 
-Reports::Reports(Program &program) : m_program(program) {}
+Reports::Reports(Classroom &classroom, const Services &services, Navigator &navigator)
+    : m_classroom(classroom), m_services(services), m_navigator(navigator)
+{
+}
 Reports::~Reports() = default;
 
 QString Reports::reportedPupil() const
 {
     // After a start with a default pupil no pupil was confirmed in the pupil
     // dialog yet; the teacher then expects the pupil the screen shows.
-    const QString chosen = m_program.pupils().chosenPupil();
-    return chosen.isEmpty() ? m_program.mainWindow()->pupilName() : chosen;
+    const QString chosen = m_classroom.chosenPupil();
+    return chosen.isEmpty() ? m_classroom.pupilName() : chosen;
 }
 
 void Reports::begin()
 {
-    MainWindow *main = m_program.mainWindow();
-    main->state().reportChosen();
-    main->applyState();
-    m_program.services().messages->notice(main, kTitle,
-                                          QStringLiteral("L'imprimante est-elle prête ?"));
+    m_classroom.reportChosen();
+    m_services.messages->notice(m_navigator.mainWindow(), kTitle,
+                                QStringLiteral("L'imprimante est-elle prête ?"));
 }
 
 void Reports::tellWhereItWent(const QString &note)
 {
     if (!note.isEmpty())
-        m_program.services().messages->notice(m_program.mainWindow(), kTitle, note);
+        m_services.messages->notice(m_navigator.mainWindow(), kTitle, note);
 }
 
 void Reports::printPupilReport()
 {
     begin();
-    Printer *printer = m_program.services().printer;
+    Printer *printer = m_services.printer;
     if (!printer)
         return;
     tellWhereItWent(PrintedReport::printPupil(*printer, reportedPupil()).note);
@@ -48,8 +49,8 @@ void Reports::printPupilReport()
 void Reports::printLevelReport()
 {
     begin();
-    MainWindow *main = m_program.mainWindow();
-    Messages &messages = *m_program.services().messages;
+    QWidget *main = m_navigator.mainWindow();
+    Messages &messages = *m_services.messages;
     QString typed;
     do {
         bool ok = false;
@@ -59,13 +60,13 @@ void Reports::printLevelReport()
             typed.clear();
     } while (!PrintedReport::levelAccepted(typed));
 
-    const QString className = main->className();
+    const QString className = m_classroom.className();
     if (className.isEmpty()) {
         messages.critical(main, QStringLiteral("Erreur"),
                           QStringLiteral("Vous n'avez pas choisi le nom de la classe !"));
         return;
     }
-    Printer *printer = m_program.services().printer;
+    Printer *printer = m_services.printer;
     if (!printer)
         return;
     tellWhereItWent(PrintedReport::printLevel(*printer, className, typed).note);

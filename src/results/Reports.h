@@ -2,7 +2,9 @@
 #pragma once
 #include <QString>
 
-class Program;
+class Classroom;
+class Navigator;
+struct Services;
 
 // The two printed reports of the teacher's menu: the chosen pupil's results
 // and one level's results for the whole class. The questions to the teacher
@@ -10,7 +12,7 @@ class Program;
 class Reports
 {
 public:
-    explicit Reports(Program &program);
+    Reports(Classroom &classroom, const Services &services, Navigator &navigator);
     ~Reports();
 
     void printPupilReport();
@@ -24,5 +26,7 @@ private:
     void begin();
     void tellWhereItWent(const QString &note);
 
-    Program &m_program;
+    Classroom &m_classroom;
+    const Services &m_services;
+    Navigator &m_navigator;
 };

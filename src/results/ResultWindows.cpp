@@ -3,26 +3,31 @@
 #include "results/ClassResultsWindow.h"
 #include "results/PupilResultsWindow.h"
 #include "data/ResultsDeletion.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/Classroom.h"
+#include "data/NameRules.h"
 #include "platform/Clock.h"
+#include "widgets/Navigator.h"
 #include "platform/Messages.h"
 
 namespace {
 const QString kConfirmation = QStringLiteral("Confirmation");
 
 template <typename Window>
-void open(QPointer<Window> &window, Program &program)
+void open(QPointer<Window> &window, Classroom &classroom, Navigator &navigator)
 {
     if (!window)
-        window = new Window(program);
+        window = new Window(classroom, navigator);
     window->show();
     window->raise();
     window->activateWindow();
 }
 } // namespace
 
-ResultWindows::ResultWindows(Program &program) : m_program(program) {}
+ResultWindows::ResultWindows(Classroom &classroom, Messages &messages, Clock &clock,
+                             Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_clock(clock), m_navigator(navigator)
+{
+}
 
 ResultWindows::~ResultWindows()
 {
@@ -32,20 +37,18 @@ ResultWindows::~ResultWindows()
 
 void ResultWindows::openPupilResults()
 {
-    open(m_pupilResults, m_program);
+    open(m_pupilResults, m_classroom, m_navigator);
 }
 
 void ResultWindows::openClassResults()
 {
-    open(m_classResults, m_program);
+    open(m_classResults, m_classroom, m_navigator);
 }
 
 void ResultWindows::lockBeforeDeletion()
 {
     // The items are locked whatever the answer to the confirmation.
-    MainWindow *main = m_program.mainWindow();
-    main->state().deletionChosen();
-    main->applyState();
+    m_classroom.deletionChosen();
 }
 
 void ResultWindows::reportFailures(const QStringList &failed)
@@ -53,8 +56,8 @@ void ResultWindows::reportFailures(const QStringList &failed)
     // The files that stayed as they were; nothing else is said on success.
     if (failed.isEmpty())
         return;
-    m_program.services().messages->error(
-        m_program.mainWindow(),
+    m_messages.error(
+        m_navigator.mainWindow(),
         QStringLiteral("Les résultats n'ont pas pu être entièrement effacés : ces fichiers n'ont pas "
                        "pu être modifiés ou supprimés :\n")
             + failed.join(u'\n'));
@@ -63,43 +66,40 @@ void ResultWindows::reportFailures(const QStringList &failed)
 void ResultWindows::deletePupilResults()
 {
     lockBeforeDeletion();
-    MainWindow *main = m_program.mainWindow();
-    const QString pupil = main->pupilName();
-    if (!m_program.services().messages->confirm(
+    QWidget *main = m_navigator.mainWindow();
+    const QString pupil = m_classroom.pupilName();
+    if (!m_messages.confirm(
             main, kConfirmation,
             QStringLiteral("Voulez-vous réellement effacer les résultats de ") + pupil
                 + QStringLiteral(" ?")))
         return;
-    const auto outcome = ResultsDeletion::deletePupil(pupil, main->className(),
-                                                     m_program.services().clock->now());
+    const auto outcome = ResultsDeletion::deletePupil(pupil, m_classroom.className(), m_clock.now());
     if (outcome.classRemoved)
-        main->setClassName(QString());
-    main->setPupilName(QString());
-    main->state().deletionDone();
-    main->applyState();
+        m_classroom.setClassName(QString());
+    m_classroom.setPupilName(QString());
+    m_classroom.deletionDone();
     reportFailures(outcome.failed);
 }
 
 void ResultWindows::deleteClassResults()
 {
     lockBeforeDeletion();
-    MainWindow *main = m_program.mainWindow();
-    Messages &messages = *m_program.services().messages;
-    const QString className = main->className();
+    QWidget *main = m_navigator.mainWindow();
+    Messages &messages = m_messages;
+    const QString className = m_classroom.className();
     if (className.isEmpty()) {
-        messages.error(main, QStringLiteral("Vous n'avez pas choisi la classe !"));
+        messages.error(main, NameRules::noClassMessage());
         return;
     }
     if (!messages.confirm(main, kConfirmation,
                           QStringLiteral("Voulez-vous réellement effacer les résultats de tous les "
                                          "élèves de cette classe ?")))
         return;
-    main->setPupilName(QString());
-    const auto outcome = ResultsDeletion::deleteClass(className, m_program.services().clock->now());
+    m_classroom.setPupilName(QString());
+    const auto outcome = ResultsDeletion::deleteClass(className, m_clock.now());
     if (outcome.classRemoved) {
-        main->setClassName(QString());
-        main->state().deletionDone();
-        main->applyState();
+        m_classroom.setClassName(QString());
+        m_classroom.deletionDone();
     }
     reportFailures(outcome.failed);
 }

@@ -4,7 +4,10 @@
 #include <QStringList>
 
 class ClassResultsWindow;
-class Program;
+class Classroom;
+class Clock;
+class Messages;
+class Navigator;
 class PupilResultsWindow;
 
 // The teacher's results operations on screen: the chosen pupil's results,
@@ -12,7 +15,7 @@ class PupilResultsWindow;
 class ResultWindows
 {
 public:
-    explicit ResultWindows(Program &program);
+    ResultWindows(Classroom &classroom, Messages &messages, Clock &clock, Navigator &navigator);
     ~ResultWindows();
 
     void openPupilResults();
@@ -24,7 +27,10 @@ private:
     void lockBeforeDeletion();
     void reportFailures(const QStringList &failed);
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    Clock &m_clock;
+    Navigator &m_navigator;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
 };

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsScreen.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include "platform/Look.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
@@ -12,7 +11,8 @@ namespace {
 constexpr int kRecordColumns = 62;
 } // namespace
 
-ResultsScreen::ResultsScreen(Program &program) : m_program(program)
+ResultsScreen::ResultsScreen(Classroom &classroom, Navigator &navigator)
+    : m_classroom(classroom), m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Look::times(12));
@@ -20,7 +20,7 @@ ResultsScreen::ResultsScreen(Program &program) : m_program(program)
 
 void ResultsScreen::done(int result)
 {
-    m_program.releaseMainWindow(this);
+    m_navigator.releaseMainWindow(this);
     QDialog::done(result);
 }
 

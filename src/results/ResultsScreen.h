@@ -2,7 +2,8 @@
 #pragma once
 #include <QDialog>
 
-class Program;
+class Classroom;
+class Navigator;
 class QLabel;
 
 // What the two results screens share: shown without a modal loop, they keep
@@ -13,7 +14,7 @@ class ResultsScreen : public QDialog
 {
     Q_OBJECT
 protected:
-    explicit ResultsScreen(Program &program);
+    ResultsScreen(Classroom &classroom, Navigator &navigator);
     void done(int result) override;
 
     // A blue heading whose left edge stands over a column (from 1) of the
@@ -22,5 +23,6 @@ protected:
     // The width a scrolled view needs to show the widest record whole.
     static int recordsWidth(QWidget *view, int inset);
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Navigator &m_navigator;
 };

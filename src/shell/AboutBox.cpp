@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutBox.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include "platform/Look.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                  const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    Look::paint(label, colour, Qt::white);
-    return label;
-}
-} // namespace
-
-AboutBox::AboutBox(Program &program) : m_program(program)
+AboutBox::AboutBox(Navigator &navigator) : m_navigator(navigator)
 {
     setObjectName(QStringLiteral("frmApropos"));
     setWindowTitle(QStringLiteral("A propos "));
@@ -32,30 +18,30 @@ AboutBox::AboutBox(Program &program) : m_program(program)
     layout->setSpacing(10);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QLabel *title = makeLabel(this, "Label1", QStringLiteral("CLIGNOMOT"), Look::times(36),
-                              QColor(255, 0, 0));
+    QLabel *title = Look::label(this, "Label1", QStringLiteral("CLIGNOMOT"), {}, Look::times(36),
+                                QColor(255, 0, 0), Qt::white);
     // Sized to its text, centred in the box.
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    layout->addWidget(makeLabel(this, "Label5",
-                                QStringLiteral("Logiciel d'entraînement à une lecture rapide"),
-                                Look::times(16, true), QColor(0, 0, 192)));
-    layout->addWidget(makeLabel(
-        this, "Label6",
-        QStringLiteral("10 exercices différents avec vitesse rapide ou très rapide"),
-        Look::times(14), QColor(128, 0, 128)));
+    layout->addWidget(Look::label(this, "Label5",
+                                  QStringLiteral("Logiciel d'entraînement à une lecture rapide"),
+                                  {}, Look::times(16, true), QColor(0, 0, 192), Qt::white));
+    layout->addWidget(
+        Look::label(this, "Label6",
+                    QStringLiteral("10 exercices différents avec vitesse rapide ou très rapide"),
+                    {}, Look::times(14), QColor(128, 0, 128), Qt::white));
 
     auto *author = new QHBoxLayout;
     author->setSpacing(6);
     author->addStretch();
-    author->addWidget(makeLabel(this, "Label2", QStringLiteral("Logiciel libre"),
-                                Look::times(12), QColor(64, 64, 64)));
-    author->addWidget(makeLabel(this, "Label3", QStringLiteral("pour l'école primaire"),
-                                Look::times(12), QColor(0, 0, 255)));
+    author->addWidget(Look::label(this, "Label2", QStringLiteral("Logiciel libre"), {},
+                                  Look::times(12), QColor(64, 64, 64), Qt::white));
+    author->addWidget(Look::label(this, "Label3", QStringLiteral("pour l'école primaire"), {},
+                                  Look::times(12), QColor(0, 0, 255), Qt::white));
     author->addStretch();
     layout->addLayout(author);
 
-    layout->addWidget(makeLabel(this, "Label4", QStringLiteral("Années 2002 - 2007"),
-                                Look::times(12), QColor(0, 128, 0)));
+    layout->addWidget(Look::label(this, "Label4", QStringLiteral("Années 2002 - 2007"), {},
+                                  Look::times(12), QColor(0, 128, 0), Qt::white));
 
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -68,7 +54,7 @@ AboutBox::AboutBox(Program &program) : m_program(program)
 
     adjustSize();
     Look::makeFixedDialog(this);
-    Look::ownedBy(this, m_program.mainWindow());
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
 }
 
@@ -92,7 +78,7 @@ void AboutBox::hideEvent(QHideEvent *event)
 void AboutBox::setMainEnabled(bool enabled)
 {
     if (enabled)
-        m_program.releaseMainWindow(this);
+        m_navigator.releaseMainWindow(this);
     else
-        m_program.holdMainWindow(this);
+        m_navigator.holdMainWindow(this);
 }

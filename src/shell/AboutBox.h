@@ -2,7 +2,7 @@
 #pragma once
 #include <QDialog>
 
-class Program;
+class Navigator;
 
 // frmApropos, the about box. Shown without a modal loop: it disables the main
 // window itself while it is open and gives it back however it closes.
@@ -10,7 +10,7 @@ class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutBox(Program &program);
+    explicit AboutBox(Navigator &navigator);
 
 public slots:
     // Escape presses OK like Enter does: OK is the only way out.
@@ -23,5 +23,5 @@ protected:
 private:
     void setMainEnabled(bool enabled);
 
-    Program &m_program;
+    Navigator &m_navigator;
 };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include "data/DefaultPupil.h"
-#include "exercises/LevelTable.h"
-#include "platform/Look.h"
+#include "core/Classroom.h"
 #include "platform/Messages.h"
+#include "data/DefaultPupil.h"
+#include "data/NameRules.h"
+#include "exercises/LevelTable.h"
+#include "widgets/Look.h"
 #include "platform/Ticker.h"
 #include <QAction>
 #include <QApplication>
@@ -19,24 +20,9 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 constexpr int kBlinkMs = 500;
 
-// Description label of each level button, and its objectName.
-struct LevelLine
-{
-    const char *label;
-    const char *text;
-};
-const LevelLine kLevelLines[] = {
-    {"Label1", "Trouver un mot parmi 8 mots de longueur différente"},
-    {"Label4", "Trouver un mot parmi 8 mots de forme différente"},
-    {"Label5", "Trouver un mot parmi 8 mots de forme différente (partie basse cachée)"},
-    {"Label3", "Trouver un mot parmi 12 mots de même longueur (première lettre différente)"},
-    {"Label6", "Trouver un mot parmi 12 mots commençant par la même syllabe"},
-    {"Label7", "Trouver l'intrus parmi 8 mots"},
-    {"Label8", "Trouver le mot synonyme parmi 8 mots"},
-    {"Label9", "Trouver le mot contraire parmi 8 mots"},
-    {"Label2", "Trouver le GN parmi 8 groupes nominaux"},
-    {"Label11", "Trouver la phrase parmi 8 phrases"},
-};
+// The objectName of the description label of each level button.
+const char *const kLevelLabels[] = {"Label1", "Label4", "Label5", "Label3", "Label6",
+                                    "Label7", "Label8", "Label9", "Label2", "Label11"};
 void setTextColour(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
@@ -45,8 +31,8 @@ void setTextColour(QLabel *label, const QColor &colour)
 }
 } // namespace
 
-MainWindow::MainWindow(Program &program)
-    : m_program(program), m_timer1(program.services().tickers->create(this))
+MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers)
+    : m_classroom(classroom), m_messages(messages), m_timer1(tickers.create(this))
 {
     setObjectName(QStringLiteral("frmDébut"));
     setWindowTitle(QStringLiteral("CLIGNOMOT     Février 2007"));
@@ -54,6 +40,12 @@ MainWindow::MainWindow(Program &program)
     buildControls();
     buildMenus();
     connect(m_timer1, &Ticker::timeout, this, &MainWindow::blinkTick);
+    connect(&m_classroom, &Classroom::classNameChanged, m_classe, &QLabel::setText);
+    connect(&m_classroom, &Classroom::pupilNameChanged, m_nomEleve, &QLabel::setText);
+    connect(&m_classroom, &Classroom::menuChanged, this, &MainWindow::applyState);
+    m_classe->setText(m_classroom.className());
+    m_nomEleve->setText(m_classroom.pupilName());
+    applyState();
     setFixedSize(820, 600);
 }
 
@@ -105,9 +97,8 @@ void MainWindow::buildControls()
         connect(button, &QPushButton::clicked, this, [this, level] { openLevel(level); });
         m_levelButtons.append(button);
 
-        const LevelLine &line = kLevelLines[level - 1];
-        auto *label = new QLabel(QString::fromUtf8(line.text), central);
-        label->setObjectName(QString::fromLatin1(line.label));
+        auto *label = new QLabel(Levels::level(level).title, central);
+        label->setObjectName(QString::fromLatin1(kLevelLabels[level - 1]));
         label->setGeometry(60, y + 3, 540, 32);
         label->setFont(Look::times(12));
         label->setIndent(6);
@@ -151,11 +142,14 @@ void MainWindow::buildMenus()
     QMenu *fichier = submenu(nullptr, "mnuFichier", QStringLiteral("&Fichier"));
     QAction *sons = addItem(fichier, "mnuSons", QStringLiteral("&Sons"));
     sons->setCheckable(true);
+    sons->setChecked(m_classroom.soundsOn());
+    connect(sons, &QAction::toggled, &m_classroom, &Classroom::setSoundsOn);
+    connect(&m_classroom, &Classroom::soundsOnChanged, sons, &QAction::setChecked);
     m_changer = submenu(fichier, "mnuChanger", QStringLiteral("Changer des mots ou phrases du niveau"));
     for (int level = 1; level <= Levels::Count; ++level) {
         QAction *entry = addItem(m_changer, "", QString::number(level));
         entry->setObjectName(QStringLiteral("mnuNiveau%1").arg(level));
-        connect(entry, &QAction::triggered, this, [this, level] { m_program.openEditor(level); });
+        connect(entry, &QAction::triggered, this, [this, level] { emit editorAsked(level); });
     }
     connect(addItem(fichier, "mnuQuitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &QWidget::close);
@@ -165,25 +159,19 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::chooseClass);
     connect(addItem(eleves, "mnuEntChoixElève", QStringLiteral("Entrée et choix des &noms d'élèves")),
             &QAction::triggered, this, &MainWindow::choosePupil);
-    connect(addItem(eleves, "mnuLectRésultElève",
-                    QStringLiteral("&Lecture des résultats de l'élève choisi")),
-            &QAction::triggered, &m_program, &Program::openPupilResults);
+    addItem(eleves, "mnuLectRésultElève",
+                    QStringLiteral("&Lecture des résultats de l'élève choisi"));
     eleves->addSeparator()->setObjectName(QStringLiteral("mnuSép"));
-    connect(addItem(eleves, "mnuImpRésultElèveChoisi",
-                    QStringLiteral("&Impression des résultats de l'élève choisi")),
-            &QAction::triggered, &m_program, &Program::printPupilReport);
-    connect(addItem(eleves, "mnuLectRésultElèves",
-                    QStringLiteral("Lecture des &résultats de tous les élèves pour le niveau choisi")),
-            &QAction::triggered, &m_program, &Program::openClassResults);
-    connect(addItem(eleves, "mnuImpRésultatsElèves",
-                    QStringLiteral("Im&pression des résultats de tous les élèves pour le niveau choisi")),
-            &QAction::triggered, &m_program, &Program::printLevelReport);
-    connect(addItem(eleves, "mnuSupRésultElevChoisi",
-                    QStringLiteral("&Suppression des résultats de l'élève choisi")),
-            &QAction::triggered, &m_program, &Program::deletePupilResults);
-    connect(addItem(eleves, "mnuSuppRésultatsElèves",
-                    QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie")),
-            &QAction::triggered, &m_program, &Program::deleteClassResults);
+    addItem(eleves, "mnuImpRésultElèveChoisi",
+                    QStringLiteral("&Impression des résultats de l'élève choisi"));
+    addItem(eleves, "mnuLectRésultElèves",
+                    QStringLiteral("Lecture des &résultats de tous les élèves pour le niveau choisi"));
+    addItem(eleves, "mnuImpRésultatsElèves",
+                    QStringLiteral("Im&pression des résultats de tous les élèves pour le niveau choisi"));
+    addItem(eleves, "mnuSupRésultElevChoisi",
+                    QStringLiteral("&Suppression des résultats de l'élève choisi"));
+    addItem(eleves, "mnuSuppRésultatsElèves",
+                    QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
     connect(addItem(options, "mnuEleveDefaut",
@@ -193,24 +181,16 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::removeDefaultPupil);
 
     QMenu *mdp = submenu(nullptr, "mnuMDP", QStringLiteral("&MDP"));
-    connect(addItem(mdp, "mnuMotDePasse", QStringLiteral("Saisie du mot de passe")),
-            &QAction::triggered, &m_program, &Program::openPasswordDialog);
-    connect(addItem(mdp, "mnuChangerMotDePasse", QStringLiteral("Changer le mot de passe")),
-            &QAction::triggered, &m_program, &Program::changePassword);
+    addItem(mdp, "mnuMotDePasse", QStringLiteral("Saisie du mot de passe"));
+    addItem(mdp, "mnuChangerMotDePasse", QStringLiteral("Changer le mot de passe"));
 
     QMenu *infos = submenu(nullptr, "mnuInfos", QStringLiteral("&?"));
-    connect(addItem(infos, "mnuApropos", QStringLiteral("&A propos de Clignomot")),
-            &QAction::triggered, &m_program, &Program::openAbout);
+    addItem(infos, "mnuApropos", QStringLiteral("&A propos de Clignomot"));
 }
 
 QAction *MainWindow::item(const QString &objectName) const
 {
     return findChild<QAction *>(objectName);
-}
-
-bool MainWindow::soundsOn() const
-{
-    return item(QStringLiteral("mnuSons"))->isChecked();
 }
 
 QString MainWindow::className() const
@@ -223,48 +203,35 @@ QString MainWindow::pupilName() const
     return m_nomEleve->text();
 }
 
-void MainWindow::setClassName(const QString &name)
-{
-    m_classe->setText(name);
-}
-
-void MainWindow::setPupilName(const QString &name)
-{
-    m_nomEleve->setText(name);
-}
-
 void MainWindow::applyState()
 {
+    const MenuState &state = m_classroom.menu();
     for (QPushButton *button : std::as_const(m_levelButtons))
-        button->setEnabled(m_state.levels);
+        button->setEnabled(state.levels);
     const auto set = [this](const char *name, bool on) {
         item(QString::fromUtf8(name))->setEnabled(on);
     };
-    set("mnuLectRésultElève", m_state.pupilResults);
-    set("mnuChanger", m_state.changer);
+    set("mnuLectRésultElève", state.pupilResults);
+    set("mnuChanger", state.changer);
     // A submenu passes its own enabled state to its menu item whenever the
     // main window is enabled again (after any dialog): lock the submenu too.
-    m_changer->setEnabled(m_state.changer);
-    set("mnuChangerMotDePasse", m_state.changer);
-    set("mnuImpRésultElèveChoisi", m_state.pupilTeacher);
-    set("mnuSupRésultElevChoisi", m_state.pupilTeacher);
-    set("mnuLectRésultElèves", m_state.classTeacher);
-    set("mnuImpRésultatsElèves", m_state.classTeacher);
-    set("mnuSuppRésultatsElèves", m_state.classTeacher);
-    set("mnuEleveDefaut", m_state.defaultPupil);
-    set("mnuEnleverEleveDefaut", m_state.defaultPupil);
+    m_changer->setEnabled(state.changer);
+    set("mnuChangerMotDePasse", state.changer);
+    set("mnuImpRésultElèveChoisi", state.pupilTeacher);
+    set("mnuSupRésultElevChoisi", state.pupilTeacher);
+    set("mnuLectRésultElèves", state.classTeacher);
+    set("mnuImpRésultatsElèves", state.classTeacher);
+    set("mnuSuppRésultatsElèves", state.classTeacher);
+    set("mnuEleveDefaut", state.defaultPupil);
+    set("mnuEnleverEleveDefaut", state.defaultPupil);
 }
 
 void MainWindow::load()
 {
     m_timer1->start(kBlinkMs);
     const auto names = DefaultPupil::read();
-    if (names) {
-        setClassName(names->className);
-        setPupilName(names->pupilName);
-    }
-    m_state.startup(names.has_value());
-    applyState();
+    m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
+                        names.has_value());
     m_label10->setVisible(pupilName().isEmpty());
 }
 
@@ -278,55 +245,47 @@ void MainWindow::blinkTick()
 
 void MainWindow::setDefaultPupil()
 {
-    m_state.setDefaultPupil();
-    applyState();
-    if (DefaultPupil::write({className(), pupilName()}) != TextFile::WriteStatus::Ok)
-        m_program.services().messages->error(
+    m_classroom.setDefaultPupil();
+    if (DefaultPupil::write({m_classroom.className(), m_classroom.pupilName()}) != TextFile::WriteStatus::Ok)
+        m_messages.error(
             this, QStringLiteral("L'élève par défaut n'a pas pu être enregistré dans le fichier "
                                  "DEFAUT.txt."));
 }
 
 void MainWindow::removeDefaultPupil()
 {
-    m_state.removeDefaultPupil();
-    applyState();
+    m_classroom.removeDefaultPupil();
     if (!DefaultPupil::remove())
-        m_program.services().messages->error(
+        m_messages.error(
             this, QStringLiteral("Le fichier DEFAUT.txt n'a pas pu être effacé : l'élève par défaut "
                                  "reviendra au prochain démarrage."));
 }
 
 void MainWindow::chooseClass()
 {
-    setClassName(QString());
-    setPupilName(QString());
-    m_state.chooseClass();
-    applyState();
-    m_program.openClassDialog();
+    m_classroom.chooseClass();
+    emit classDialogAsked();
 }
 
 void MainWindow::choosePupil()
 {
-    setPupilName(QString());
-    if (className().isEmpty()) {
-        m_program.services().messages->error(this, QStringLiteral("Vous n'avez pas choisi la classe !"));
+    if (!m_classroom.choosePupil()) {
+        m_messages.error(this, NameRules::noClassMessage());
         return;
     }
-    m_state.choosePupil(true);
-    applyState();
-    m_program.openPupilDialog();
+    emit pupilDialogAsked();
 }
 
 void MainWindow::openLevel(int level)
 {
     if (level == Levels::Count)
         m_levelButtons.first()->setFocus();
-    m_program.openExercise(level);
+    emit levelAsked(level);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The program ends with its main window: no other window stays behind.
     event->accept();
-    m_program.closeAll();
+    emit closing();
 }

@@ -1,41 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "shell/MenuState.h"
 #include <QMainWindow>
 #include <QVector>
 
-class ClickLabel;
-class Program;
+class Classroom;
+class Messages;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class Ticker;
-class QAction;
-class QMenu;
+class TickerFactory;
 
 // frmDébut, the start page: the blinking title, the ten level buttons, the
-// current class and pupil, and the menus of the pupils and the teacher.
+// current class and pupil, and the menus of the pupils and the teacher. It
+// shows the classroom's state and sends it the events of its own items; the
+// shell wires the items that open other windows.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Program &program);
+    MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers);
 
-    // The current pupil context, held by the two labels.
+    // The names as the two labels show them.
     QString className() const;
     QString pupilName() const;
-    void setClassName(const QString &name);
-    void setPupilName(const QString &name);
-
-    MenuState &state() { return m_state; }
-    // Shows the menu state on the buttons and menu items.
-    void applyState();
 
     QAction *item(const QString &objectName) const;
-    bool soundsOn() const;
     Ticker *blinkTimer() const { return m_timer1; }
 
     // The start-up step: reads the default pupil and sets the items.
     void load();
+
+signals:
+    void levelAsked(int level);
+    void editorAsked(int level);
+    void classDialogAsked();
+    void pupilDialogAsked();
+    // The main window closes: the program ends with it.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +47,8 @@ private:
     void buildControls();
     void buildMenus();
     QAction *addItem(QMenu *menu, const char *name, const QString &caption);
+    // Shows the classroom's items on the buttons and menu items.
+    void applyState();
     void blinkTick();
     void setDefaultPupil();
     void removeDefaultPupil();
@@ -51,8 +56,8 @@ private:
     void choosePupil();
     void openLevel(int level);
 
-    Program &m_program;
-    MenuState m_state;
+    Classroom &m_classroom;
+    Messages &m_messages;
     Ticker *m_timer1;
     qint16 m_topsTitre = 0;
     QLabel *m_titre = nullptr;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PasswordDialog.h"
-#include "shell/MainWindow.h"
 #include "shell/PasswordStore.h"
-#include "shell/Program.h"
-#include "platform/Look.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
+#include "widgets/Look.h"
 #include "platform/Messages.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-PasswordDialog::PasswordDialog(Program &program) : m_program(program)
+PasswordDialog::PasswordDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
 {
     setObjectName(QStringLiteral("frmMotDePasse"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,25 +52,24 @@ PasswordDialog::PasswordDialog(Program &program) : m_program(program)
 
     resize(362, 98);
     Look::makeFixedDialog(this);
-    Look::ownedBy(this, m_program.mainWindow());
+    Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
 
-    m_program.holdMainWindow(this);
+    m_navigator.holdMainWindow(this);
 }
 
 void PasswordDialog::ok()
 {
-    MainWindow *main = m_program.mainWindow();
-    m_program.releaseMainWindow(this);
+    QWidget *main = m_navigator.mainWindow();
+    m_navigator.releaseMainWindow(this);
     QString typed = m_motDePasse->text();
     m_motDePasse->clear();
     const bool right = PasswordStore::matches(typed);
     PasswordStore::forget(typed);
     if (right) {
-        main->state().rightPassword(!main->pupilName().isEmpty(), !main->className().isEmpty());
-        main->applyState();
+        m_classroom.rightPassword();
     } else {
-        m_program.services().messages->error(
+        m_messages.error(
             this, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
     }
     accept();
@@ -80,9 +80,7 @@ void PasswordDialog::ok()
 void PasswordDialog::reject()
 {
     m_motDePasse->clear();
-    MainWindow *main = m_program.mainWindow();
-    main->state().passwordCancelled();
-    main->applyState();
+    m_classroom.passwordCancelled();
     QDialog::reject();
 }
 
@@ -91,6 +89,6 @@ void PasswordDialog::done(int result)
     // However the dialog goes, nothing typed stays behind and the main
     // window takes input again.
     m_motDePasse->clear();
-    m_program.releaseMainWindow(this);
+    m_navigator.releaseMainWindow(this);
     QDialog::done(result);
 }

@@ -2,7 +2,9 @@
 #pragma once
 #include <QDialog>
 
-class Program;
+class Classroom;
+class Messages;
+class Navigator;
 class QLineEdit;
 
 // frmMotDePasse: the teacher types the password; a right one unlocks the
@@ -12,7 +14,7 @@ class PasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PasswordDialog(Program &program);
+    PasswordDialog(Classroom &classroom, Messages &messages, Navigator &navigator);
 
     // Annuler, Escape and the system's close command.
     void reject() override;
@@ -23,6 +25,8 @@ protected:
 private:
     void ok();
 
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    Navigator &m_navigator;
     QLineEdit *m_motDePasse = nullptr;
 };

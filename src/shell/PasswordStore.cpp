@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PasswordStore.h"
-#include "data/NameRules.h"
+#include "data/Settings.h"
 #include <sodium.h>
 #include <algorithm>
 #include <QByteArray>
@@ -8,11 +8,6 @@
 
 namespace PasswordStore {
 namespace {
-
-QString settingsFile()
-{
-    return QString::fromLatin1(NameRules::settingsFileName());
-}
 
 bool sodiumReady()
 {
@@ -52,11 +47,7 @@ bool matchesHash(const QString &hash, const QByteArray &typed)
 
 QString storedHash()
 {
-    const QStringList lines = TextFile::readLines(settingsFile());
-    for (const QString &line : lines)
-        if (line.startsWith(hashKey()))
-            return line.mid(hashKey().size());
-    return QString();
+    return Settings::value(hashKey());
 }
 
 bool matches(const QString &typed)
@@ -84,25 +75,7 @@ TextFile::WriteStatus change(const QString &newPassword)
     if (made != 0)
         return TextFile::WriteStatus::Failed;
 
-    const QString hashLine = hashKey() + QString::fromLatin1(hash);
-    QStringList lines = TextFile::readLines(settingsFile());
-    bool placed = false;
-    for (qsizetype i = 0; i < lines.size();) {
-        if (!lines.at(i).startsWith(hashKey())) {
-            ++i;
-        } else if (!placed) {
-            lines[i++] = hashLine;
-            placed = true;
-        } else {
-            lines.removeAt(i);
-        }
-    }
-    if (!placed) {
-        if (lines.isEmpty())
-            lines.append(QStringLiteral("[Clignomot]"));
-        lines.append(hashLine);
-    }
-    return TextFile::rewrite(settingsFile(), lines);
+    return Settings::setValue(hashKey(), QString::fromLatin1(hash));
 }
 
 void forget(QString &text)

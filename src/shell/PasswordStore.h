@@ -12,8 +12,8 @@ namespace PasswordStore {
 // The password a new installation opens with.
 inline const char *defaultPassword() { return "KX74MQTD"; }
 
-// The settings line that holds the hash, without it when none is stored.
-inline QString hashKey() { return QStringLiteral("MotDePasse="); }
+// The setting that holds the hash, without it when none is stored.
+inline QString hashKey() { return QStringLiteral("MotDePasse"); }
 
 // The stored hash, or an empty text when the password was never changed.
 QString storedHash();

@@ -10,18 +10,20 @@
 #include "pupils/Pupils.h"
 #include "results/Reports.h"
 #include "results/ResultWindows.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
+#include <QAction>
 #include <QApplication>
+#include <functional>
 
 Program::Program(const Services &services, QObject *parent)
     : QObject(parent),
       m_services(services),
-      m_pupils(std::make_unique<Pupils>(*this)),
-      m_resultWindows(std::make_unique<ResultWindows>(*this)),
-      m_reports(std::make_unique<Reports>(*this)),
-      m_teacher(std::make_unique<Teacher>(*this)),
-      m_editors(std::make_unique<Editors>(*this)),
-      m_endScreens(std::make_unique<EndScreens>(*this))
+      m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
+      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, *m_services.messages, *m_services.clock, *this)),
+      m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
+      m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, *this)),
+      m_editors(std::make_unique<Editors>(m_classroom, m_services)),
+      m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
 }
 
@@ -36,10 +38,36 @@ Program::~Program()
 
 void Program::start()
 {
-    m_main = std::make_unique<MainWindow>(*this);
+    m_main = std::make_unique<MainWindow>(m_classroom, *m_services.messages, *m_services.tickers);
+    connect(m_main.get(), &MainWindow::levelAsked, this, &Program::openExercise);
+    connect(m_main.get(), &MainWindow::editorAsked, this,
+            [this](int level) { m_editors->openEditor(level); });
+    connect(m_main.get(), &MainWindow::classDialogAsked, this,
+            [this] { m_pupils->openClassDialog(); });
+    connect(m_main.get(), &MainWindow::pupilDialogAsked, this, &Program::openPupilDialog);
+    connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
+    wireMenus();
     m_main->load();
     Look::centre(m_main.get());
     m_main->show();
+}
+
+void Program::wireMenus()
+{
+    // The items of the main window that open the other families' windows.
+    const std::pair<const char *, std::function<void()>> items[] = {
+        {"mnuLectRésultElève", [this] { m_resultWindows->openPupilResults(); }},
+        {"mnuImpRésultElèveChoisi", [this] { m_reports->printPupilReport(); }},
+        {"mnuLectRésultElèves", [this] { m_resultWindows->openClassResults(); }},
+        {"mnuImpRésultatsElèves", [this] { m_reports->printLevelReport(); }},
+        {"mnuSupRésultElevChoisi", [this] { m_resultWindows->deletePupilResults(); }},
+        {"mnuSuppRésultatsElèves", [this] { m_resultWindows->deleteClassResults(); }},
+        {"mnuMotDePasse", [this] { m_teacher->openPasswordDialog(); }},
+        {"mnuChangerMotDePasse", [this] { m_teacher->changePassword(); }},
+        {"mnuApropos", [this] { openAbout(); }},
+    };
+    for (const auto &[name, open] : items)
+        connect(m_main->item(QString::fromUtf8(name)), &QAction::triggered, this, open);
 }
 
 ExerciseScreen *Program::exerciseScreen(int level) const
@@ -47,42 +75,20 @@ ExerciseScreen *Program::exerciseScreen(int level) const
     return m_screens.at(static_cast<size_t>(level - 1));
 }
 
-ExerciseScreen *Program::ensureExerciseScreen(int level)
-{
-    auto &slot = m_screens.at(static_cast<size_t>(level - 1));
-    if (!slot)
-        slot = new ExerciseScreen(Levels::level(level), *this);
-    return slot;
-}
-
 void Program::openExercise(int level)
 {
-    ExerciseScreen *screen = exerciseScreen(level);
-    if (screen && !screen->wasShown()) {
-        // Made hidden by the pupil dialog and never seen: the pupil meets it
-        // now, with the word list as it stands now.
-        screen->loadWords();
+    auto &slot = m_screens.at(static_cast<size_t>(level - 1));
+    if (!slot) {
+        slot = new ExerciseScreen(Levels::level(level), m_services, m_classroom, *this);
+        TrialEngine &engine = slot->engine();
+        connect(&engine, &TrialEngine::showEndScreen, this,
+                [this](bool bravo) { m_endScreens->show(bravo); });
+        connect(&engine, &TrialEngine::closeEndScreen, this,
+                [this](bool bravo) { m_endScreens->close(bravo); });
     }
-    screen = ensureExerciseScreen(level);
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
-}
-
-void Program::resultRecorded()
-{
-    m_main->state().resultRecorded();
-    m_main->applyState();
-}
-
-void Program::showEndScreen(bool bravo)
-{
-    m_endScreens->show(bravo);
-}
-
-void Program::closeEndScreen(bool bravo)
-{
-    m_endScreens->close(bravo);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
 }
 
 void Program::closeAll()
@@ -114,17 +120,15 @@ void Program::releaseMainWindow(QObject *holder)
         m_main->setEnabled(true);
 }
 
-void Program::openClassDialog() { m_pupils->openClassDialog(); }
-void Program::openPupilDialog() { m_pupils->openPupilDialog(); }
-void Program::openPupilResults() { m_resultWindows->openPupilResults(); }
-void Program::openClassResults() { m_resultWindows->openClassResults(); }
-void Program::printPupilReport() { m_reports->printPupilReport(); }
-void Program::printLevelReport() { m_reports->printLevelReport(); }
-void Program::deletePupilResults() { m_resultWindows->deletePupilResults(); }
-void Program::deleteClassResults() { m_resultWindows->deleteClassResults(); }
-void Program::openPasswordDialog() { m_teacher->openPasswordDialog(); }
-void Program::changePassword() { m_teacher->changePassword(); }
-void Program::openEditor(int level) { m_editors->openEditor(level); }
+void Program::openClassDialog()
+{
+    m_pupils->openClassDialog();
+}
+
+void Program::openPupilDialog()
+{
+    m_pupils->openPupilDialog();
+}
 
 void Program::openAbout()
 {

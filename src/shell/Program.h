@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/MainWindow.h"
+#include "core/Classroom.h"
 #include "platform/Services.h"
+#include "widgets/Navigator.h"
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -11,17 +14,18 @@ class AboutBox;
 class Editors;
 class EndScreens;
 class ExerciseScreen;
-class MainWindow;
 class Pupils;
 class Reports;
 class ResultWindows;
 class Teacher;
 
-// Holds the windows of the program and lets them reach one another: the main
-// window, the ten exercise screens, and one object per family of windows
-// (pupils, results, reports, teacher, editors, end screens). Created once in
-// main(), with the services every window uses.
-class Program : public QObject
+// Composes the program: the classroom state, the main window, the ten
+// exercise screens and one object per family of windows (pupils, results,
+// reports, teacher, editors, end screens). Each window gets only what it
+// uses; the windows that open others do it through this object, as their
+// Navigator, or by signals wired here. Created once in main(), with the
+// services.
+class Program : public QObject, public Navigator
 {
     Q_OBJECT
 public:
@@ -29,7 +33,7 @@ public:
     ~Program() override;
 
     const Services &services() const { return m_services; }
-    MainWindow *mainWindow() const { return m_main.get(); }
+    Classroom &classroom() { return m_classroom; }
     Pupils &pupils() { return *m_pupils; }
     ResultWindows &resultWindows() { return *m_resultWindows; }
     Reports &reports() { return *m_reports; }
@@ -40,43 +44,28 @@ public:
     // Builds the main window, runs its start-up step and shows it.
     void start();
 
-    // The exercise screen of a level if it exists.
+    // The exercise screen of a level if it is open.
     ExerciseScreen *exerciseScreen(int level) const;
-    // Creates the screen hidden when it does not exist yet.
-    ExerciseScreen *ensureExerciseScreen(int level);
     void openExercise(int level);
-
-    // Called by an exercise screen when it has recorded a result.
-    void resultRecorded();
-    void showEndScreen(bool bravo);
-    void closeEndScreen(bool bravo);
 
     // Closes every other window of the program.
     void closeAll();
 
-    // The dialogs and results screens block the main window while they are
-    // open; it takes input again when the last of them lets it go, so that
-    // one closing never frees it under another still open.
-    void holdMainWindow(QObject *holder);
-    void releaseMainWindow(QObject *holder);
+    // Navigator
+    MainWindow *mainWindow() const override { return m_main.get(); }
+    void holdMainWindow(QObject *holder) override;
+    void releaseMainWindow(QObject *holder) override;
+    void openClassDialog() override;
+    void openPupilDialog() override;
 
-public slots:
-    void openClassDialog();
-    void openPupilDialog();
-    void openPupilResults();
-    void openClassResults();
-    void printPupilReport();
-    void printLevelReport();
-    void deletePupilResults();
-    void deleteClassResults();
-    void openPasswordDialog();
-    void changePassword();
     void openAbout();
-    void openEditor(int level);
 
 private:
+    void wireMenus();
+
     Services m_services;
-    // Declared first so that it outlives every window the members own.
+    Classroom m_classroom;
+    // Declared before the windows so that it outlives every window they own.
     QSet<QObject *> m_mainHolders;
     bool m_closing = false;
     std::unique_ptr<MainWindow> m_main;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Teacher.h"
-#include "shell/MainWindow.h"
 #include "shell/PasswordDialog.h"
 #include "shell/PasswordStore.h"
-#include "shell/Program.h"
+#include "widgets/Navigator.h"
 #include "data/NameRules.h"
 #include "platform/Messages.h"
 
@@ -11,7 +10,10 @@ namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");
 }
 
-Teacher::Teacher(Program &program) : m_program(program) {}
+Teacher::Teacher(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+{
+}
 
 Teacher::~Teacher()
 {
@@ -21,7 +23,7 @@ Teacher::~Teacher()
 void Teacher::openPasswordDialog()
 {
     if (!m_dialog)
-        m_dialog = new PasswordDialog(m_program);
+        m_dialog = new PasswordDialog(m_classroom, m_messages, m_navigator);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
@@ -29,8 +31,8 @@ void Teacher::openPasswordDialog()
 
 void Teacher::changePassword()
 {
-    MainWindow *main = m_program.mainWindow();
-    Messages &messages = *m_program.services().messages;
+    QWidget *main = m_navigator.mainWindow();
+    Messages &messages = m_messages;
     bool ok = false;
     QString first = messages.input(main, kChangeTitle,
                                    QStringLiteral("Tapez le nouveau mot de passe :"), &ok, true);

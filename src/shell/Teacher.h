@@ -3,14 +3,16 @@
 #include <QPointer>
 
 class PasswordDialog;
-class Program;
+class Classroom;
+class Messages;
+class Navigator;
 
 // The teacher password: the dialog that unlocks the teacher's items, and
 // the change of password.
 class Teacher
 {
 public:
-    explicit Teacher(Program &program);
+    Teacher(Classroom &classroom, Messages &messages, Navigator &navigator);
     ~Teacher();
 
     void openPasswordDialog();
@@ -18,6 +20,8 @@ public:
     void changePassword();
 
 private:
-    Program &m_program;
+    Classroom &m_classroom;
+    Messages &m_messages;
+    Navigator &m_navigator;
     QPointer<PasswordDialog> m_dialog;
 };

@@ -9,7 +9,7 @@
 #include "data/WordRules.h"
 #include "data/WordTable.h"
 #include "exercises/LevelTable.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include <QFile>
 #include <QFontInfo>
 #include <QHash>

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program with doubles, the teacher's access given, and a working folder
-// of its own; helpers to open the editors through the menu and read files.
-#include "Doubles.h"
-#include "WorkDir.h"
+// The program fixture with the teacher's access given; helpers to open the
+// editors through the menu and read files.
+#include "ProgramFixture.h"
 #include "data/TextFile.h"
 #include "editor/EditorLayouts.h"
 #include "editor/Editors.h"
 #include "editor/WordEditor.h"
 #include "exercises/LevelTable.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -89,38 +86,28 @@ inline void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct Harness
+struct Harness : ProgramFixture
 {
-    WorkDir dir;
-    TestServices doubles;
-    Program program{doubles.services};
+    TestServices &doubles = ts;
 
     Harness()
     {
         // The lists of these tests break the levels' rules on purpose (outer
         // spaces): the teacher saves them anyway when a save asks.
         doubles.messages.questionDefault = true;
-        program.start();
+        start();
         unlock();
     }
     ~Harness() { flushDeletes(); }
 
-    MainWindow *main() const { return program.mainWindow(); }
-    bool changerEnabled() const { return main()->item(QStringLiteral("mnuChanger"))->isEnabled(); }
-
-    // The right password.
-    void unlock()
-    {
-        main()->state().rightPassword(false, false);
-        main()->applyState();
-    }
+    bool changerEnabled() const { return item("mnuChanger")->isEnabled(); }
 
     // Chooses mnuNiveau<level> under mnuChanger; null if the menu is locked.
     WordEditor *open(int level)
     {
         if (!changerEnabled())
             return nullptr;
-        main()->item(QStringLiteral("mnuNiveau%1").arg(level))->trigger();
+        item(QStringLiteral("mnuNiveau%1").arg(level))->trigger();
         return program.editors().window(level);
     }
 
@@ -138,15 +125,6 @@ struct Harness
         }
         flushDeletes();
         return window;
-    }
-
-    QStringList errors() const
-    {
-        QStringList texts;
-        for (const auto &shown : doubles.messages.shown)
-            if (shown.kind == QStringLiteral("error") && shown.title == QStringLiteral("Erreur"))
-                texts.append(shown.text);
-        return texts;
     }
 
     // Every message but the question a save asks about hints left in the

@@ -295,7 +295,8 @@ private slots:
     }
 
     // On level 10 the import fills all five pages: the later pages show it
-    // as they open; nothing is written before a page is stored.
+    // as they open; nothing is written before a page is stored, and what the
+    // teacher changes on a page after the import is what is kept.
     void importFillsEveryPage()
     {
         Harness h;
@@ -314,6 +315,8 @@ private slots:
             QVERIFY(window);
             for (int i = 0; i < 16; ++i)
                 QCOMPARE(h.box(window, i)->text(), list.at((page - 1) * 16 + i));
+            list[(page - 1) * 16 + 1] = QStringLiteral("La page %1 est changée à la main.").arg(page);
+            h.box(window, 1)->setText(list.at((page - 1) * 16 + 1));
             QTest::mouseClick(h.storeButton(window), Qt::LeftButton);
             flushDeletes();
             window = h.editor(10);

@@ -38,7 +38,7 @@ struct Fixture
                 words.append(QStringLiteral("mot%1%2").arg(g).arg(k));
         WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
         program.start();
-        program.mainWindow()->setPupilName(QStringLiteral("Lea"));
+        program.classroom().setPupilName(QStringLiteral("Lea"));
     }
     void soundsOn() { program.mainWindow()->item(QStringLiteral("mnuSons"))->trigger(); }
 
@@ -103,7 +103,7 @@ void TstEndScreens::windows()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     Fixture f;
-    f.program.showEndScreen(bravo);
+    f.program.endScreens().show(bravo);
     QWidget *w = topLevel(name.toUtf8().constData());
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->size(), size);
@@ -117,9 +117,9 @@ void TstEndScreens::windows()
     QVERIFY(qAbs(w->geometry().center().y() - area.center().y()) <= 1);
 
     // One instance for the whole program, again after closing.
-    f.program.closeEndScreen(bravo);
+    f.program.endScreens().close(bravo);
     QVERIFY(!w->isVisible());
-    f.program.showEndScreen(bravo);
+    f.program.endScreens().show(bravo);
     QCOMPARE(topLevel(name.toUtf8().constData()), w);
     QVERIFY(w->isVisible());
 }
@@ -127,7 +127,7 @@ void TstEndScreens::windows()
 void TstEndScreens::bravoAnimation()
 {
     Fixture f;
-    f.program.showEndScreen(true);
+    f.program.endScreens().show(true);
     QWidget *bravo = topLevel("frmBravo");
     QVERIFY(bravo);
     auto *ticker = bravo->findChild<ManualTicker *>();
@@ -160,14 +160,14 @@ void TstEndScreens::bravoAnimation()
     QVERIFY2(!ticker->isActive(), "nothing is left to animate after the seventh tick");
 
     // Asked again while shown: nothing changes.
-    f.program.showEndScreen(true);
+    f.program.endScreens().show(true);
     QCOMPARE(shownFrames(), 6);
     QVERIFY(text->isVisible());
 
     // Shown again after closing: the animation starts over.
-    f.program.closeEndScreen(true);
+    f.program.endScreens().close(true);
     QVERIFY(!ticker->isActive());
-    f.program.showEndScreen(true);
+    f.program.endScreens().show(true);
     QCOMPARE(shownFrames(), 0);
     QVERIFY(!text->isVisible());
     QVERIFY(ticker->isActive());
@@ -193,9 +193,9 @@ void TstEndScreens::soundOncePerShowing()
     // The exercise screen's timer asks at every tick; then closes, twice.
     for (int showing = 0; showing < 2; ++showing) {
         for (int ask = 0; ask < 3; ++ask)
-            f.program.showEndScreen(bravo);
-        f.program.closeEndScreen(bravo);
-        f.program.closeEndScreen(bravo);
+            f.program.endScreens().show(bravo);
+        f.program.endScreens().close(bravo);
+        f.program.endScreens().close(bravo);
     }
     const Sound sound = bravo ? Sound::Bravo : Sound::Fin;
     const QList<Sound> expected = on ? QList<Sound>{sound, sound} : QList<Sound>();
@@ -223,7 +223,7 @@ void TstEndScreens::endOfExercise()
     QFETCH(int, closeTick);
     QFETCH(bool, on);
     Fixture f;
-    QVERIFY(!f.program.mainWindow()->soundsOn());
+    QVERIFY(!f.program.classroom().soundsOn());
     if (on)
         f.soundsOn();
     ExerciseScreen *screen = f.playLevel1(missed);

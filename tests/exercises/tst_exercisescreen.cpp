@@ -154,9 +154,9 @@ void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
     program.openExercise(1);
     QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("zz"));
 
-    // A screen made hidden (by the pupil dialog) and never seen takes the
-    // list as it stands when the pupil opens it.
-    program.ensureExerciseScreen(2);
+    // A pupil chosen before the screen opens: the screen takes the list as it
+    // stands when the pupil opens it.
+    program.classroom().confirmPupil(QStringLiteral("Lea"), false);
     WorkDir::writeLines(QStringLiteral("Fichier2.txt"), {QStringLiteral("neuf")});
     program.openExercise(2);
     QCOMPARE(program.exerciseScreen(2)->engine().table().cell(1, 1), QStringLiteral("neuf"));

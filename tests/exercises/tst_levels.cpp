@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every level played through its own window: its title, its speeds, its
 // points threshold and the level number of its record.
-#include "Doubles.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/LevelTable.h"
-#include "platform/Look.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "widgets/Look.h"
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -39,25 +36,23 @@ void click(QWidget *screen, const QString &name)
 }
 
 // A program with the level's screen open and its first trial started.
-struct Started
+struct Started : ProgramFixture
 {
     explicit Started(int level) : lv(Levels::level(level))
     {
         writeWordList(lv);
-        program.start();
+        start();
         // An exercise starts only for a pupil with a name.
-        program.mainWindow()->setPupilName(QStringLiteral("Anne"));
+        program.classroom().setPupilName(QStringLiteral("Anne"));
         program.openExercise(level);
         window = program.exerciseScreen(level);
-        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Critère0")), Qt::LeftButton);
-        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("CmdCommencer")), Qt::LeftButton);
+        QTest::mouseClick(::child(window, QStringLiteral("Critère0")), Qt::LeftButton);
+        QTest::mouseClick(::child(window, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     }
+    // Null for a control the level does not have.
     QWidget *child(const QString &name) const { return window->findChild<QWidget *>(name); }
 
-    TestServices ts;
-    WorkDir dir;
     const Level &lv;
-    Program program{ts.services};
     ExerciseScreen *window = nullptr;
 };
 } // namespace
@@ -107,7 +102,7 @@ void TstLevels::playsThroughItsWindow()
     writeWordList(lv);
     Program program(ts.services);
     program.start();
-    program.mainWindow()->setPupilName(kPupil);
+    program.classroom().setPupilName(kPupil);
     program.openExercise(level);
     ExerciseScreen *window = program.exerciseScreen(level);
     QVERIFY(window && window->isVisible());
@@ -249,7 +244,7 @@ void TstLevels::level3Masks()
     writeWordList(Levels::level(3));
     Program program(ts.services);
     program.start();
-    program.mainWindow()->setPupilName(QStringLiteral("Anne"));
+    program.classroom().setPupilName(QStringLiteral("Anne"));
     program.openExercise(3);
     ExerciseScreen *window = program.exerciseScreen(3);
     const auto child = [window](const QString &name) { return window->findChild<QWidget *>(name); };

@@ -3,6 +3,8 @@
 // them on a machine that may have no audio device.
 #include "platform/QtSoundPlayer.h"
 #include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
 #include <QtEndian>
 #include <QtTest>
 
@@ -94,16 +96,26 @@ void TstSounds::embedded()
 void TstSounds::playsWithoutAudioDevice()
 {
     // The test machine usually has no audio device: playing must neither
-    // crash nor block, and the player must go away cleanly.
+    // crash nor block, and the player must go away cleanly. A sound never
+    // asked for leaves the audio system untouched; each sound, once asked
+    // for, keeps one effect on its own resource.
     {
         QtSoundPlayer player;
+        QVERIFY(!player.effect(SoundPlayer::Sound::Bravo));
+        QVERIFY(!player.effect(SoundPlayer::Sound::Fin));
         player.play(SoundPlayer::Sound::Bravo);
+        const QSoundEffect *bravo = player.effect(SoundPlayer::Sound::Bravo);
+        QVERIFY(bravo);
+        QCOMPARE(bravo->source(), QUrl(QStringLiteral("qrc:/sounds/bravo.wav")));
+        QVERIFY(!player.effect(SoundPlayer::Sound::Fin));
         player.play(SoundPlayer::Sound::Fin);
         QCoreApplication::processEvents();
+        QCOMPARE(player.effect(SoundPlayer::Sound::Fin)->source(),
+                 QUrl(QStringLiteral("qrc:/sounds/fin.wav")));
         player.play(SoundPlayer::Sound::Bravo);
         QCoreApplication::processEvents();
+        QCOMPARE(player.effect(SoundPlayer::Sound::Bravo), bravo);
     }
-    QVERIFY(true);
 }
 
 QTEST_MAIN(TstSounds)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileSizeLimit.h"
-#include "Session.h"
+#include "DialogDrive.h"
 #include "exercises/ExerciseScreen.h"
 #include <QLabel>
 #include <QWindow>
@@ -23,13 +23,6 @@ private slots:
     void noExerciseWithoutAPupil();
     void otherPupilWithoutAClassOpensTheClassDialog();
 };
-
-namespace {
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    return w->findChild<T *>(QString::fromUtf8(name));
-}
-} // namespace
 
 void TestKeepData::classListKeptOnAFullDisk()
 {
@@ -83,7 +76,7 @@ void TestKeepData::sameNameInAnotherClassAsks()
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {"Zoé"});
     WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {"Anne"});
     s.start();
-    s.main()->setClassName(QStringLiteral("CM1"));
+    s.classroom().setClassName(QStringLiteral("CM1"));
     NameDialog *d = s.openPupilDialog();
     QVERIFY(d);
     s.ts.messages.questionAnswers = {answer};
@@ -156,7 +149,7 @@ void TestKeepData::noExerciseWithoutAPupil()
     auto *cmd1 = child<QPushButton>(s.main(), "cmd1");
     QVERIFY(cmd1->isEnabled()); // the main window's states stay as they are
     QTest::mouseClick(cmd1, Qt::LeftButton);
-    ExerciseScreen *screen = s.program->exerciseScreen(1);
+    ExerciseScreen *screen = s.program.exerciseScreen(1);
     QVERIFY(screen && screen->isVisible());
     QTest::mouseClick(child<QLabel>(screen, "Critère0"), Qt::LeftButton);
     QCOMPARE(screen->engine().phase(), TrialEngine::Phase::Ready);
@@ -176,11 +169,11 @@ void TestKeepData::otherPupilWithoutAClassOpensTheClassDialog()
     s.start();
     QVERIFY(s.main()->className().isEmpty());
     QTest::mouseClick(child<QPushButton>(s.main(), "cmd1"), Qt::LeftButton);
-    ExerciseScreen *screen = s.program->exerciseScreen(1);
+    ExerciseScreen *screen = s.program.exerciseScreen(1);
     QVERIFY(screen);
     child<QPushButton>(screen, "cmdNE")->click();
-    QVERIFY(s.program->pupils().classDialog());
-    QVERIFY(!s.program->pupils().pupilDialog());
+    QVERIFY(s.program.pupils().classDialog());
+    QVERIFY(!s.program.pupils().pupilDialog());
     QVERIFY(s.errors().isEmpty());
     // Nothing the pupil presses now records under no name.
     Drive::settle();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Session.h"
+#include "DialogDrive.h"
 #include <QLabel>
 
 // What the class dialog and the pupil dialog share, driven through the real
@@ -30,7 +30,7 @@ NameDialog *open(Session &s, const QString &which)
 {
     if (which == QLatin1String("class"))
         return s.openClassDialog();
-    s.main()->setClassName(QStringLiteral("CM1"));
+    s.classroom().setClassName(QStringLiteral("CM1"));
     return s.openPupilDialog();
 }
 
@@ -262,7 +262,7 @@ void TestNameDialogs::refusals()
     QCOMPARE(WorkDir::readBytes(listFile(which)), file);
     QCOMPARE(QDir().entryList(QDir::Files).size(), file.isEmpty() ? 0 : 1);
     QCOMPARE(chosenOnMain(s, which), QString());
-    QCOMPARE(s.program->pupils().chosenPupil(), QString());
+    QCOMPARE(s.program.classroom().chosenPupil(), QString());
 }
 
 void TestNameDialogs::exactCaseMatching_data()
@@ -376,7 +376,7 @@ void TestNameDialogs::failedWriteKeepsTheDialogOpen()
     QVERIFY(d->isVisible());
     QVERIFY(!s.main()->isEnabled());
     QCOMPARE(chosenOnMain(s, which), QString());
-    QCOMPARE(s.program->pupils().chosenPupil(), QString());
+    QCOMPARE(s.program.classroom().chosenPupil(), QString());
     QCOMPARE(Drive::shown(d), QStringList{"Lou"});
 
     // Once the folder is gone the same OK goes through.

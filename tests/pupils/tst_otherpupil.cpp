@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Play.h"
-#include "Session.h"
+#include "DialogDrive.h"
 #include "exercises/ExerciseScreen.h"
 #include <QLabel>
 
@@ -49,7 +49,7 @@ void TestOtherPupil::secondPupilGetsTheirOwnRecord()
     QVERIFY(!s.item("mnuLectRésultElève")->isEnabled());
 
     QTest::mouseClick(child<QPushButton>(s.main(), QStringLiteral("cmd1")), Qt::LeftButton);
-    ExerciseScreen *screen = s.program->exerciseScreen(1);
+    ExerciseScreen *screen = s.program.exerciseScreen(1);
     QVERIFY(screen && screen->isVisible());
     QTest::mouseClick(child<QLabel>(screen, QStringLiteral("Critère0")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(screen, QStringLiteral("CmdCommencer")), Qt::LeftButton);
@@ -63,7 +63,7 @@ void TestOtherPupil::secondPupilGetsTheirOwnRecord()
     auto *ne = child<QPushButton>(screen, QStringLiteral("cmdNE"));
     QVERIFY(ne->isVisible());
     QTest::mouseClick(ne, Qt::LeftButton);
-    NameDialog *d = s.program->pupils().pupilDialog();
+    NameDialog *d = s.program.pupils().pupilDialog();
     QVERIFY(d && d->isVisible());
     QCOMPARE(d->windowTitle(), QStringLiteral("Entrée et choix des élèves     CM1"));
     QCOMPARE(child<QLabel>(screen, QStringLiteral("lblNomElève"))->text(), QString());
@@ -90,7 +90,7 @@ void TestOtherPupil::secondPupilGetsTheirOwnRecord()
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Bruno.txt")), record);
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Anne.txt")), record);
     QVERIFY(s.item("mnuLectRésultElève")->isEnabled());
-    QCOMPARE(s.program->pupils().chosenPupil(), QStringLiteral("Bruno"));
+    QCOMPARE(s.program.classroom().chosenPupil(), QStringLiteral("Bruno"));
     QVERIFY(s.errors().isEmpty());
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Session.h"
+#include "DialogDrive.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/LevelTable.h"
 #include <QLabel>
@@ -47,7 +47,7 @@ void TestPupilDialog::registerClassAndPupilFromAnEmptyFolder()
     QVERIFY(!pupils->isVisible());
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCM1.txt")), QByteArray("L\xE9" "a Martin\r\n"));
     QCOMPARE(s.main()->pupilName(), QStringLiteral("Léa Martin"));
-    QCOMPARE(s.program->pupils().chosenPupil(), QStringLiteral("Léa Martin"));
+    QCOMPARE(s.program.classroom().chosenPupil(), QStringLiteral("Léa Martin"));
     QCOMPARE(s.main()->className(), QStringLiteral("CM1"));
     QVERIFY(s.main()->isEnabled());
     QVERIFY(s.errors().isEmpty());
@@ -62,41 +62,36 @@ void TestPupilDialog::holdsEveryExerciseScreenWhileOpen()
     WorkDir::writeBytes(QStringLiteral("ELEVESCM1.txt"), "Anne\r\nPaul\r\n");
     s.start();
     QTest::mouseClick(s.main()->findChild<QPushButton *>(QStringLiteral("cmd4")), Qt::LeftButton);
-    ExerciseScreen *four = s.program->exerciseScreen(4);
+    ExerciseScreen *four = s.program.exerciseScreen(4);
     QVERIFY(four && four->isVisible());
-    QVERIFY(!s.program->exerciseScreen(1));
+    QVERIFY(!s.program.exerciseScreen(1));
 
     NameDialog *d = s.openPupilDialog();
     QVERIFY(d);
     QVERIFY(!s.main()->isEnabled());
-    for (int level = 1; level <= Levels::Count; ++level) {
-        ExerciseScreen *screen = s.program->exerciseScreen(level);
-        QVERIFY2(screen, qPrintable(QString::number(level)));
-        QVERIFY(!screen->isEnabled());
-        QCOMPARE(screen->isVisible(), level == 4);
-    }
-    // A disabled screen takes no click.
-    ExerciseScreen *one = s.program->exerciseScreen(1);
-    QTest::mouseClick(one->findChild<QLabel *>(QStringLiteral("Critère0")), Qt::LeftButton);
-    QCOMPARE(one->engine().phase(), TrialEngine::Phase::SpeedChoice);
+    // The open screen waits for the pupil: it takes no click.
+    QVERIFY(!four->isEnabled());
+    QTest::mouseClick(child<QLabel>(four, QStringLiteral("Critère0")), Qt::LeftButton);
+    QCOMPARE(four->engine().phase(), TrialEngine::Phase::SpeedChoice);
 
     QVERIFY(Drive::clickEntry(d, QStringLiteral("Paul")));
     Drive::click(d, "cmdOK");
     QVERIFY(!d->isVisible());
     QVERIFY(s.main()->isEnabled());
     QCOMPARE(s.main()->pupilName(), QStringLiteral("Paul"));
-    for (int level = 1; level <= Levels::Count; ++level) {
-        ExerciseScreen *screen = s.program->exerciseScreen(level);
-        QVERIFY(screen->isEnabled());
-        QCOMPARE(screen->isVisible(), level == 4);
-        QCOMPARE(screenName(screen)->text(), QStringLiteral("Paul"));
-        QCOMPARE(screen->pupilName(), QStringLiteral("Paul"));
-    }
-    // A screen shown later is the one made while the dialog was open.
-    QTest::mouseClick(s.main()->findChild<QPushButton *>(QStringLiteral("cmd1")), Qt::LeftButton);
-    QCOMPARE(s.program->exerciseScreen(1), one);
-    QVERIFY(one->isVisible());
+    QVERIFY(four->isEnabled());
+    QVERIFY(four->isVisible());
+    QCOMPARE(screenName(four)->text(), QStringLiteral("Paul"));
+    QCOMPARE(four->pupilName(), QStringLiteral("Paul"));
+
+    // A screen opened later shows the pupil too, and reads its word list as
+    // it stands when it opens.
+    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), {QStringLiteral("plus tard")});
+    QTest::mouseClick(child<QPushButton>(s.main(), QStringLiteral("cmd1")), Qt::LeftButton);
+    ExerciseScreen *one = s.program.exerciseScreen(1);
+    QVERIFY(one && one->isVisible() && one->isEnabled());
     QCOMPARE(screenName(one)->text(), QStringLiteral("Paul"));
+    QCOMPARE(one->engine().table().cell(1, 1), QStringLiteral("plus tard"));
 }
 
 void TestPupilDialog::resultsItemFollowsTheResultsFile_data()
@@ -133,26 +128,26 @@ void TestPupilDialog::chosenPupilLastsBetweenOpenings()
     s.start();
     // A default pupil is not a pupil confirmed in the dialog.
     QCOMPARE(s.main()->pupilName(), QStringLiteral("Anne"));
-    QCOMPARE(s.program->pupils().chosenPupil(), QString());
+    QCOMPARE(s.program.classroom().chosenPupil(), QString());
 
     NameDialog *d = s.openPupilDialog();
     Drive::type(d, QStringLiteral("Paul"));
     Drive::click(d, "cmdOK");
     Drive::settle();
-    QCOMPARE(s.program->pupils().chosenPupil(), QStringLiteral("Paul"));
+    QCOMPARE(s.program.classroom().chosenPupil(), QStringLiteral("Paul"));
 
     d = s.openPupilDialog();
     QCOMPARE(Drive::box(d)->text(), QString());
     QCOMPARE(Drive::shown(d), (QStringList{"Anne", "Paul"}));
     QCOMPARE(s.main()->pupilName(), QString());
-    QCOMPARE(s.program->pupils().chosenPupil(), QStringLiteral("Paul"));
+    QCOMPARE(s.program.classroom().chosenPupil(), QStringLiteral("Paul"));
     // A refused OK leaves it as it was.
     Drive::type(d, QStringLiteral("paul"));
     Drive::click(d, "cmdOK");
-    QCOMPARE(s.program->pupils().chosenPupil(), QStringLiteral("Paul"));
+    QCOMPARE(s.program.classroom().chosenPupil(), QStringLiteral("Paul"));
     Drive::type(d, QStringLiteral("Anne"));
     Drive::click(d, "cmdOK");
-    QCOMPARE(s.program->pupils().chosenPupil(), QStringLiteral("Anne"));
+    QCOMPARE(s.program.classroom().chosenPupil(), QStringLiteral("Anne"));
 }
 
 void TestPupilDialog::classesWithATrailingSpaceHaveTheirOwnList()
@@ -186,17 +181,18 @@ void TestPupilDialog::classDialogClosesThePupilDialog()
     Session s;
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nAnne\r\n");
     s.start();
+    s.program.openExercise(7);
     QPointer<NameDialog> pupils = s.openPupilDialog();
-    QVERIFY(!s.program->exerciseScreen(7)->isEnabled());
+    QVERIFY(!s.program.exerciseScreen(7)->isEnabled());
     // The menus are out of reach meanwhile; the program itself may still
     // ask for the class dialog.
-    s.program->openClassDialog();
+    s.program.pupils().openClassDialog();
     Drive::settle();
     QVERIFY(!pupils);
-    NameDialog *classes = s.program->pupils().classDialog();
+    NameDialog *classes = s.program.pupils().classDialog();
     QVERIFY(classes && classes->isVisible());
     QVERIFY(!s.main()->isEnabled());
-    QVERIFY(s.program->exerciseScreen(7)->isEnabled());
+    QVERIFY(s.program.exerciseScreen(7)->isEnabled());
     QVERIFY(QDir().entryList(QDir::Files) == QStringList{"DEFAUT.txt"});
 }
 
@@ -206,11 +202,11 @@ void TestPupilDialog::otherPupilWithoutAClass()
     // A default pupil without a class.
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "\r\nAnne\r\n");
     s.start();
-    s.program->openPupilDialog();
-    QVERIFY(!s.program->pupils().pupilDialog());
+    s.program.openPupilDialog();
+    QVERIFY(!s.program.pupils().pupilDialog());
     QCOMPARE(s.errors(), QStringList{"Vous n'avez pas choisi la classe !"});
     QVERIFY(s.main()->isEnabled());
-    QVERIFY(!s.program->exerciseScreen(1));
+    QVERIFY(!s.program.exerciseScreen(1));
 }
 
 QTEST_MAIN(TestPupilDialog)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,10 +33,9 @@ private slots:
 private:
     QWidget *open()
     {
-        m_main->state().rightPassword(true, true);
-        m_main->applyState();
+        m_run->menuEvents([](MenuState &m) { m.rightPassword(true, true); });
         m_main->item(QStringLiteral("mnuLectRésultElèves"))->trigger();
-        return RunningProgram::window(QStringLiteral("frmLectRésultElèves"));
+        return ProgramFixture::window(QStringLiteral("frmLectRésultElèves"));
     }
     static void afficher(QWidget *w, const QString &level)
     {
@@ -54,19 +53,20 @@ private:
         return texts;
     }
 
-    std::unique_ptr<RunningProgram> m_run;
+    std::unique_ptr<ProgramFixture> m_run;
     TestServices *m_ts = nullptr;
     MainWindow *m_main = nullptr;
 };
 
 void TestClassResults::init()
 {
-    m_run = std::make_unique<RunningProgram>();
+    m_run = std::make_unique<ProgramFixture>();
+    m_run->start();
     m_ts = &m_run->ts;
-    m_main = m_run->main;
+    m_main = m_run->main();
     WorkDir::writeLines(QStringLiteral("ELEVES6A.txt"), {"Zoé Martin", "Paul"});
     WorkDir::writeLines(QStringLiteral("Zoé Martin.txt"), {kA4, kA2, kA4b, kA10, kA1});
-    m_main->setClassName(QStringLiteral("6A"));
+    m_run->classroom().setClassName(QStringLiteral("6A"));
 }
 
 void TestClassResults::cleanup()
@@ -133,7 +133,7 @@ void TestClassResults::noPupilList()
     QWidget *w = open();
     afficher(w, QStringLiteral("4"));
     // The class is read again at each click.
-    m_main->setClassName(QStringLiteral("6B"));
+    m_run->classroom().setClassName(QStringLiteral("6B"));
     afficher(w, QStringLiteral("4"));
     QCOMPARE(items(w), (QStringList{"Zoé Martin", kA4, kA4b, "", "Paul", ""}));
     QVERIFY(m_ts->messages.shown.isEmpty());
@@ -149,14 +149,14 @@ void TestClassResults::openingLocksAndClosing_data()
 void TestClassResults::openingLocksAndClosing()
 {
     QFETCH(QString, how);
-    m_main->state().choosePupil(true);
+    menuEvents(m_run->classroom(), [](MenuState &m) { m.choosePupil(true); });
     QPointer<QWidget> w = open();
     QVERIFY(!m_main->isEnabled());
     MenuState expected;
     expected.levels = true;
     expected.pupilResults = true;
     expected.changer = true;
-    QCOMPARE(m_main->state(), expected);
+    QCOMPARE(m_run->classroom().menu(), expected);
     for (const char *name : {"mnuLectRésultElèves", "mnuImpRésultElèveChoisi", "mnuImpRésultatsElèves",
                              "mnuSupRésultElevChoisi", "mnuSuppRésultatsElèves", "mnuEleveDefaut",
                              "mnuEnleverEleveDefaut"})
@@ -168,7 +168,7 @@ void TestClassResults::openingLocksAndClosing()
         w->close();
     QVERIFY(!w || !w->isVisible());
     QVERIFY(m_main->isEnabled());
-    QCOMPARE(m_main->state(), expected);
+    QCOMPARE(m_run->classroom().menu(), expected);
 }
 
 QTEST_MAIN(TestClassResults)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../data/FolderSnapshot.h"
-#include "RunningProgram.h"
+#include "FolderSnapshot.h"
+#include "ProgramFixture.h"
 #include <QAction>
 #include <QPushButton>
 #include <QtTest>
@@ -29,9 +29,7 @@ private:
     // A class CM1 listed with another class, a chosen pupil, every item on.
     void unlock()
     {
-        m_main->state().choosePupil(true);
-        m_main->state().rightPassword(true, true);
-        m_main->applyState();
+        m_run->menuEvents([](MenuState &m) { m.choosePupil(true); m.rightPassword(true, true); });
     }
     bool levelButtons() const
     {
@@ -51,16 +49,17 @@ private:
         QCOMPARE(m_ts->messages.shown.at(0).text, text);
     }
 
-    std::unique_ptr<RunningProgram> m_run;
+    std::unique_ptr<ProgramFixture> m_run;
     TestServices *m_ts = nullptr;
     MainWindow *m_main = nullptr;
 };
 
 void TestDeletionMenu::init()
 {
-    m_run = std::make_unique<RunningProgram>();
+    m_run = std::make_unique<ProgramFixture>();
+    m_run->start();
     m_ts = &m_run->ts;
-    m_main = m_run->main;
+    m_main = m_run->main();
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CE1", "CM1"});
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {"CM1", "Eleve2"});
     WorkDir::writeLines(QStringLiteral("Eleve2.txt"),
@@ -92,8 +91,8 @@ void TestDeletionMenu::pupil()
     QFETCH(bool, answer);
     QFETCH(QString, classAfter);
     WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), list);
-    m_main->setClassName(QStringLiteral("CM1"));
-    m_main->setPupilName(pupil);
+    m_run->classroom().setClassName(QStringLiteral("CM1"));
+    m_run->classroom().setPupilName(pupil);
     unlock();
     m_ts->messages.confirmAnswers = {answer};
     const auto before = folderSnapshot();
@@ -137,8 +136,8 @@ void TestDeletionMenu::classResults()
     QFETCH(bool, levelsAfter);
     if (list)
         WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {"Eleve1", "Eleve2"});
-    m_main->setClassName(classe);
-    m_main->setPupilName(QStringLiteral("Eleve2"));
+    m_run->classroom().setClassName(classe);
+    m_run->classroom().setPupilName(QStringLiteral("Eleve2"));
     unlock();
     m_ts->messages.confirmAnswers = {answer};
     const auto before = folderSnapshot();

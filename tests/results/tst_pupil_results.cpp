@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,26 +22,26 @@ private slots:
 private:
     QWidget *open()
     {
-        m_main->state().pupilConfirmed(true);
-        m_main->applyState();
+        m_run->menuEvents([](MenuState &m) { m.pupilConfirmed(true); });
         m_main->item(QStringLiteral("mnuLectRésultElève"))->trigger();
-        return RunningProgram::window(QStringLiteral("frmLecRésElCh"));
+        return ProgramFixture::window(QStringLiteral("frmLecRésElCh"));
     }
     static QString boxText(QWidget *window)
     {
         return window->findChild<QPlainTextEdit *>(QStringLiteral("txtRésultats"))->toPlainText();
     }
 
-    std::unique_ptr<RunningProgram> m_run;
+    std::unique_ptr<ProgramFixture> m_run;
     TestServices *m_ts = nullptr;
     MainWindow *m_main = nullptr;
 };
 
 void TestPupilResults::init()
 {
-    m_run = std::make_unique<RunningProgram>();
+    m_run = std::make_unique<ProgramFixture>();
+    m_run->start();
     m_ts = &m_run->ts;
-    m_main = m_run->main;
+    m_main = m_run->main();
 }
 
 void TestPupilResults::cleanup()
@@ -55,8 +55,8 @@ void TestPupilResults::showsTheWholeFile()
                         "   4         85         07/03/2007               rapide\r\n"
                         "   10        100         25/12/2007               tr\xE8s rapide\r\n"
                         "   1         5         01/10/2008               rapide\r\n");
-    m_main->setClassName(QStringLiteral("CE2 B"));
-    m_main->setPupilName(QStringLiteral("Eleve1"));
+    m_run->classroom().setClassName(QStringLiteral("CE2 B"));
+    m_run->classroom().setPupilName(QStringLiteral("Eleve1"));
     QWidget *w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Résultats de Eleve1     CE2 B"));
@@ -86,8 +86,8 @@ void TestPupilResults::emptyWithoutResults()
     QFETCH(QString, pupil);
     QFETCH(QString, title);
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CM1"});
-    m_main->setClassName(QStringLiteral("CM1"));
-    m_main->setPupilName(pupil);
+    m_run->classroom().setClassName(QStringLiteral("CM1"));
+    m_run->classroom().setPupilName(pupil);
     QWidget *w = open();
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(boxText(w), QString());
@@ -104,10 +104,10 @@ void TestPupilResults::closing_data()
 void TestPupilResults::closing()
 {
     QFETCH(QString, how);
-    m_main->setPupilName(QStringLiteral("Eleve1"));
-    m_main->state().rightPassword(true, false);
+    m_run->classroom().setPupilName(QStringLiteral("Eleve1"));
+    menuEvents(m_run->classroom(), [](MenuState &m) { m.rightPassword(true, false); });
     QPointer<QWidget> w = open();
-    const MenuState before = m_main->state();
+    const MenuState before = m_run->classroom().menu();
     QVERIFY(!m_main->isEnabled());
     if (how == QLatin1String("Fermer"))
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdFermer")), Qt::LeftButton);
@@ -117,7 +117,7 @@ void TestPupilResults::closing()
         w->close();
     QVERIFY(!w || !w->isVisible());
     QVERIFY(m_main->isEnabled());
-    QCOMPARE(m_main->state(), before);
+    QCOMPARE(m_run->classroom().menu(), before);
     QVERIFY(m_main->item(QStringLiteral("mnuSupRésultElevChoisi"))->isEnabled());
 }
 

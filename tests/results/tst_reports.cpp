@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "data/TextFile.h"
 #include "pupils/PupilDialog.h"
 #include "pupils/Pupils.h"
 #include "results/PrintedReport.h"
+#include "results/Reports.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include <QAction>
@@ -92,18 +92,17 @@ const QString kTitle4 =
 
 // The program with its main window, unlocked by the password for a class and
 // a pupil, as the teacher has it before choosing a print entry.
-struct Session
+struct Session : ProgramFixture
 {
-    explicit Session(const QString &className, const QString &pupil = QString())
+    // Starts the program on the files written so far and gives the teacher
+    // the password for these names.
+    void open(const QString &className, const QString &pupil = QString())
     {
-        program.start();
-        MainWindow *w = main();
-        w->setClassName(className);
-        w->setPupilName(pupil);
-        w->state().rightPassword(!pupil.isEmpty(), !className.isEmpty());
-        w->applyState();
+        start();
+        classroom().setClassName(className);
+        classroom().setPupilName(pupil);
+        unlock();
     }
-    MainWindow *main() const { return program.mainWindow(); }
     void choose(const char *entry) const
     {
         QAction *action = main()->item(QString::fromUtf8(entry));
@@ -117,8 +116,6 @@ struct Session
         // The word editors stay open to the teacher.
         QVERIFY(main()->item(QStringLiteral("mnuChanger"))->isEnabled());
     }
-    TestServices ts;
-    Program program{ts.services};
 };
 
 QString shown(const RecordingMessages::Shown &s)
@@ -189,10 +186,10 @@ void TestReports::pupilReportOfTheShownPupil()
 {
     // Started with a default pupil: the pupil dialog has confirmed nobody, so
     // the report prints the pupil the main window shows.
-    WorkDir dir;
+    Session s;
     writeClasses();
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Eleve1")});
-    Session s(QStringLiteral("CM1"), QStringLiteral("Eleve1"));
+    s.open(QStringLiteral("CM1"), QStringLiteral("Eleve1"));
     s.choose("mnuImpRésultElèveChoisi");
 
     s.checkSevenDisabled();
@@ -220,18 +217,17 @@ void TestReports::pupilReportOfTheConfirmedPupil()
 {
     // NomEleveChoisi, confirmed in the pupil dialog, names the pupil even
     // when the main window shows another name.
-    WorkDir dir;
+    Session s;
     writeClasses();
-    Session s(QStringLiteral("CM1"));
+    s.open(QStringLiteral("CM1"));
     s.choose("mnuEntChoixElève");
     PupilDialog *dialog = s.program.pupils().pupilDialog();
     QVERIFY(dialog);
     dialog->findChild<QLineEdit *>(QStringLiteral("Combo1"))->setText(Zoe);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QCOMPARE(s.program.pupils().chosenPupil(), Zoe);
-    s.main()->setPupilName(QStringLiteral("Eleve1"));
-    s.main()->state().rightPassword(true, true);
-    s.main()->applyState();
+    QCOMPARE(s.program.classroom().chosenPupil(), Zoe);
+    s.classroom().setPupilName(QStringLiteral("Eleve1"));
+    s.unlock();
     s.choose("mnuImpRésultElèveChoisi");
 
     QVERIFY(s.ts.printer.ops.contains(QStringLiteral("line Résultats de ") + Zoe));
@@ -251,12 +247,12 @@ void TestReports::pupilReportPrintsNothing_data()
 void TestReports::pupilReportPrintsNothing()
 {
     QFETCH(QString, pupil);
-    WorkDir dir;
+    Session s;
     writeClasses();
-    Session s(QStringLiteral("CM1"), pupil);
+    s.open(QStringLiteral("CM1"), pupil);
     if (pupil.isEmpty()) {
         // Only a pupil name unlocks the entry; the handler is what it runs.
-        s.program.printPupilReport();
+        s.program.reports().printPupilReport();
     } else {
         s.choose("mnuImpRésultElèveChoisi");
     }
@@ -308,9 +304,9 @@ void TestReports::levelReport()
     QFETCH(QString, className);
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
-    WorkDir dir;
+    Session s;
     writeClasses();
-    Session s(className);
+    s.open(className);
     s.ts.messages.inputAnswers = {typed};
     s.choose("mnuImpRésultatsElèves");
 
@@ -321,9 +317,9 @@ void TestReports::levelReport()
 
 void TestReports::inputBoxComesBackUntilALevel()
 {
-    WorkDir dir;
+    Session s;
     writeClasses();
-    Session s(QStringLiteral("CM1"));
+    s.open(QStringLiteral("CM1"));
     s.ts.messages.inputAnswers = {QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("abc"),
                                   QString(),          std::nullopt,        QStringLiteral("4")};
     s.choose("mnuImpRésultatsElèves");
@@ -339,10 +335,10 @@ void TestReports::levelReportWithoutClass()
     // The class was cleared by choosing a new class after the password: the
     // entry is still enabled, and the level is asked before the class is
     // checked.
-    WorkDir dir;
+    Session s;
     writeClasses();
-    Session s(QStringLiteral("CM1"));
-    s.main()->setClassName(QString());
+    s.open(QStringLiteral("CM1"));
+    s.classroom().setClassName(QString());
     s.ts.messages.inputAnswers = {QStringLiteral("abc"), QStringLiteral("4")};
     s.choose("mnuImpRésultatsElèves");
 
@@ -378,10 +374,9 @@ void TestReports::printerNoteIsShown()
         ts.messages.inputAnswers = {QStringLiteral("4")};
         Program program(ts.services);
         program.start();
-        program.mainWindow()->setClassName(QStringLiteral("CM1"));
-        program.mainWindow()->setPupilName(QStringLiteral("Eleve1"));
-        program.mainWindow()->state().rightPassword(true, true);
-        program.mainWindow()->applyState();
+        program.classroom().setClassName(QStringLiteral("CM1"));
+        program.classroom().setPupilName(QStringLiteral("Eleve1"));
+        program.classroom().rightPassword();
         program.mainWindow()->item(QString::fromUtf8(entry))->trigger();
         QVERIFY2(!ts.messages.shown.isEmpty(), entry);
         QCOMPARE(shown(ts.messages.shown.last()),
@@ -421,10 +416,9 @@ void TestReports::entriesDisabledBeforeTheNotice()
         Program program(ts.services);
         program.start();
         messages.main = program.mainWindow();
-        program.mainWindow()->setClassName(QStringLiteral("CM1"));
-        program.mainWindow()->setPupilName(QStringLiteral("Eleve1"));
-        program.mainWindow()->state().rightPassword(true, true);
-        program.mainWindow()->applyState();
+        program.classroom().setClassName(QStringLiteral("CM1"));
+        program.classroom().setPupilName(QStringLiteral("Eleve1"));
+        program.classroom().rightPassword();
         program.mainWindow()->item(QString::fromUtf8(entry))->trigger();
         QCOMPARE(messages.shown.first().text, QStringLiteral("L'imprimante est-elle prête ?"));
         QCOMPARE(messages.enabledAtNotice, QStringList());

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
-#include "WorkDir.h"
+#include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
@@ -97,9 +96,9 @@ void TestMainWindow::fixedTextsAndMenus()
     QCOMPARE(item(w, "mnuNiveau10")->text(), QStringLiteral("10"));
     QVERIFY(item(w, "mnuSép")->isSeparator());
     item(w, "mnuSons")->trigger();
-    QVERIFY(w->soundsOn());
+    QVERIFY(program.classroom().soundsOn());
     item(w, "mnuSons")->trigger();
-    QVERIFY(!w->soundsOn());
+    QVERIFY(!program.classroom().soundsOn());
 }
 
 void TestMainWindow::defaultPupilSetAndRemoved()
@@ -110,10 +109,9 @@ void TestMainWindow::defaultPupilSetAndRemoved()
     Program program(ts.services);
     program.start();
     MainWindow *w = program.mainWindow();
-    w->setClassName(QStringLiteral("CE2 B"));
-    w->setPupilName(QString());
-    w->state().rightPassword(false, true);
-    w->applyState();
+    program.classroom().setClassName(QStringLiteral("CE2 B"));
+    program.classroom().setPupilName(QString());
+    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(false, true); });
     QVERIFY(item(w, "mnuEleveDefaut")->isEnabled());
     QVERIFY(!item(w, "mnuImpRésultElèveChoisi")->isEnabled());
 
@@ -124,8 +122,7 @@ void TestMainWindow::defaultPupilSetAndRemoved()
     QVERIFY(!item(w, "mnuLectRésultElèves")->isEnabled());
     QVERIFY(item(w, "mnuChanger")->isEnabled());
 
-    w->state().rightPassword(true, true);
-    w->applyState();
+    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(true, true); });
     item(w, "mnuEnleverEleveDefaut")->trigger();
     QVERIFY(!QFile::exists(QStringLiteral("DEFAUT.txt")));
     QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
@@ -140,7 +137,7 @@ void TestMainWindow::pupilItemWithoutClass()
     Program program(ts.services);
     program.start();
     MainWindow *w = program.mainWindow();
-    w->setPupilName(QStringLiteral("Zoé"));
+    program.classroom().setPupilName(QStringLiteral("Zoé"));
     item(w, "mnuEntChoixElève")->trigger();
     QCOMPARE(ts.messages.shown.size(), 1);
     QCOMPARE(ts.messages.shown.at(0).kind, QStringLiteral("error"));
@@ -227,7 +224,7 @@ void TestMainWindow::closingTheMainWindowClosesEverything()
     program.start();
     MainWindow *w = program.mainWindow();
     program.openExercise(1);
-    program.ensureExerciseScreen(5); // a hidden one too
+    program.openExercise(5);
     QPointer<ExerciseScreen> one = program.exerciseScreen(1);
     QPointer<ExerciseScreen> five = program.exerciseScreen(5);
     item(w, "mnuQuitter")->trigger();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/MenuState.h"
+#include "core/MenuState.h"
 #include <QtTest>
 #include <functional>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +31,7 @@ private slots:
 private:
     QWidget *dialog() const
     {
-        return RunningProgram::window(QStringLiteral("frmMotDePasse"));
+        return ProgramFixture::window(QStringLiteral("frmMotDePasse"));
     }
     QWidget *open()
     {
@@ -57,16 +57,17 @@ private:
         return box ? box->text() : QString();
     }
 
-    std::unique_ptr<RunningProgram> m_run;
+    std::unique_ptr<ProgramFixture> m_run;
     TestServices *m_ts = nullptr;
     MainWindow *m_main = nullptr;
 };
 
 void TestPassword::init()
 {
-    m_run = std::make_unique<RunningProgram>();
+    m_run = std::make_unique<ProgramFixture>();
+    m_run->start();
     m_ts = &m_run->ts;
-    m_main = m_run->main;
+    m_main = m_run->main();
 }
 
 void TestPassword::cleanup()
@@ -127,14 +128,14 @@ void TestPassword::ok()
     QFETCH(QString, typed);
     QFETCH(QString, items);
     QFETCH(bool, refused);
-    m_main->setClassName(QStringLiteral("CM1"));
-    m_main->setPupilName(QStringLiteral("Zoé"));
+    m_run->classroom().setClassName(QStringLiteral("CM1"));
+    m_run->classroom().setPupilName(QStringLiteral("Zoé"));
     if (unlockedBefore) {
         submit(QStringLiteral("KX74MQTD"));
         QCOMPARE(teacherItems(), QStringLiteral("111111111"));
     }
-    m_main->setClassName(classe);
-    m_main->setPupilName(eleve);
+    m_run->classroom().setClassName(classe);
+    m_run->classroom().setPupilName(eleve);
 
     // The typed text does not stay in the box once OK has run.
     QCOMPARE(submit(typed), QString());
@@ -164,8 +165,8 @@ void TestPassword::annuler_data()
 void TestPassword::annuler()
 {
     QFETCH(QString, how);
-    m_main->setClassName(QStringLiteral("CM1"));
-    m_main->setPupilName(QStringLiteral("Zoé"));
+    m_run->classroom().setClassName(QStringLiteral("CM1"));
+    m_run->classroom().setPupilName(QStringLiteral("Zoé"));
     submit(QStringLiteral("KX74MQTD"));
     QCOMPARE(teacherItems(), QStringLiteral("111111111"));
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunningProgram.h"
+#include "ProgramFixture.h"
 #include "shell/PasswordStore.h"
 #include <QAction>
 #include <QLineEdit>
@@ -85,13 +85,13 @@ void TestPasswordChange::changeFromTheMenu()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, kinds);
     QFETCH(QString, valid);
-    RunningProgram run;
-    MainWindow *main = run.main;
+    ProgramFixture run;
+    run.start();
+    MainWindow *main = run.main();
     QAction *change = main->item(QStringLiteral("mnuChangerMotDePasse"));
     QCOMPARE(change->text(), QStringLiteral("Changer le mot de passe"));
     QVERIFY(!change->isEnabled());
-    main->state().rightPassword(false, false);
-    main->applyState();
+    menuEvents(run.classroom(), [](MenuState &m) { m.rightPassword(false, false); });
     QVERIFY(change->isEnabled());
 
     for (const QString &answer : std::as_const(answers))
@@ -114,12 +114,13 @@ void TestPasswordChange::changeFromTheMenu()
 
 void TestPasswordChange::newPasswordOpensTheDialog()
 {
-    RunningProgram run;
+    ProgramFixture run;
+    run.start();
     QCOMPARE(PasswordStore::change(QStringLiteral("Cerise")), TextFile::WriteStatus::Ok);
-    MainWindow *main = run.main;
+    MainWindow *main = run.main();
     const auto tryPassword = [main](const QString &text) {
         main->item(QStringLiteral("mnuMotDePasse"))->trigger();
-        QWidget *dialog = RunningProgram::window(QStringLiteral("frmMotDePasse"));
+        QWidget *dialog = ProgramFixture::window(QStringLiteral("frmMotDePasse"));
         QVERIFY(dialog);
         auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("txtMotDePasse"));
         QTest::keyClicks(box, text);

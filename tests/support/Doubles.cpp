@@ -18,12 +18,5 @@ double SeededRandom::rnd()
 
 TestServices::TestServices()
 {
-    services.messages = &messages;
-    services.clock = &clock;
-    services.randoms = &randoms;
-    services.sounds = &sounds;
-    services.tickers = &tickers;
-    services.printer = &printer;
-    services.files = &files;
-    services.speller = &speller;
+    services = Services::wire(messages, clock, randoms, sounds, tickers, &printer, &files, &speller);
 }

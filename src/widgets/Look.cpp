@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Look.h"
+#include "widgets/Look.h"
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -75,3 +76,17 @@ void makeFixedDialog(QWidget *window)
 }
 
 } // namespace Look
+
+QLabel *Look::label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                    const QFont &font, const QColor &textColour, const QColor &background,
+                    bool border, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    if (!geometry.isEmpty())
+        label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    paint(label, textColour, background, border);
+    return label;
+}

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Doubles.h"
-#include "WorkDir.h"
-#include "pupils/ClassDialog.h"
-#include "pupils/PupilDialog.h"
-#include "pupils/Pupils.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "ProgramFixture.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,41 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-// The whole program in a fresh working folder, and the gestures a teacher
-// makes in the class and pupil dialogs.
-struct Session
-{
-    WorkDir dir;
-    TestServices ts;
-    std::unique_ptr<Program> program;
-
-    void start()
-    {
-        program = std::make_unique<Program>(ts.services);
-        program->start();
-    }
-    MainWindow *main() const { return program->mainWindow(); }
-    QAction *item(const char *name) const { return main()->item(QString::fromUtf8(name)); }
-
-    NameDialog *openClassDialog()
-    {
-        item("mnuEntChoixClasse")->trigger();
-        return program->pupils().classDialog();
-    }
-    NameDialog *openPupilDialog()
-    {
-        item("mnuEntChoixElève")->trigger();
-        return program->pupils().pupilDialog();
-    }
-    QStringList errors() const
-    {
-        QStringList texts;
-        for (const auto &shown : ts.messages.shown)
-            if (shown.kind == QLatin1String("error") && shown.title == QLatin1String("Erreur"))
-                texts.append(shown.text);
-        return texts;
-    }
-};
+// The program in a fresh working folder (the fixture of every window test)
+// and the gestures a teacher makes in the class and pupil dialogs.
+using Session = ProgramFixture;
 
 namespace Drive {
 

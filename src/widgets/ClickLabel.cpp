@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 #include <QMouseEvent>
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <Qt>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 // Fonts, colours and sizes as the windows are drawn: twips at 15 per pixel,
@@ -34,6 +37,12 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // Text and background colours of a label or a window, with an optional
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+// A label as the windows draw them: named, in its font and colours, its text
+// aligned; placed at `geometry` unless that is empty (a layout places it).
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+              const QFont &font, const QColor &textColour, const QColor &background,
+              bool border = false, Qt::Alignment alignment = Qt::AlignCenter);
+
 // Background only.
 void background(QWidget *widget, const QColor &color);
 

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/MenuState.h"
+#include <QObject>
+#include <QString>
+
+// The state of the classroom that every window shows: the current class and
+// pupil, the pupil last confirmed in the pupil dialog (NomEleveChoisi), the
+// sound switch, whether the pupil dialog is open, and the teacher's items
+// (the MenuState table). The windows send it their events and observe its
+// signals; none reads another window's widgets to learn a name.
+class Classroom : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Classroom(QObject *parent = nullptr);
+
+    QString className() const { return m_className; }
+    QString pupilName() const { return m_pupilName; }
+    // NomEleveChoisi: empty until the first confirmation of the run.
+    QString chosenPupil() const { return m_chosenPupil; }
+    bool soundsOn() const { return m_soundsOn; }
+    // While the pupil dialog is open the exercise screens wait for a pupil.
+    bool choosingPupil() const { return m_choosingPupil; }
+    const MenuState &menu() const { return m_menu; }
+
+    void setClassName(const QString &name);
+    void setPupilName(const QString &name);
+    void setSoundsOn(bool on);
+    void setChoosingPupil(bool choosing);
+    // The items exactly as given, for a start from a known state.
+    void setMenu(const MenuState &menu);
+
+    // The events of the main window's items, each as the table has it.
+    void startup(const QString &className, const QString &pupilName, bool defaultFilePresent);
+    // Empties both names; the class dialog opens next.
+    void chooseClass();
+    // Empties the pupil name; false, and no change to the items, when no
+    // class is chosen.
+    bool choosePupil();
+    // The pupil dialog's OK: the pupil becomes the current and chosen pupil
+    // of the main window and of every exercise screen.
+    void confirmPupil(const QString &name, bool resultsFileExists);
+    void rightPassword();
+    void passwordCancelled();
+    void setDefaultPupil();
+    void removeDefaultPupil();
+    void editorQuit();
+    void allResultsOpened();
+    void reportChosen();
+    void deletionChosen();
+    void deletionDone();
+    void resultRecorded();
+
+signals:
+    void classNameChanged(const QString &name);
+    void pupilNameChanged(const QString &name);
+    // A pupil confirmed in the pupil dialog: the exercise screens take the
+    // name, a screen waiting after "Autre élève" too.
+    void pupilConfirmed(const QString &name);
+    void soundsOnChanged(bool on);
+    void choosingPupilChanged(bool choosing);
+    void menuChanged();
+
+private:
+    template <typename Event>
+    void apply(Event event);
+
+    QString m_className;
+    QString m_pupilName;
+    QString m_chosenPupil;
+    bool m_soundsOn = false;
+    bool m_choosingPupil = false;
+    MenuState m_menu;
+};

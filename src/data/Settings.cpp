@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/Settings.h"
+#include "data/NameRules.h"
+#include <QStringList>
+
+namespace Settings {
+namespace {
+QString prefix(const QString &key)
+{
+    return key + u'=';
+}
+} // namespace
+
+QString fileName()
+{
+    return QString::fromLatin1(NameRules::settingsFileName());
+}
+
+QString value(const QString &key)
+{
+    const QString start = prefix(key);
+    const QStringList lines = TextFile::readLines(fileName());
+    for (const QString &line : lines)
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    return QString();
+}
+
+TextFile::WriteStatus setValue(const QString &key, const QString &value)
+{
+    const QString start = prefix(key);
+    const QString newLine = start + value;
+    QStringList lines = TextFile::readLines(fileName());
+    bool placed = false;
+    for (qsizetype i = 0; i < lines.size();) {
+        if (!lines.at(i).startsWith(start)) {
+            ++i;
+        } else if (!placed) {
+            lines[i++] = newLine;
+            placed = true;
+        } else {
+            lines.removeAt(i);
+        }
+    }
+    if (!placed) {
+        if (lines.isEmpty())
+            lines.append(QStringLiteral("[Clignomot]"));
+        lines.append(newLine);
+    }
+    return TextFile::rewrite(fileName(), lines);
+}
+
+} // namespace Settings

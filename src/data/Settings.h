@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "data/TextFile.h"
+#include <QString>
+
+// The settings file of the working folder (Clignomot.ini): a "[Clignomot]"
+// heading, then one "key=value" line per setting. Lines the program does
+// not know are kept as they are.
+namespace Settings {
+
+QString fileName();
+
+// The value of a key, or an empty text when the file or the key is missing.
+QString value(const QString &key);
+
+// Writes the value of a key in place of its first line (dropping any other
+// line of the same key), or at the end, keeping every other line.
+TextFile::WriteStatus setValue(const QString &key, const QString &value);
+
+} // namespace Settings
