@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchSupport.h"
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -144,7 +145,7 @@ XServer::~XServer()
     }
 }
 
-bool XServer::start()
+bool XServer::start(const QString &screen)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
@@ -160,7 +161,7 @@ bool XServer::start()
     // black, which the start-up benchmark relies on.
     m_process.setProgram(xvfb);
     m_process.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                            screen, QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-br")});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -208,6 +209,31 @@ void spin()
         if (getppid() != parent || monotonicNs() > end)
             _exit(0);
     }
+}
+
+Heartbeat::Heartbeat()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const qint64 t = monotonicNs();
+        m_longest = std::max(m_longest, t - m_last);
+        m_last = t;
+    });
+    reset();
+    m_timer.start(5);
+}
+
+void Heartbeat::reset()
+{
+    m_last = monotonicNs();
+    m_longest = 0;
+}
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace Bench

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVector>
 
 // What the benchmarks share: a monotonic clock that several processes agree
@@ -75,8 +76,9 @@ class XServer
 public:
     XServer();
     ~XServer();
-    // False when Xvfb is missing or did not start.
-    bool start();
+    // False when Xvfb is missing or did not start. `screen` is its one
+    // screen, as Xvfb writes it (WIDTHxHEIGHTxDEPTH).
+    bool start(const QString &screen = QStringLiteral("1280x1024x24"));
     bool running() const { return m_process.state() == QProcess::Running; }
     QString display() const { return m_display; }
 
@@ -84,6 +86,24 @@ private:
     QProcess m_process;
     QString m_display;
 };
+
+// Ticks every 5 ms on the GUI thread; the longest gap between two ticks is
+// the longest time the window could not answer.
+class Heartbeat : public QObject
+{
+public:
+    Heartbeat();
+    void reset();
+    double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Runs the event loop for that long.
+void runEvents(int ms);
 
 // Spins on one core until stopped (or until its parent goes away).
 class BusyProcess

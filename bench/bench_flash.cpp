@@ -11,7 +11,14 @@
 //  - "coarse": a naive cycle of one label paced by default (coarse) timers;
 //  - "qtimer" (role "qtimer"): the real program again, its tickers on a
 //    plain precise QTimer (QTimerTicker) instead of the program's timerfd,
-//    to show what the timer itself leaves in the figures.
+//    to show what the timer itself leaves in the figures;
+//  - "board" (role "board"): the real program again, its exercise screen
+//    filling a 1920 x 1080 screen (drawn 1.87 times as large), as at an
+//    interactive whiteboard.
+//  - "adaptive": the real program "à ma vitesse" on level 1, the flash
+//    changing from trial to trial with the pupil's answers (every third
+//    trial is first answered wrong); each trial is measured against the
+//    duration the program asked for it, rounded to the screen's frames.
 // It does so with the machine idle, then with a busy process of its own on
 // the other core, offscreen and under a private Xvfb when there is one, and
 // prints the median, 99th percentile and maximum of |measured - nominal|.
@@ -31,7 +38,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QFile>
 #include <cstdio>
 #include <memory>
 
@@ -52,12 +61,15 @@ struct Sample
     // the candidates replaced it.
     qint64 passOn = -1;
     qint64 passOff = -1;
+    // The duration asked for, in ms; 0 for the fixed speeds, whose nominal
+    // is the interval of the run.
+    qint64 nominal = 0;
 };
 
 void print(const Sample &s)
 {
-    std::printf("T %lld %lld %lld %lld %lld %lld\n", s.flash, s.ticks, s.painted, s.onset,
-                s.passOn, s.passOff);
+    std::printf("T %lld %lld %lld %lld %lld %lld %lld\n", s.flash, s.ticks, s.painted, s.onset,
+                s.passOn, s.passOff, s.nominal);
     std::fflush(stdout);
 }
 
@@ -158,12 +170,17 @@ public:
     QVector<qint64> blinkCosts() const { return m_blinkCost; }
     QVector<qint64> mainRepaints() const { return m_mainPass; }
 
-    void started(Ticker *ticker)
+    void started(Ticker *ticker, int intervalMs)
     {
         if (ticker != m_display)
             return;
+        // "À ma vitesse" starts the display ticker again at the candidates,
+        // to count the answer: only the start of a trial opens one.
+        if (m_cur.start > 0 && m_cur.candidates < 0)
+            return;
         m_cur = Trial();
         m_cur.start = now();
+        m_cur.nominal = intervalMs;
     }
 
     void ticked(Ticker *ticker)
@@ -220,6 +237,7 @@ private:
     {
         qint64 start = -1, tick1 = -1, flash = -1, tick2 = -1, candidates = -1;
         qint64 paintOn = -1, paintOff = -1, passOn = -1, passOff = -1;
+        int nominal = 0;
         int tickCount = 0;
     };
 
@@ -234,6 +252,7 @@ private:
         s.onset = span(m_cur.start, m_cur.flash);
         s.passOn = m_cur.passOn;
         s.passOff = m_cur.passOff;
+        s.nominal = m_adaptive ? m_cur.nominal : 0;
         print(s);
         if (++m_done >= m_trials) {
             for (qint64 cost : std::as_const(m_blinkCost))
@@ -246,11 +265,21 @@ private:
         }
         TrialEngine &engine = m_screen->engine();
         const qsizetype right = engine.boxTexts().indexOf(engine.currentDraw().answer);
+        if (m_adaptive && m_done % 3 == 0) {
+            auto *wrong = m_screen->findChild<QLabel *>(
+                QStringLiteral("lblMotFin%1").arg(right == 0 ? 1 : 0));
+            if (wrong)
+                QTest::mouseClick(wrong, Qt::LeftButton);
+        }
         auto *box = m_screen->findChild<QLabel *>(QStringLiteral("lblMotFin%1").arg(right));
         if (box)
             QTest::mouseClick(box, Qt::LeftButton);
     }
 
+public:
+    bool m_adaptive = false;
+
+private:
     int m_trials;
     int m_done = 0;
     ExerciseScreen *m_screen = nullptr;
@@ -276,20 +305,22 @@ StampedTicker<Base>::StampedTicker(QObject *parent, FlashProbe &probe)
 template<class Base>
 void StampedTicker<Base>::start(int intervalMs)
 {
-    m_probe.started(this);
+    m_probe.started(this, intervalMs);
     Base::start(intervalMs);
 }
 
-int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer)
+int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bool adaptive, bool board)
 {
     QApplication app(argc, argv);
-    const Setting *setting = settingFor(interval);
+    const Setting ownPace{0, 1, 2};
+    const Setting *setting = adaptive ? &ownPace : settingFor(interval);
     if (!setting)
         return 2;
     Bench::WorkFolder folder;
     folder.copyWordLists();
 
     FlashProbe probe(trials);
+    probe.m_adaptive = adaptive;
     StampedTickerFactory<PreciseTicker> preciseTickers(probe);
     StampedTickerFactory<QTimerTicker> qtimerTickers(probe);
     TickerFactory &tickers = plainTimer ? static_cast<TickerFactory &>(qtimerTickers) : preciseTickers;
@@ -297,14 +328,20 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer)
     Bench::SilentSounds sounds;
     SystemClock clock;
     MtRandomFactory randoms;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
     program.start();
     program.classroom().setClassName(QStringLiteral("CM1"));
     program.classroom().setPupilName(QStringLiteral("Banc"));
+    // "Plein écran" as the board's computer has it, and never elsewhere
+    // whatever this computer remembers.
+    program.classroom().setFullScreen(board);
     program.openExercise(setting->level);
     ExerciseScreen *screen = program.exerciseScreen(setting->level);
     if (!QTest::qWaitForWindowExposed(screen))
         return 3;
+    if (board)
+        std::printf("S %dx%d %d\n", screen->width(), screen->height(),
+                    screen->findChild<QLabel *>(QStringLiteral("lblMotDép"))->height());
     probe.attach(screen);
     probe.attachBlink(program.mainWindow());
     QTest::mouseClick(screen->findChild<QLabel *>(QStringLiteral("Critère%1").arg(setting->criterion)),
@@ -470,6 +507,7 @@ struct Job
     QVector<Sample> samples;
     QVector<double> blink;       // the main window's blink handler, ms
     QVector<double> mainRepaint; // the main window's repaint passes, ms
+    QString screen;              // on the board: the window's size, the reference box's height
     QString error;
 };
 
@@ -481,7 +519,7 @@ QVector<double> errorsMs(const QVector<Sample> &samples, qint64 Sample::*field, 
         const qint64 v = s.*field;
         if (v < 0)
             continue;
-        const double err = double(v) / 1e6 - nominalMs;
+        const double err = double(v) / 1e6 - (s.nominal > 0 ? double(s.nominal) : nominalMs);
         out.append(absolute ? std::abs(err) : err);
     }
     return out;
@@ -505,7 +543,8 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 qPrintable(Bench::padded(QStringLiteral("|measured - nominal|, ms"), 44)), "median",
                 "p99", "max", "n");
     for (int interval : intervals) {
-        const Job *floor = nullptr, *coarse = nullptr, *ours = nullptr, *plainTimer = nullptr;
+        const Job *floor = nullptr, *coarse = nullptr, *ours = nullptr, *plainTimer = nullptr,
+                  *board = nullptr;
         for (const Job *j : jobs) {
             if (j->interval != interval)
                 continue;
@@ -517,9 +556,11 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 ours = j;
             else if (j->platform == platform && j->role == QLatin1String("qtimer"))
                 plainTimer = j;
+            else if (j->platform == platform && j->role == QLatin1String("board"))
+                board = j;
         }
         std::printf("  %d ms\n", interval);
-        for (const Job *j : {floor, coarse, ours, plainTimer})
+        for (const Job *j : {floor, coarse, ours, plainTimer, board})
             if (j && !j->error.isEmpty())
                 std::printf("    %s %s: %s\n", qPrintable(j->role), qPrintable(j->platform),
                             qPrintable(j->error));
@@ -577,6 +618,53 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                             qPrintable(Bench::ratio(t.median, f.median)),
                             qPrintable(Bench::ratio(t.p99, f.p99)), qPrintable(Bench::ratio(t.max, f.max)));
         }
+        if (board) {
+            const Bench::Stats b = Bench::stats(errorsMs(board->samples, &Sample::flash, interval));
+            std::printf("    on a 1920 x 1080 board at factor 1.87 (%s):\n", qPrintable(board->screen));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: flash shown to hidden"), b)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: flash painted to painted empty"),
+                                               Bench::stats(errorsMs(board->samples, &Sample::painted, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: display tick to tick"),
+                                               Bench::stats(errorsMs(board->samples, &Sample::ticks, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("board: trial start to flash shown"),
+                                               Bench::stats(errorsMs(board->samples, &Sample::onset, interval)))));
+            QVector<double> passes = errorsMs(board->samples, &Sample::passOn, 0);
+            passes += errorsMs(board->samples, &Sample::passOff, 0);
+            const Bench::Stats p = Bench::stats(passes);
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(board: repaint passes of the screen, ms)"), p)));
+            std::printf("    board: longest paint of the screen %s ms\n", qPrintable(Bench::ms(p.max)));
+            if (floor && b.n > 0)
+                std::printf("    board target (median < 1 ms, p99 <= 1.2 x floor): %s\n",
+                            b.median < 1.0 && b.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
+        }
+    }
+    for (const Job *j : jobs) {
+        if (j->role != QLatin1String("adaptive") || j->platform != platform)
+            continue;
+        std::printf("  \"à ma vitesse\", level 1 (each trial against its own duration)\n");
+        if (!j->error.isEmpty())
+            std::printf("    adaptive %s: %s\n", qPrintable(j->platform), qPrintable(j->error));
+        QVector<double> asked;
+        for (const Sample &s : j->samples)
+            asked.append(double(s.nominal));
+        std::printf("%s\n", qPrintable(row(QStringLiteral("(durations asked for, ms)"), Bench::stats(asked))));
+        const Bench::Stats a = Bench::stats(errorsMs(j->samples, &Sample::flash, 0));
+        std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: flash shown to hidden"), a)));
+        std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: flash painted to painted empty"),
+                                           Bench::stats(errorsMs(j->samples, &Sample::painted, 0)))));
+        std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: display tick to tick"),
+                                           Bench::stats(errorsMs(j->samples, &Sample::ticks, 0)))));
+        // The budget is the one of the fixed speeds, against the floor of
+        // the shortest interval measured.
+        const Job *floor = nullptr;
+        for (const Job *f : jobs)
+            if (f->role == QLatin1String("floor") && (!floor || f->interval < floor->interval))
+                floor = f;
+        if (floor && a.n > 0) {
+            const Bench::Stats f = Bench::stats(errorsMs(floor->samples, &Sample::ticks, floor->interval));
+            std::printf("    target (median < 1 ms, p99 <= 1.2 x floor of %d ms): %s\n", floor->interval,
+                        a.median < 1.0 && a.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
+        }
     }
     std::fflush(stdout);
 }
@@ -602,6 +690,8 @@ int runDriver(int argc, char **argv)
     parser.addOption({QStringLiteral("loads"), QStringLiteral("idle and/or loaded (a busy process on the other core)."),
                       QStringLiteral("list"), QStringLiteral("idle,loaded")});
     parser.addOption({QStringLiteral("sequential"), QStringLiteral("One cycle at a time instead of side by side (much longer).")});
+    parser.addOption({QStringLiteral("no-board"), QStringLiteral("Leave out the exercise screen filling a 1920 x 1080 screen.")});
+    parser.addOption({QStringLiteral("no-adaptive"), QStringLiteral("Leave out the exercise \"à ma vitesse\".")});
     parser.addOption({QStringLiteral("no-qtimer"), QStringLiteral("Leave out the program run on a plain QTimer ticker tried beside the real one.")});
     parser.process(app);
 
@@ -614,11 +704,26 @@ int runDriver(int argc, char **argv)
     const QStringList loads = parser.value(QStringLiteral("loads")).split(u',', Qt::SkipEmptyParts);
     const bool sequential = parser.isSet(QStringLiteral("sequential"));
     const bool proposed = !parser.isSet(QStringLiteral("no-qtimer"));
+    const bool onBoard = !parser.isSet(QStringLiteral("no-board"));
+    const bool adaptive = !parser.isSet(QStringLiteral("no-adaptive"));
 
     Bench::XServer xserver;
     if (platforms.contains(QLatin1String("xcb")) && !xserver.start()) {
         std::printf("Xvfb is not available: xcb skipped.\n");
         platforms.removeAll(QStringLiteral("xcb"));
+    }
+    // The board: its own X server at 1920 x 1080, and an offscreen screen
+    // of that size.
+    Bench::XServer boardServer;
+    if (onBoard && platforms.contains(QLatin1String("xcb")))
+        boardServer.start(QStringLiteral("1920x1080x24"));
+    QTemporaryDir boardDir;
+    const QString boardScreens = boardDir.filePath(QStringLiteral("board.json"));
+    {
+        QFile json(boardScreens);
+        if (json.open(QIODevice::WriteOnly))
+            json.write(R"({ "screens": [ { "name": "board", "x": 0, "y": 0, "width": 1920,
+                "height": 1080, "logicalDpi": 96, "logicalDpiX": 96, "logicalDpiY": 96 } ] })");
     }
 
     int longest = 0;
@@ -653,15 +758,29 @@ int runDriver(int argc, char **argv)
                 add(QStringLiteral("ours"), platform);
                 if (proposed)
                     add(QStringLiteral("qtimer"), platform);
+                if (onBoard && (platform != QLatin1String("xcb") || boardServer.running()))
+                    add(QStringLiteral("board"), platform);
             }
         }
+        if (adaptive)
+            for (const QString &platform : std::as_const(platforms)) {
+                auto job = std::make_unique<Job>();
+                job->role = QStringLiteral("adaptive");
+                job->platform = platform;
+                job->interval = 1000; // the longest a trial takes
+                jobs.push_back(std::move(job));
+            }
         auto launch = [&](Job &job) {
             job.process = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            const bool board = job.role == QLatin1String("board");
             if (!job.platform.isEmpty())
                 env.insert(QStringLiteral("QT_QPA_PLATFORM"), job.platform);
+            if (board && job.platform == QLatin1String("offscreen"))
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + boardScreens);
             if (job.platform == QLatin1String("xcb"))
-                env.insert(QStringLiteral("DISPLAY"), xserver.display());
+                env.insert(QStringLiteral("DISPLAY"), board ? boardServer.display() : xserver.display());
             job.process->setProcessEnvironment(env);
             job.process->setProcessChannelMode(QProcess::SeparateChannels);
             job.process->start(self, {QStringLiteral("--role"), job.role, QStringLiteral("--interval"),
@@ -680,12 +799,16 @@ int runDriver(int argc, char **argv)
                 const QList<QByteArray> f = line.split(' ');
                 if (f.size() == 2 && f[0] == "B")
                     job.blink.append(double(f[1].toLongLong()) / 1e6);
+                if (f.size() == 3 && f[0] == "S")
+                    job.screen = QStringLiteral("window %1, reference box %2 px high")
+                                     .arg(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
                 if (f.size() == 2 && f[0] == "M")
                     job.mainRepaint.append(double(f[1].toLongLong()) / 1e6);
-                if (f.size() != 7 || f[0] != "T")
+                if (f.size() != 8 || f[0] != "T")
                     continue;
                 job.samples.append({f[1].toLongLong(), f[2].toLongLong(), f[3].toLongLong(),
-                                    f[4].toLongLong(), f[5].toLongLong(), f[6].toLongLong()});
+                                    f[4].toLongLong(), f[5].toLongLong(), f[6].toLongLong(),
+                                    f[7].toLongLong()});
             }
             if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
                 const QByteArray err = p.readAllStandardError().trimmed();
@@ -735,9 +858,13 @@ int main(int argc, char **argv)
     if (role == QLatin1String("busy"))
         Bench::spin();
     if (role == QLatin1String("ours"))
-        return runOurs(argc, argv, interval, trials, false);
+        return runOurs(argc, argv, interval, trials, false, false, false);
     if (role == QLatin1String("qtimer"))
-        return runOurs(argc, argv, interval, trials, true);
+        return runOurs(argc, argv, interval, trials, true, false, false);
+    if (role == QLatin1String("board"))
+        return runOurs(argc, argv, interval, trials, false, false, true);
+    if (role == QLatin1String("adaptive"))
+        return runOurs(argc, argv, interval, trials, false, true, false);
     if (role == QLatin1String("floor"))
         return runFloor(argc, argv, interval, trials);
     if (role == QLatin1String("coarse"))

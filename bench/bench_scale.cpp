@@ -84,34 +84,6 @@ private:
     }
 };
 
-// Ticks every 5 ms on the GUI thread; the longest gap between two ticks is
-// the longest time the window could not answer.
-class Heartbeat : public QObject
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 t = now();
-            m_longest = std::max(m_longest, t - m_last);
-            m_last = t;
-        });
-        m_timer.start(5);
-    }
-    void reset()
-    {
-        m_last = now();
-        m_longest = 0;
-    }
-    double longestMs() const { return double(m_longest) / 1e6; }
-
-private:
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 struct Outcome
 {
     double handlerMs = 0; // the click's handler, files included
@@ -119,19 +91,12 @@ struct Outcome
     double freezeMs = 0;  // longest stand-still of the event loop
 };
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Runs the action from the event loop, as a click would, and waits until the
 // window it concerns has been painted after it.
-Outcome measure(PassWatch &passes, Heartbeat &heartbeat, const char *window,
+Outcome measure(PassWatch &passes, Bench::Heartbeat &heartbeat, const char *window,
                 const std::function<void()> &action)
 {
-    spin(100); // let earlier work settle
+    Bench::runEvents(100); // let earlier work settle
     Outcome o;
     qint64 start = 0, handled = 0;
     heartbeat.reset();
@@ -141,7 +106,7 @@ Outcome measure(PassWatch &passes, Heartbeat &heartbeat, const char *window,
         action();
         handled = now();
     });
-    spin(700);
+    Bench::runEvents(700);
     o.handlerMs = msSince(start, handled);
     const qint64 painted = passes.firstAfter(QString::fromUtf8(window), handled);
     o.paintedMs = painted > 0 ? msSince(start, painted) : -1;
@@ -197,7 +162,7 @@ void writeClass(const QString &className, const char *prefix, int pupils, int pe
     const QStringList lines = records(perPupil, onlyLevel);
     for (int i = 1; i <= pupils; ++i) {
         names.append(pupilName(prefix, i));
-        TextFile::rewrite(ResultRecord::fileName(names.last()), lines);
+        TextFile::rewrite(*ResultsFiles::resultsFile(names.last()), lines);
     }
     NameLists::EnregistrerEleves(className, names);
 }
@@ -221,7 +186,7 @@ void closeWindow(const char *name)
 {
     if (auto *fermer = childOf<QPushButton>(name, "cmdFermer"))
         fermer->click();
-    spin(50);
+    Bench::runEvents(50);
 }
 
 } // namespace
@@ -233,7 +198,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     PassWatch passes;
     app.installEventFilter(&passes);
-    Heartbeat heartbeat;
+    Bench::Heartbeat heartbeat;
 
     Bench::WorkFolder folder;
     folder.copyWordLists();
@@ -248,7 +213,7 @@ int main(int argc, char *argv[])
     classes.append({QStringLiteral("CM2"), QStringLiteral("CM2B"), QStringLiteral("Grande")});
     NameLists::EnregistrerClasses(classes);
     const QString bigPupil = QStringLiteral("Banc");
-    TextFile::rewrite(ResultRecord::fileName(bigPupil), records(100000, 0));
+    TextFile::rewrite(*ResultsFiles::resultsFile(bigPupil), records(100000, 0));
     writeClass(QStringLiteral("CM2"), "Élève", 200, 500, 0);
     writeClass(QStringLiteral("CM2B"), "Enfant", 200, 500, 4);
     QStringList many;
@@ -261,19 +226,19 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
     program.start();
     Classroom &classroom = program.classroom();
-    spin(200);
+    Bench::runEvents(200);
 
     // 1. The chosen pupil's results: one file of 100,000 records.
     std::printf("\nfrmLecRésElCh, a results file of 100,000 records (%.1f MB)\n",
-                double(TextFile::readAll(ResultRecord::fileName(bigPupil)).size()) / 1e6);
+                double(TextFile::readAll(*ResultsFiles::resultsFile(bigPupil)).size()) / 1e6);
     classroom.setClassName(QStringLiteral("CM2"));
     classroom.setPupilName(bigPupil);
     print("open the window", measure(passes, heartbeat, "frmLecRésElCh", [&] { program.resultWindows().openPupilResults(); }));
     closeWindow("frmLecRésElCh");
-    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(ResultRecord::fileName(bigPupil)); }));
+    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(*ResultsFiles::resultsFile(bigPupil)); }));
     printData("ResultsFiles::pupilText", timed([&] { ResultsFiles::pupilText(bigPupil); }));
 
     // 2. All pupils of a class for one level: 200 pupils, 500 records each.
@@ -313,7 +278,7 @@ int main(int argc, char *argv[])
     std::printf("\nfrmEntréeChoixElève, a class of 2,000 pupils\n");
     classroom.setClassName(QStringLiteral("Grande"));
     classroom.setPupilName(QString());
-    print("open the dialog (first time: the ten exercise screens are made)",
+    print("open the dialog",
           measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
     const auto dialogChild = [&](const char *name) { return childOf<QWidget>("frmEntréeChoixElève", name); };
     if (auto *box = qobject_cast<QLineEdit *>(dialogChild("Combo1"))) {
@@ -328,7 +293,7 @@ int main(int argc, char *argv[])
                       b->click();
               }));
     }
-    spin(100);
+    Bench::runEvents(100);
     classroom.setPupilName(QString());
     print("open the dialog again", measure(passes, heartbeat, "frmEntréeChoixElève", [&] { program.openPupilDialog(); }));
     if (auto *box = qobject_cast<QLineEdit *>(dialogChild("Combo1"))) {
@@ -336,7 +301,7 @@ int main(int argc, char *argv[])
         if (auto *b = qobject_cast<QPushButton *>(dialogChild("cmdOK")))
             b->click();
     }
-    spin(100);
+    Bench::runEvents(100);
     printData("NameLists::ChargerEleves + sorted",
               timed([&] { NameLists::sorted(NameLists::ChargerEleves(QStringLiteral("Grande"))); }));
 

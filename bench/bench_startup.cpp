@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the program against a minimal Qt Widgets
-// program that shows one empty window (and the same with one line of text),
-// all built by this project, all started in a working folder with the ten word lists, a 1,000-line
-// CLASSES.txt and a default pupil.
+// program that shows one empty window, and against the same with a menu bar
+// and one line of text (the honest floor: any window with text loads the
+// fonts), all built by this project, all started in a working folder with the
+// ten word lists, a 1,000-line CLASSES.txt and a default pupil. Then the
+// freeze of the first sound and of the first print after a start, whose
+// libraries are loaded only then.
 //
 // Two ways, each run several times (median after one warm-up run):
 //  - from outside, the real executables under a private Xvfb: the X server
@@ -11,11 +14,17 @@
 //  - from inside, the same main() linked with a probe that stops the process
 //    once the first window is painted and flushed (offscreen and xcb); peak
 //    memory is ru_maxrss then.
+// Budgets, against the window with a menu bar and text: start to window
+// mapped and start to first paint within 1.2 times, peak memory within 1.15
+// times (judged on the real executables under Xvfb, else on the offscreen
+// probes); the first sound and the first print freeze the window for no more
+// than 100 ms (median of the runs).
 #include "BenchSupport.h"
 #include "XWatch.h"
 #include "data/DefaultPupil.h"
 #include "data/NameLists.h"
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,7 +58,7 @@ void prepareFolder(Bench::WorkFolder &folder)
     for (int i = 0; i < 100; ++i)
         records.append(ResultRecord::format(QString::number(i % 10 + 1), 60 + i % 40,
                                             QDate(2024, 1, 1).addDays(i), ResultRecord::speedText(i % 2)));
-    TextFile::rewrite(ResultRecord::fileName(kPupil), records);
+    TextFile::rewrite(*ResultsFiles::resultsFile(kPupil), records);
 }
 
 qint64 peakKiB(qint64 pid)
@@ -140,10 +149,64 @@ void line(const char *what, const Figures *kinds, QVector<double> Figures::*fiel
                 qPrintable(Bench::ratio(o, m)), qPrintable(Bench::ratio(o, t)));
 }
 
-bool within(const QVector<double> &minimal, const QVector<double> &ours, double factor)
+void budget(const char *what, const QVector<double> &floor, const QVector<double> &ours,
+            double factor, int &met, int &judged)
 {
-    return !minimal.isEmpty() && !ours.isEmpty()
-           && Bench::median(ours) <= factor * Bench::median(minimal);
+    if (floor.isEmpty() || ours.isEmpty()) {
+        std::printf("  %-34s not measured\n", what);
+        return;
+    }
+    const double f = Bench::median(floor), o = Bench::median(ours);
+    const bool ok = o <= factor * f;
+    ++judged;
+    met += ok ? 1 : 0;
+    std::printf("  %-34s %5.2f x (budget %.2f x): %s\n", what, o / f, factor, ok ? "met" : "NOT met");
+}
+
+// The first sound or print of a fresh program (bench_first_use): the
+// longest freeze of each run.
+struct FirstUse
+{
+    QVector<double> freezeMs;
+};
+
+void firstUse(const QString &program, const QString &what, const QString &folder,
+              const QString &platform, const QString &display, FirstUse &into)
+{
+    QProcess p;
+    QProcessEnvironment env = environment(platform, display);
+    // No print server answers: the report is kept as a PDF, never sent to a
+    // real printer of the machine running the bench.
+    env.insert(QStringLiteral("CUPS_SERVER"), folder + QStringLiteral("/no-cupsd.sock"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(folder);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, {what});
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return;
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 2 && f[0] == "FIRST_USE")
+            into.freezeMs.append(f[1].toDouble());
+    }
+}
+
+constexpr double kFirstUseFreezeMs = 100;
+
+bool firstUseLine(const char *what, const FirstUse &f)
+{
+    if (f.freezeMs.isEmpty()) {
+        std::printf("  %-34s not measured\n", what);
+        return false;
+    }
+    const Bench::Stats z = Bench::stats(f.freezeMs);
+    const bool ok = z.median <= kFirstUseFreezeMs;
+    std::printf("  %-34s longest freeze median %6.1f ms, max %6.1f ms (budget %.0f ms): %s\n",
+                what, z.median, z.max, kFirstUseFreezeMs, ok ? "met" : "NOT met");
+    return ok;
 }
 
 } // namespace
@@ -178,6 +241,9 @@ int main(int argc, char *argv[])
                                bin + QStringLiteral("/bench_probe_minimal_text"),
                                bin + QStringLiteral("/bench_probe_clignomot")};
 
+    const QString firstUseProgram = bin + QStringLiteral("/bench_first_use");
+    FirstUse soundOff, printOff, soundX, printX;
+
     Figures outsideX[3], insideOff[3], insideX[3];
     for (int run = 0; run <= runs; ++run) {
         Figures discard[3];
@@ -193,6 +259,18 @@ int main(int argc, char *argv[])
                 inside(probes[which], folder.path(), QStringLiteral("xcb"), xserver.display(),
                        warmUp ? discard[which] : insideX[which]);
         }
+        if (warmUp)
+            continue;
+        firstUse(firstUseProgram, QStringLiteral("sound"), folder.path(), QStringLiteral("offscreen"),
+                 QString(), soundOff);
+        firstUse(firstUseProgram, QStringLiteral("print"), folder.path(), QStringLiteral("offscreen"),
+                 QString(), printOff);
+        if (x) {
+            firstUse(firstUseProgram, QStringLiteral("sound"), folder.path(), QStringLiteral("xcb"),
+                     xserver.display(), soundX);
+            firstUse(firstUseProgram, QStringLiteral("print"), folder.path(), QStringLiteral("xcb"),
+                     xserver.display(), printX);
+        }
     }
 
     std::printf("Start-up, median of %d runs after a warm-up (load average %s)\n", runs,
@@ -200,6 +278,7 @@ int main(int argc, char *argv[])
     std::printf("Working folder: ten word lists, a 1,000-line CLASSES.txt, a default pupil.\n");
     std::printf("  %-44s %9s %9s %9s %7s %7s\n", "", "minimal", "+ text", "Clignomot", "ratio",
                 "/ text");
+    std::printf("  (minimal: one empty window; + text: a menu bar and one line of text)\n");
     if (outsideOk) {
         std::printf(" real executables under Xvfb, seen from the X server:\n");
         line("process start -> window shown, ms", outsideX, &Figures::shownMs, 1);
@@ -218,10 +297,28 @@ int main(int argc, char *argv[])
         line("process start -> first paint flushed, ms", insideX, &Figures::paintedMs, 1);
         line("peak memory then (ru_maxrss), MiB", insideX, &Figures::peakMiB, 1);
     }
+
     const Figures *judged = outsideOk ? outsideX : insideOff;
-    std::printf("target (time and memory within 1.3 x the minimal program, %s): time %s, memory %s\n",
-                outsideOk ? "real executables" : "offscreen probes",
-                within(judged[0].paintedMs, judged[2].paintedMs, 1.3) ? "met" : "NOT met",
-                within(judged[0].peakMiB, judged[2].peakMiB, 1.3) ? "met" : "NOT met");
+    std::printf("Budgets against the window with a menu bar and text (%s):\n",
+                outsideOk ? "real executables under Xvfb" : "offscreen probes");
+    int met = 0, counted = 0;
+    // The probes have no "mapped" moment: the offscreen window is painted
+    // as soon as it is shown.
+    budget(outsideOk ? "start -> window mapped" : "start -> application object", judged[1].shownMs,
+           judged[2].shownMs, 1.2, met, counted);
+    budget("start -> first paint", judged[1].paintedMs, judged[2].paintedMs, 1.2, met, counted);
+    budget("peak memory", judged[1].peakMiB, judged[2].peakMiB, 1.15, met, counted);
+    std::printf("First use after a start, %d fresh processes each:\n", runs);
+    int firstMet = 0;
+    firstMet += firstUseLine("first sound, offscreen", soundOff);
+    firstMet += firstUseLine("first print, offscreen", printOff);
+    int firstCounted = 2;
+    if (x) {
+        firstMet += firstUseLine("first sound, xcb", soundX);
+        firstMet += firstUseLine("first print, xcb", printX);
+        firstCounted += 2;
+    }
+    std::printf("%d of %d start-up budgets met, %d of %d first-use budgets met\n", met, counted,
+                firstMet, firstCounted);
     return 0;
 }

@@ -2,9 +2,10 @@
 #include "data/Speller.h"
 #include "platform/QtFileChooser.h"
 #include "data/TextFile.h"
+#include "platform/LazyPasswordHasher.h"
+#include "platform/LazySoundPlayer.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
-#include "platform/QtSoundPlayer.h"
 #include "platform/SystemServices.h"
 #include "shell/Program.h"
 #include <QApplication>
@@ -35,15 +36,16 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    QtSoundPlayer sounds;
+    LazySoundPlayer sounds(&messages);
     QtPrinter printer;
     QtFileChooser files;
     Speller speller;
+    LazyPasswordHasher passwords;
 
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &files, &speller));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller));
     program.start();
     return app.exec();
 }

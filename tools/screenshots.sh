@@ -20,14 +20,26 @@ done
 [ -x "$exe" ] || "$root/tools/build.sh"
 
 tmp=$(mktemp -d)
-xvfb_pid=""
+xvfb_pids=()
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null; done
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+
+# start_x WIDTHxHEIGHT: a virtual X server of that size becomes DISPLAY.
+start_x() {
+  local fd_file="$tmp/display-$1" step
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  xvfb_pids+=($!)
+  for ((step = 0; step < 100; step++)); do
+    grep -q '^[0-9][0-9]*$' "$fd_file" 2>/dev/null && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$fd_file")"
+}
 
 # wait_window PATTERN: prints the id of the visible window whose title
 # matches, waiting 30 s at most.
@@ -52,13 +64,8 @@ printf 'CE2 B\r\nLéa Martin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/DEFAU
 # five-letter ones, and a misspelt word.
 sed -i -e '1s/^balle/ballon/' -e '7s/^chien/chein/' "$data/Fichier4.txt"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-for ((step = 0; step < 100; step++)); do
-  grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
+start_x 1024x768
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 (cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
@@ -83,8 +90,8 @@ sleep 2.3
 import -window "$screen" "$out/exercice.png"
 xdotool mousemove --window "$screen" 0 0
 
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+program_pid=""
 
 # The level-4 editor, opened as the teacher does: the password (MDP, Saisie
 # du mot de passe), then Fichier, Changer des mots ou phrases du niveau, 4.
@@ -115,4 +122,35 @@ sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/editeur-indices.png"
 
-echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png"
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
+# At the board: the same exercise with "Plein écran" checked on a 1920 x 1080
+# screen, the computer's own setting kept under XDG_CONFIG_HOME.
+start_x 1920x1080
+export XDG_CONFIG_HOME="$tmp/config"
+mkdir -p "$XDG_CONFIG_HOME/Clignomot"
+printf '[ecran]\nPleinEcran=true\n' >"$XDG_CONFIG_HOME/Clignomot/Clignomot.conf"
+(cd "$data" && exec "$exe") >"$tmp/board.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+sleep 1
+bar=$(import -window "$main" -crop 1x200+2+0 -depth 8 txt:- |
+  awk -F'[ :,]+' '/#FFFF00/ { print $2; exit }')
+# Where a design point of the main window's yellow area lands once scaled.
+read -r f ox oy < <(awk -v b="$bar" 'BEGIN { f = 1920 / 820; g = (1080 - b) / (600 - b);
+  if (g < f) f = g; printf "%f %f %f\n", f, (1920 - 820 * f) / 2, b + int((1080 - b - (600 - b) * f) / 2) }')
+xdotool mousemove --window "$main" "$(awk -v f="$f" -v o="$ox" 'BEGIN { print int(o + 33 * f) }')" \
+  "$(awk -v f="$f" -v o="$oy" 'BEGIN { print int(o + 129 * f) }')" click 1
+screen=$(wait_window '^Trouver un mot parmi 8 mots de longueur diff.{1,4}rente')
+sleep 0.5
+f=$(awk 'BEGIN { f = 1920 / 792; g = 1080 / 577; print (g < f ? g : f) }')
+ox=$(awk -v f="$f" 'BEGIN { print (1920 - 792 * f) / 2 }')
+at() { awk -v f="$f" -v o="$ox" -v x="$1" -v y="$2" 'BEGIN { print int(o + x * f), int(y * f) }'; }
+xdotool mousemove --window "$screen" $(at 396 302) click 1
+sleep 0.3
+xdotool mousemove --window "$screen" $(at 396 414) click 1
+sleep 2.3
+import -window root "$out/editeur-indices.png $out/tableau.png"
+
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png $out/tableau.png"

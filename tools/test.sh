@@ -1,12 +1,12 @@
 #!/bin/sh
-# Installs what the tests need, builds, and runs every test in the everyday
-# build (build/). The checking build (Debug, AddressSanitizer with
-# LeakSanitizer, UndefinedBehaviorSanitizer, warnings as errors) is
-# tools/test-sanitize.sh.
+# Installs what the tests need, builds, and runs every test twice: in the
+# everyday build (build/), then in the checking build (build-sanitize/:
+# Debug, AddressSanitizer with LeakSanitizer, UndefinedBehaviorSanitizer,
+# warnings as errors; tools/test-sanitize.sh).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/tools/deps.sh" test
 "$root/tools/build.sh"
-cd "$root/build"
-ctest --output-on-failure -j"$jobs"
+(cd "$root/build" && ctest --output-on-failure -j"$jobs")
+"$root/tools/test-sanitize.sh"

@@ -6,8 +6,12 @@ Classroom::Classroom(QObject *parent) : QObject(parent) {}
 template <typename Event>
 void Classroom::apply(Event event)
 {
+    const bool fills = fillsScreen();
+    const bool onTop = staysOnTop();
     event(m_menu);
     emit menuChanged();
+    if (fills != fillsScreen() || onTop != staysOnTop())
+        emit screenModeChanged();
 }
 
 void Classroom::setClassName(const QString &name)
@@ -47,11 +51,22 @@ void Classroom::setMenu(const MenuState &menu)
     apply([&](MenuState &m) { m = menu; });
 }
 
-void Classroom::startup(const QString &className, const QString &pupilName, bool defaultFilePresent)
+void Classroom::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    const bool fills = fillsScreen();
+    m_fullScreen = on;
+    if (fills != fillsScreen())
+        emit screenModeChanged();
+}
+
+void Classroom::startup(const QString &className, const QString &pupilName, bool defaultFilePresent,
+                        bool pupilModeRemembered)
 {
     setClassName(className);
     setPupilName(pupilName);
-    apply([&](MenuState &m) { m.startup(defaultFilePresent); });
+    apply([&](MenuState &m) { m.startup(defaultFilePresent, pupilModeRemembered); });
 }
 
 void Classroom::chooseClass()
@@ -92,3 +107,9 @@ void Classroom::reportChosen() { apply([](MenuState &m) { m.reportChosen(); }); 
 void Classroom::deletionChosen() { apply([](MenuState &m) { m.deletionChosen(); }); }
 void Classroom::deletionDone() { apply([](MenuState &m) { m.deletionDone(); }); }
 void Classroom::resultRecorded() { apply([](MenuState &m) { m.resultRecorded(); }); }
+void Classroom::enterPupilMode() { apply([](MenuState &m) { m.pupilModeEntered(); }); }
+
+void Classroom::leavePupilMode()
+{
+    apply([this](MenuState &m) { m.pupilModeLeft(!m_pupilName.isEmpty(), !m_className.isEmpty()); });
+}

@@ -7,7 +7,8 @@
 // The state of the classroom that every window shows: the current class and
 // pupil, the pupil last confirmed in the pupil dialog (NomEleveChoisi), the
 // sound switch, whether the pupil dialog is open, and the teacher's items
-// (the MenuState table). The windows send it their events and observe its
+// (the MenuState table), and how the program's windows stand on the screen.
+// The windows send it their events and observe its
 // signals; none reads another window's widgets to learn a name.
 class Classroom : public QObject
 {
@@ -23,6 +24,11 @@ public:
     // While the pupil dialog is open the exercise screens wait for a pupil.
     bool choosingPupil() const { return m_choosingPupil; }
     const MenuState &menu() const { return m_menu; }
+    // "Plein écran" as checked; the pupil mode fills the screen as well, and
+    // keeps the program's windows above every other.
+    bool fullScreen() const { return m_fullScreen; }
+    bool fillsScreen() const { return m_fullScreen || m_menu.pupilMode; }
+    bool staysOnTop() const { return m_menu.pupilMode; }
 
     void setClassName(const QString &name);
     void setPupilName(const QString &name);
@@ -30,9 +36,11 @@ public:
     void setChoosingPupil(bool choosing);
     // The items exactly as given, for a start from a known state.
     void setMenu(const MenuState &menu);
+    void setFullScreen(bool on);
 
     // The events of the main window's items, each as the table has it.
-    void startup(const QString &className, const QString &pupilName, bool defaultFilePresent);
+    void startup(const QString &className, const QString &pupilName, bool defaultFilePresent,
+                 bool pupilModeRemembered = false);
     // Empties both names; the class dialog opens next.
     void chooseClass();
     // Empties the pupil name; false, and no change to the items, when no
@@ -51,6 +59,9 @@ public:
     void deletionChosen();
     void deletionDone();
     void resultRecorded();
+    void enterPupilMode();
+    // Only after the right password.
+    void leavePupilMode();
 
 signals:
     void classNameChanged(const QString &name);
@@ -61,6 +72,8 @@ signals:
     void soundsOnChanged(bool on);
     void choosingPupilChanged(bool choosing);
     void menuChanged();
+    // fillsScreen() or staysOnTop() changed.
+    void screenModeChanged();
 
 private:
     template <typename Event>
@@ -71,5 +84,6 @@ private:
     QString m_chosenPupil;
     bool m_soundsOn = false;
     bool m_choosingPupil = false;
+    bool m_fullScreen = false;
     MenuState m_menu;
 };

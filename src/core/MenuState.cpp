@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MenuState.h"
 
-void MenuState::startup(bool defaultFilePresent)
+void MenuState::startup(bool defaultFilePresent, bool pupilModeRemembered)
 {
     *this = MenuState();
     levels = defaultFilePresent;
     pupilResults = defaultFilePresent;
+    pupilMode = pupilModeRemembered;
+    pupilModeItem = pupilModeRemembered;
 }
 
 void MenuState::chooseClass()
@@ -29,6 +31,7 @@ void MenuState::pupilConfirmed(bool resultsFileExists)
 void MenuState::rightPassword(bool pupilChosen, bool classChosen)
 {
     changer = true;
+    pupilModeItem = true;
     pupilTeacher = pupilChosen;
     classTeacher = classChosen;
     defaultPupil = classChosen;
@@ -37,6 +40,7 @@ void MenuState::rightPassword(bool pupilChosen, bool classChosen)
 void MenuState::passwordCancelled()
 {
     changer = false;
+    pupilModeItem = pupilMode;
     pupilTeacher = false;
     classTeacher = false;
     defaultPupil = false;
@@ -90,4 +94,18 @@ void MenuState::deletionDone()
 void MenuState::resultRecorded()
 {
     pupilResults = true;
+}
+
+void MenuState::pupilModeEntered()
+{
+    pupilMode = true;
+    pupilModeItem = true;
+    changer = false;
+    lockTeacherResults();
+}
+
+void MenuState::pupilModeLeft(bool pupilChosen, bool classChosen)
+{
+    pupilMode = false;
+    rightPassword(pupilChosen, classChosen);
 }

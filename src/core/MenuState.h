@@ -12,10 +12,14 @@ struct MenuState
     bool pupilTeacher = false;   // print and delete the chosen pupil's results
     bool classTeacher = false;   // read, print and delete the class's results
     bool defaultPupil = false;   // set and remove the default pupil
+    bool pupilModeItem = false;  // mnuModeElève: entering the pupil mode, and the way out of it
+    // The pupil mode: full screen above every other window; closing the
+    // program or leaving the mode asks the password.
+    bool pupilMode = false;
 
     bool operator==(const MenuState &) const = default;
 
-    void startup(bool defaultFilePresent);
+    void startup(bool defaultFilePresent, bool pupilModeRemembered = false);
     void chooseClass();
     void choosePupil(bool classChosen);
     void pupilConfirmed(bool resultsFileExists);
@@ -30,6 +34,16 @@ struct MenuState
     // A deletion that ran to its end clears the names and the level buttons.
     void deletionDone();
     void resultRecorded();
+    // The teacher's items go; the pupil mode item stays, checked, as the
+    // way out.
+    void pupilModeEntered();
+    // Left with the right password: the teacher is there, as after the
+    // password dialog.
+    void pupilModeLeft(bool pupilChosen, bool classChosen);
+
+    // In the pupil mode the menus offer nothing that leaves the program.
+    bool quitItem() const { return !pupilMode; }
+    bool fullScreenItem() const { return !pupilMode; }
 
 private:
     void lockTeacherResults();

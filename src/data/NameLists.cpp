@@ -29,8 +29,10 @@ QString classListFile()
     return QStringLiteral("CLASSES.txt");
 }
 
-QString pupilListFile(const QString &className)
+std::optional<QString> pupilListFile(const QString &className)
 {
+    if (!NameRules::staysInFolder(className))
+        return std::nullopt;
     return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
 }
 
@@ -41,7 +43,8 @@ QStringList ChargerClasses()
 
 QStringList ChargerEleves(const QString &className)
 {
-    return TextFile::readLines(pupilListFile(className));
+    const auto file = pupilListFile(className);
+    return file ? TextFile::readLines(*file) : QStringList();
 }
 
 TextFile::WriteStatus EnregistrerClasses(const QStringList &classes)
@@ -53,9 +56,10 @@ TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringL
 {
     // A class name that cannot name a file (read from an old DEFAUT.txt, say)
     // never gets a list written: it could point outside the working folder.
-    if (!NameRules::classNameProblem(className).isEmpty())
+    const auto file = pupilListFile(className);
+    if (!file || !NameRules::classNameProblem(className).isEmpty())
         return TextFile::WriteStatus::Failed;
-    return TextFile::rewrite(pupilListFile(className), pupils);
+    return TextFile::rewrite(*file, pupils);
 }
 
 QString otherClassListing(const QString &pupil, const QString &className)

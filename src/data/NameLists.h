@@ -3,6 +3,7 @@
 #include "data/TextFile.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The class list "CLASSES.txt" and the pupil list of each class,
 // "ELEVES<class>.txt": one name per line, every line an entry (empty lines
@@ -11,8 +12,9 @@ namespace NameLists {
 
 QString classListFile();
 // The class name goes into the file name unchanged: "CM1 " and "CM1" have
-// two lists.
-QString pupilListFile(const QString &className);
+// two lists. No file for a name that could leave the working folder
+// (NameRules::staysInFolder): nothing is read or written through it.
+std::optional<QString> pupilListFile(const QString &className);
 
 // A missing, unreadable or empty file gives an empty list.
 QStringList ChargerClasses();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/NameRules.h"
 #include "data/NameLists.h"
-#include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -46,7 +46,7 @@ QString commonProblem(const QString &name, const QString &what, const QString &f
 
 QString classNameProblem(const QString &name)
 {
-    return commonProblem(name, QStringLiteral("de la classe"), NameLists::pupilListFile(name),
+    return commonProblem(name, QStringLiteral("de la classe"), NameLists::pupilListFile(name).value_or(name),
                          kMaxFileName - kTemporarySuffix);
 }
 
@@ -54,7 +54,8 @@ QString pupilNameProblem(const QString &name)
 {
     // Results files only grow by appending: no temporary file.
     const QString problem = commonProblem(name, QStringLiteral("de l'élève"),
-                                          ResultRecord::fileName(name), kMaxFileName);
+                                          ResultsFiles::resultsFile(name).value_or(name),
+                                          kMaxFileName);
     if (!problem.isEmpty())
         return problem;
     if (isProgramFile(name + QStringLiteral(".txt")))
@@ -62,6 +63,12 @@ QString pupilNameProblem(const QString &name)
                               "autre nom.")
             .arg(name);
     return QString();
+}
+
+bool staysInFolder(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\')
+           && !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 bool isProgramFile(const QString &fileName)

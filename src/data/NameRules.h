@@ -14,6 +14,11 @@ inline const char *settingsFileName() { return "Clignomot.ini"; }
 // What the teacher is told when a class is needed and none is chosen.
 inline QString noClassMessage() { return QStringLiteral("Vous n'avez pas choisi la classe !"); }
 
+// False for a name that cannot be part of a file name in the working folder
+// whatever else it holds: empty, ".", "..", or with a path separator or a
+// NUL. Every function that turns a name into a file name asks this first.
+bool staysInFolder(const QString &name);
+
 // An empty text when the name can be used, else a sentence saying why not.
 QString classNameProblem(const QString &name);
 QString pupilNameProblem(const QString &name);

@@ -1,17 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 
 namespace ResultRecord {
 
+namespace {
+const QString kOwnPace = QStringLiteral("à ma vitesse ");
+const QString kMs = QStringLiteral(" ms");
+
+QString padded(const QString &speed)
+{
+    return QString(15, u' ') + speed;
+}
+} // namespace
+
 QString speedText(int criterion)
 {
-    const QString pad(15, u' ');
-    return pad + (criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide"));
+    if (criterion == 2)
+        return padded(kOwnPace.trimmed());
+    return padded(criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide"));
 }
 
-QString fileName(const QString &pupil)
+QString ownPaceText(int thresholdMs)
 {
-    return pupil + QStringLiteral(".txt");
+    return padded(kOwnPace + QString::number(thresholdMs) + kMs);
+}
+
+QString fixedText(int ms)
+{
+    return padded(QString::number(ms) + kMs);
+}
+
+QString untimedText()
+{
+    return padded(QStringLiteral("sans limite"));
+}
+
+std::optional<int> ownPaceMs(const QString &line)
+{
+    const QString tail = padded(kOwnPace);
+    const qsizetype at = line.lastIndexOf(tail);
+    if (at < 0 || !line.endsWith(kMs))
+        return std::nullopt;
+    const qsizetype from = at + tail.size();
+    const QString digits = line.mid(from, line.size() - kMs.size() - from);
+    bool ok = false;
+    const int ms = digits.toInt(&ok);
+    if (!ok || ms <= 0 || QString::number(ms) != digits)
+        return std::nullopt;
+    return ms;
 }
 
 QString format(const QString &level, int score, const QDate &date, const QString &speed)
@@ -38,10 +75,12 @@ QString levelField(const QString &line)
 TextFile::WriteStatus append(const QString &pupil, const QString &level, int score,
                              const QDate &date, const QString &speed)
 {
-    // No score is ever kept under no name (a hidden file ".txt").
-    if (pupil.isEmpty())
+    // No score is ever kept under no name (a hidden file ".txt"), nor
+    // outside the working folder or in one of the program's own files.
+    const auto file = ResultsFiles::resultsFile(pupil);
+    if (!file)
         return TextFile::WriteStatus::Failed;
-    return TextFile::appendLine(fileName(pupil), format(level, score, date, speed));
+    return TextFile::appendLine(*file, format(level, score, date, speed));
 }
 
 } // namespace ResultRecord

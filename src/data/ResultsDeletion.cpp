@@ -4,6 +4,7 @@
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include "data/Trash.h"
+#include "data/TrialLog.h"
 
 namespace ResultsDeletion {
 namespace {
@@ -51,6 +52,9 @@ void deleteResultsFile(const QString &pupil, Trash &trash, Outcome &outcome)
 {
     if (const auto file = ResultsFiles::resultsFile(pupil))
         removeFile(*file, trash, outcome);
+    // The trial log details those results: it goes with them.
+    if (const auto log = TrialLog::file(pupil))
+        removeFile(*log, trash, outcome);
 }
 
 } // namespace
@@ -61,7 +65,7 @@ Outcome deletePupil(const QString &pupil, const QString &className, const QDateT
     Trash trash(when);
     deleteResultsFile(pupil, trash, outcome);
 
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;
@@ -78,7 +82,7 @@ Outcome deleteClass(const QString &className, const QDateTime &when)
 {
     Outcome outcome;
     Trash trash(when);
-    const auto list = ResultsFiles::pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return outcome;
     outcome.listFound = true;

@@ -6,29 +6,13 @@
 #include "data/TextFile.h"
 
 namespace ResultsFiles {
-namespace {
-
-// A name without a path separator cannot leave the working folder; "." and
-// ".." are refused as well because they name folders, not files.
-bool staysInFolder(const QString &name)
-{
-    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0))
-           && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
-} // namespace
-
-std::optional<QString> pupilListFile(const QString &className)
-{
-    if (!staysInFolder(className))
-        return std::nullopt;
-    return NameLists::pupilListFile(className);
-}
 
 std::optional<QString> resultsFile(const QString &pupil)
 {
-    const QString name = ResultRecord::fileName(pupil);
-    if (!staysInFolder(pupil) || NameRules::isProgramFile(name))
+    if (!NameRules::staysInFolder(pupil))
+        return std::nullopt;
+    const QString name = pupil + QStringLiteral(".txt");
+    if (NameRules::isProgramFile(name))
         return std::nullopt;
     return name;
 }
@@ -49,9 +33,22 @@ QString pupilText(const QString &pupil)
     return TextFile::readAll(*file);
 }
 
+std::optional<int> lastOwnPace(const QString &pupil, const QString &level)
+{
+    const auto file = existingResultsFile(pupil);
+    if (!file)
+        return std::nullopt;
+    const QStringList records = TextFile::readLines(*file);
+    for (auto it = records.crbegin(); it != records.crend(); ++it)
+        if (ResultRecord::levelField(*it) == level)
+            if (const auto ms = ResultRecord::ownPaceMs(*it))
+                return ms;
+    return std::nullopt;
+}
+
 QStringList levelBlocks(const QString &className, const QString &level)
 {
-    const auto list = pupilListFile(className);
+    const auto list = NameLists::pupilListFile(className);
     if (!list || !TextFile::exists(*list))
         return {};
     QStringList items;

@@ -12,8 +12,6 @@
 // something it does not own.
 namespace ResultsFiles {
 
-// "ELEVES" + class + ".txt".
-std::optional<QString> pupilListFile(const QString &className);
 // pupil + ".txt", never one of the program's own data files.
 std::optional<QString> resultsFile(const QString &pupil);
 
@@ -23,6 +21,9 @@ std::optional<QString> existingResultsFile(const QString &pupil);
 // The pupil's whole results file as stored, line ends included; empty when
 // the pupil has no file.
 QString pupilText(const QString &pupil);
+
+// The threshold of the pupil's last exercise "à ma vitesse" at the level.
+std::optional<int> lastOwnPace(const QString &pupil, const QString &level);
 
 // For each pupil of the class's list, in file order: the pupil's name, the
 // pupil's records whose level field is exactly `level`, then an empty item.

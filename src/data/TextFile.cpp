@@ -289,8 +289,14 @@ QString readAll(const QString &name)
 
 WriteStatus appendLine(const QString &name, const QString &line)
 {
-    if (!encodable(line))
-        return WriteStatus::Unencodable;
+    return appendLines(name, {line});
+}
+
+WriteStatus appendLines(const QString &name, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (!encodable(line))
+            return WriteStatus::Unencodable;
     const Target target = resolve(name);
     if (target.kind == Target::Refused)
         return WriteStatus::Failed;
@@ -304,7 +310,7 @@ WriteStatus appendLine(const QString &name, const QString &line)
     }
     // A record is written whole or not at all: part of one would glue the
     // next record onto its line.
-    const QByteArray bytes = linesToBytes({line});
+    const QByteArray bytes = linesToBytes(lines);
     struct stat after {};
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0
                          && after.st_size == before.st_size + bytes.size();
@@ -322,10 +328,10 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
     for (const QString &line : lines)
         if (!encodable(line))
             return WriteStatus::Unencodable;
-    return rewriteRaw(name, linesToBytes(lines));
+    return rewriteBytes(name, linesToBytes(lines));
 }
 
-WriteStatus rewriteRaw(const QString &name, const QByteArray &bytes)
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
 {
     const Target target = resolve(name);
     if (target.kind == Target::Refused)

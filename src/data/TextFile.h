@@ -42,6 +42,15 @@ WriteStatus rewrite(const QString &name, const QStringList &lines);
 
 bool remove(const QString &name);
 
+// Appends these lines, each with its CR LF, in one write: when anything
+// fails the file is cut back to its old length, so it holds all of them or
+// none.
+WriteStatus appendLines(const QString &name, const QStringList &lines);
+
+// Replaces the whole file with these bytes as they are, atomically: for the
+// files made for other programs (a spreadsheet export), not the data files.
+WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes);
+
 bool isFolder(const QString &name);
 // Makes the folder and its parents; true when it stands.
 bool makeFolder(const QString &name);
@@ -67,8 +76,8 @@ QString decode(const QByteArray &bytes);
 
 // Files the teacher brings or takes away in their own encoding (a word list
 // exchanged as UTF-8): the bytes as they are, read whole or rewritten whole
-// and atomically. A missing or unreadable file gives no bytes.
+// and atomically (rewriteBytes). A missing or unreadable file gives no
+// bytes.
 QByteArray readRaw(const QString &name);
-WriteStatus rewriteRaw(const QString &name, const QByteArray &bytes);
 
 } // namespace TextFile

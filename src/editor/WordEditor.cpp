@@ -211,7 +211,7 @@ void WordEditor::exportList()
         this, QStringLiteral("Exporter la liste"), QStringLiteral("Niveau%1.txt").arg(m_page.level));
     if (name.isEmpty())
         return;
-    if (TextFile::rewriteRaw(name, ListExchange::write(m_page.level, currentList())) !=
+    if (TextFile::rewriteBytes(name, ListExchange::write(m_page.level, currentList())) !=
         TextFile::WriteStatus::Ok)
         m_messages.error(this, QStringLiteral("La liste n'a pas pu être écrite dans « %1 ».").arg(name));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/BravoScreen.h"
 #include "exercises/EndScreens.h"
+#include "widgets/FullScreenWindow.h"
 #include "widgets/Look.h"
 #include "platform/Ticker.h"
 #include "platform/Services.h"
@@ -72,7 +73,8 @@ void BravoScreen::open()
     EndScreens::playIfWanted(m_services, m_classroom, SoundPlayer::Sound::Bravo);
     for (QFrame *frame : m_lignes)
         frame->hide();
-    Look::centre(this);
+    if (!FullScreenWindow::fills(this))
+        Look::centre(this);
     show();
 }
 

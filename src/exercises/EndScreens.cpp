@@ -4,6 +4,7 @@
 #include "exercises/FinScreen.h"
 #include "core/Classroom.h"
 #include "platform/Services.h"
+#include "widgets/FullScreenWindow.h"
 
 EndScreens::EndScreens(const Services &services, const Classroom &classroom)
     : m_services(services), m_classroom(classroom)
@@ -13,15 +14,19 @@ EndScreens::~EndScreens() = default;
 
 BravoScreen &EndScreens::bravo()
 {
-    if (!m_bravo)
+    if (!m_bravo) {
         m_bravo = std::make_unique<BravoScreen>(m_services, m_classroom);
+        m_bravoFill = fillFor(m_bravo.get());
+    }
     return *m_bravo;
 }
 
 FinScreen &EndScreens::fin()
 {
-    if (!m_fin)
+    if (!m_fin) {
         m_fin = std::make_unique<FinScreen>(m_services, m_classroom);
+        m_finFill = fillFor(m_fin.get());
+    }
     return *m_fin;
 }
 
@@ -40,6 +45,17 @@ void EndScreens::close(bool isBravo)
     QWidget *screen = isBravo ? static_cast<QWidget *>(m_bravo.get()) : m_fin.get();
     if (screen && screen->isVisible())
         screen->close();
+}
+
+std::unique_ptr<FullScreenWindow> EndScreens::fillFor(QWidget *window)
+{
+    auto fill = std::make_unique<FullScreenWindow>(window);
+    FullScreenWindow *f = fill.get();
+    const Classroom &classroom = m_classroom;
+    auto follow = [f, &classroom] { f->set(classroom.fillsScreen(), classroom.staysOnTop()); };
+    follow();
+    QObject::connect(&m_classroom, &Classroom::screenModeChanged, window, follow);
+    return fill;
 }
 
 void EndScreens::makeEndWindow(QWidget *window, const char *name, const QString &title,

@@ -7,6 +7,7 @@
 class BravoScreen;
 class FinScreen;
 class Classroom;
+class FullScreenWindow;
 struct Services;
 class QWidget;
 
@@ -22,7 +23,6 @@ public:
 
     void show(bool bravo);
     void close(bool bravo);
-
     // The windows, made on first use.
     BravoScreen &bravo();
     FinScreen &fin();
@@ -36,8 +36,15 @@ public:
                              SoundPlayer::Sound sound);
 
 private:
+    // Each screen fills the screen as the classroom says, scaled, or keeps
+    // its design size.
+    std::unique_ptr<FullScreenWindow> fillFor(QWidget *window);
+
     const Services &m_services;
     const Classroom &m_classroom;
+    // Declared before the windows, so that they outlive them.
+    std::unique_ptr<FullScreenWindow> m_bravoFill;
+    std::unique_ptr<FullScreenWindow> m_finFill;
     std::unique_ptr<BravoScreen> m_bravo;
     std::unique_ptr<FinScreen> m_fin;
 };

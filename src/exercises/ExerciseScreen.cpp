@@ -2,7 +2,11 @@
 #include "exercises/ExerciseScreen.h"
 #include "data/ResultRecord.h"
 #include "data/ResultsFiles.h"
+#include "data/TrialLog.h"
+#include "exercises/FrameTiming.h"
+#include "exercises/Staircase.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/FullScreenWindow.h"
 #include "platform/Clock.h"
 #include "widgets/Look.h"
 #include "platform/Messages.h"
@@ -14,12 +18,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 constexpr int kWidth = 792;  // 11880 twips
 constexpr int kHeight = 577; // 8655 twips
+constexpr int kSpeeds = 3;    // rapide, très rapide, à ma vitesse
 
 QString frameStyle(TrialEngine::Frame frame)
 {
@@ -63,9 +69,17 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     loadWords();
     render();
     Look::centre(this);
+    m_fill = std::make_unique<FullScreenWindow>(this);
+    connect(&m_classroom, &Classroom::screenModeChanged, this, &ExerciseScreen::followScreenMode);
+    followScreenMode();
 }
 
 ExerciseScreen::~ExerciseScreen() = default;
+
+void ExerciseScreen::followScreenMode()
+{
+    m_fill->set(m_classroom.fillsScreen(), m_classroom.staysOnTop());
+}
 
 void ExerciseScreen::buildControls()
 {
@@ -93,8 +107,9 @@ void ExerciseScreen::buildControls()
                             QColor(0x80, 0, 0x80), cyan, false);
     m_consDep->setWordWrap(true);
 
-    const QString speeds[2] = {QStringLiteral("rapide"), QStringLiteral("très rapide")};
-    for (int i = 0; i < 2; ++i) {
+    const QString speeds[kSpeeds] = {QStringLiteral("rapide"), QStringLiteral("très rapide"),
+                                     QStringLiteral("à ma vitesse")};
+    for (int i = 0; i < kSpeeds; ++i) {
         m_critere[i] = new ClickLabel(speeds[i], this);
         m_critere[i]->setObjectName(QStringLiteral("Critère%1").arg(i));
         m_critere[i]->setProperty("index", i);
@@ -107,14 +122,20 @@ void ExerciseScreen::buildControls()
     const QString commencerTip = QStringLiteral("Clique ici pour valider ta réponse.");
     m_commencer = new QPushButton(QStringLiteral("&Commencer"), this);
     m_commencer->setObjectName(QStringLiteral("CmdCommencer"));
-    m_commencer->setGeometry((kWidth - 190) / 2, 392, 190, 44);
+    m_commencer->setGeometry((kWidth - 190) / 2, 280 + kSpeeds * 52 + 8, 190, 44);
     m_commencer->setFont(Look::sansSerif(18));
     m_commencer->setToolTip(commencerTip);
     connect(m_commencer, &QPushButton::clicked, this, [this] {
         copyNames();
-        if (hasPupil())
-            m_engine->start();
+        if (!hasPupil())
+            return;
+        prepareOwnPace();
+        m_engine->start();
     });
+
+    m_seuil = Look::label(this, "lblSeuil", QString(), {40, 78, kWidth - 80, 56},
+                        Look::times(18, true), QColor(0x80, 0, 0x80), cyan, true);
+    m_seuil->hide();
 
     placeBoxes();
 
@@ -154,8 +175,10 @@ void ExerciseScreen::buildControls()
     m_recommencer->setFont(Look::sansSerif(18));
     m_recommencer->setToolTip(commencerTip);
     connect(m_recommencer, &QPushButton::clicked, this, [this] {
-        if (hasPupil())
-            m_engine->restart();
+        if (!hasPupil())
+            return;
+        prepareOwnPace();
+        m_engine->restart();
     });
 
     m_ne = new QPushButton(QStringLiteral("Autre élève"), this);
@@ -240,13 +263,19 @@ void ExerciseScreen::render()
     const bool running = !choosing;
 
     if (m_shownCriterion != e.criterion()) {
-        for (int i = 0; i < 2; ++i)
-            Look::paint(m_critere[i], Qt::black, e.criterion() == i ? kGreen : kWhite, true);
+        for (int i = 0; i < kSpeeds; ++i)
+            restyle(m_critere[i], Look::paintSheet(Qt::black, e.criterion() == i ? kGreen : kWhite, true));
         m_shownCriterion = e.criterion();
     }
     setWindowTitle(e.windowTitle());
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kSpeeds; ++i)
         m_critere[i]->setVisible(choosing);
+    const auto threshold = e.threshold();
+    if (threshold) {
+        m_seuil->setText(QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(*threshold));
+        m_seuil->raise();
+    }
+    m_seuil->setVisible(threshold.has_value());
     m_consDep->setVisible(choosing);
     m_commencer->setVisible(choosing);
     m_commencer->setEnabled(e.phase() == TrialEngine::Phase::Ready);
@@ -260,7 +289,7 @@ void ExerciseScreen::render()
         const TrialEngine::Frame f = e.frames().at(i);
         if (f != m_shownFrames[i]) {
             if (f != TrialEngine::Frame::None)
-                m_frames[i]->setStyleSheet(frameStyle(f));
+                restyle(m_frames[i], frameStyle(f));
             m_shownFrames[i] = f;
         }
         m_frames[i]->setVisible(f != TrialEngine::Frame::None);
@@ -283,6 +312,16 @@ void ExerciseScreen::render()
     m_recommencer->setVisible(e.restartVisible());
 }
 
+void ExerciseScreen::restyle(QWidget *widget, const QString &sheet)
+{
+    // Before the window is complete its scaler does not exist yet; it then
+    // records the style as it finds it.
+    if (m_fill)
+        m_fill->scaler().setDesignStyleSheet(widget, sheet);
+    else
+        widget->setStyleSheet(sheet);
+}
+
 void ExerciseScreen::showFlash()
 {
     m_motDep->setText(m_engine->flashText());
@@ -300,7 +339,8 @@ void ExerciseScreen::record(int points)
 {
     // A name from an old default pupil file could point outside the working
     // folder or at one of the program's own files: such a name gets no record.
-    if (!ResultsFiles::resultsFile(pupilName())) {
+    const auto file = ResultsFiles::resultsFile(pupilName());
+    if (!file) {
         m_services.messages->error(
             this, QStringLiteral("Le résultat n'a pas été enregistré : le nom « %1 » ne peut pas "
                                  "servir de nom de fichier.")
@@ -311,11 +351,34 @@ void ExerciseScreen::record(int points)
                                              m_services.clock->today(), m_engine->speed());
     if (status == TextFile::WriteStatus::Ok) {
         m_classroom.resultRecorded();
+        logTrials();
         return;
     }
     m_services.messages->error(
         this, QStringLiteral("Le résultat n'a pas pu être enregistré dans le fichier « %1 ».")
-                  .arg(ResultRecord::fileName(pupilName())));
+                  .arg(*file));
+}
+
+// The detail of every trial goes beside the record it explains, and only
+// with it: one append of a few hundred bytes, well before the end screen.
+void ExerciseScreen::logTrials()
+{
+    const auto status = TrialLog::append(pupilName(),
+                                         m_engine->logged(m_services.clock->now()));
+    if (status != TextFile::WriteStatus::Ok)
+        m_services.messages->error(
+            this, QStringLiteral("Le détail des essais n'a pas pu être enregistré dans le fichier "
+                                 "« %1 ».")
+                      .arg(TrialLog::file(pupilName()).value_or(QString())));
+}
+
+// Each pupil starts from the threshold of their last exercise "à ma
+// vitesse" at this level, kept in their results.
+void ExerciseScreen::prepareOwnPace()
+{
+    const auto last = ResultsFiles::lastOwnPace(pupilName(), m_level.recordLevel());
+    m_engine->setOwnPace(last.value_or(Staircase::FirstMs),
+                         FrameTiming::period(screen() ? screen()->refreshRate() : 0));
 }
 
 void ExerciseScreen::otherPupil()

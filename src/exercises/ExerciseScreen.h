@@ -8,6 +8,7 @@
 
 class ClickLabel;
 class Classroom;
+class FullScreenWindow;
 class Navigator;
 struct Services;
 class QFrame;
@@ -44,7 +45,14 @@ private:
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
+    void logTrials();
+    void prepareOwnPace();
     void otherPupil();
+    // Fills the screen, scaled, or keeps the design size, as the classroom
+    // says.
+    void followScreenMode();
+    // A style set at run time, scaled like the rest of the window.
+    void restyle(QWidget *widget, const QString &sheet);
 
     const Level &m_level;
     const Services &m_services;
@@ -56,7 +64,8 @@ private:
     QLabel *m_motDep = nullptr;
     QFrame *m_shape1 = nullptr;
     QLabel *m_consDep = nullptr;
-    ClickLabel *m_critere[2] = {};
+    ClickLabel *m_critere[3] = {};
+    QLabel *m_seuil = nullptr;
     QPushButton *m_commencer = nullptr;
     QVector<ClickLabel *> m_boxes;
     QVector<QFrame *> m_frames;
@@ -73,4 +82,5 @@ private:
     QPushButton *m_recommencer = nullptr;
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
+    std::unique_ptr<FullScreenWindow> m_fill;
 };

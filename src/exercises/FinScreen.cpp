@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/FinScreen.h"
 #include "exercises/EndScreens.h"
+#include "widgets/FullScreenWindow.h"
 #include "widgets/Look.h"
 #include "platform/Services.h"
 #include <QLabel>
@@ -25,6 +26,7 @@ void FinScreen::open()
     if (isVisible())
         return;
     EndScreens::playIfWanted(m_services, m_classroom, SoundPlayer::Sound::Fin);
-    Look::centre(this);
+    if (!FullScreenWindow::fills(this))
+        Look::centre(this);
     show();
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/TrialEngine.h"
+#include "exercises/Staircase.h"
 #include "platform/Random.h"
 #include "platform/Ticker.h"
 #include "data/ResultRecord.h"
+#include <cmath>
 
 namespace {
 constexpr int kFeedbackMs = 1000;
@@ -43,7 +45,20 @@ int TrialEngine::points(int ticks, int threshold)
 
 int TrialEngine::interval() const
 {
+    if (ownPace())
+        return int(std::lround(m_staircase ? m_staircase->duration() : m_ownPaceStartMs));
     return m_criterion == 1 ? m_level.fastIntervalMs : Levels::NormalIntervalMs;
+}
+
+LoggedExercise TrialEngine::logged(const QDateTime &when) const
+{
+    LoggedExercise e;
+    e.level = m_level.number;
+    e.when = when;
+    e.speed = m_speed.trimmed();
+    e.score = m_points;
+    e.trials = m_outcomes;
+    return e;
 }
 
 void TrialEngine::clearBoxes()
@@ -56,7 +71,7 @@ void TrialEngine::clearBoxes()
 
 void TrialEngine::chooseSpeed(int criterion)
 {
-    if (m_started || (criterion != 0 && criterion != 1))
+    if (m_started || criterion < 0 || criterion > 2)
         return;
     if (m_criterion != criterion) {
         m_criterion = criterion;
@@ -64,6 +79,28 @@ void TrialEngine::chooseSpeed(int criterion)
         m_phase = Phase::Ready;
     }
     emit changed();
+}
+
+void TrialEngine::setOwnPace(double startMs, double framePeriodMs)
+{
+    m_ownPaceStartMs = startMs;
+    m_framePeriodMs = framePeriodMs;
+}
+
+std::optional<int> TrialEngine::threshold() const
+{
+    if (!ownPace() || !m_staircase || m_phase != Phase::Finished)
+        return std::nullopt;
+    return m_staircase->threshold();
+}
+
+void TrialEngine::beginExercise()
+{
+    m_outcomes.clear();
+    m_speed = ResultRecord::speedText(m_criterion);
+    m_staircase.reset();
+    if (ownPace())
+        m_staircase = std::make_unique<Staircase>(m_ownPaceStartMs, m_framePeriodMs);
 }
 
 void TrialEngine::start()
@@ -77,6 +114,7 @@ void TrialEngine::start()
     m_trialText = QStringLiteral("1");
     m_pointsText.clear();
     m_fermerEnabled = false;
+    beginExercise();
     beginTrial();
 }
 
@@ -87,6 +125,11 @@ void TrialEngine::beginTrial()
     if (m_level.masks)
         m_masksShown = true;
     m_draw = Drawing::draw(m_level, m_table, m_random);
+    TrialOutcome outcome;
+    outcome.number = m_trial;
+    outcome.flashed = m_draw.flashed;
+    outcome.answer = m_draw.answer;
+    m_outcomes.append(outcome);
     m_ticks = 0;
     m_phase = Phase::WaitingFlash;
     m_timer2->start(interval());
@@ -106,6 +149,10 @@ void TrialEngine::displayTick()
         if (m_level.masks)
             m_masksShown = true;
         m_phase = Phase::Answering;
+        // "À ma vitesse" flashes for the staircase's duration; the answer is
+        // then counted in the ticks of "rapide", whatever the flash was.
+        if (ownPace())
+            m_timer2->start(Levels::NormalIntervalMs);
         emit candidatesShown();
     }
     // Later ticks only count the time taken to answer. The display ticks
@@ -117,13 +164,21 @@ void TrialEngine::click(int box)
 {
     if (!acceptsClicks() || box < 0 || box >= m_boxTexts.size())
         return;
-    if (m_boxTexts.at(box) == m_draw.answer) {
-        m_points += points(m_ticks, m_level.threshold);
+    TrialOutcome &outcome = m_outcomes.last();
+    const bool right = m_boxTexts.at(box) == m_draw.answer;
+    // A trial is right for the staircase when its first click is.
+    if (m_staircase && outcome.wrong.isEmpty())
+        m_staircase->answer(right);
+    if (right) {
+        outcome.ticks = m_ticks;
+        outcome.points = points(m_ticks, m_level.threshold);
+        m_points += outcome.points;
         m_pointsText = QString::number(m_points);
         m_frames[box] = Frame::Green;
         endTrial();
     } else {
         m_frames[box] = Frame::Red;
+        outcome.wrong.append(m_boxTexts.at(box));
         if (++m_errors >= 2) {
             const qsizetype right = m_boxTexts.indexOf(m_draw.answer);
             if (right >= 0)
@@ -159,6 +214,8 @@ void TrialEngine::nextTrial()
         m_fermerEnabled = true;
         clearBoxes();
         m_phase = Phase::Finished;
+        if (m_staircase)
+            m_speed = ResultRecord::ownPaceText(m_staircase->threshold());
         emit changed();
         emit finished(m_points);
         m_bravoTicks = 0;
@@ -216,6 +273,7 @@ void TrialEngine::restart()
     m_trial = 1;
     m_trialText = QStringLiteral("1");
     m_errors = 0;
+    beginExercise();
     const bool bravoOpen = m_timer1->isActive();
     const bool finOpen = m_timer4->isActive();
     m_bravoTicks = 0;

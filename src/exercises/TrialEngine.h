@@ -2,12 +2,15 @@
 #pragma once
 #include "exercises/Drawing.h"
 #include "exercises/LevelTable.h"
+#include "data/TrialLog.h"
 #include "data/WordTable.h"
 #include <QObject>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class Random;
+class Staircase;
 class Ticker;
 class TickerFactory;
 
@@ -42,7 +45,14 @@ public:
     WordTable &table() { return m_table; }
 
     // User actions.
+    // 0 "rapide", 1 "très rapide", 2 "à ma vitesse".
     void chooseSpeed(int criterion);
+    // Where the staircase of "à ma vitesse" starts, and the screen's refresh
+    // period that its durations are whole multiples of (0 when unknown). Set
+    // before each start: every pupil starts from their own threshold.
+    void setOwnPace(double startMs, double framePeriodMs);
+    // The threshold of the exercise "à ma vitesse" just played, in ms.
+    std::optional<int> threshold() const;
     void start();
     void click(int box);
     void otherPupil();
@@ -69,6 +79,12 @@ public:
     bool otherPupilVisible() const { return m_phase == Phase::Finished; }
     bool restartVisible() const { return m_phase == Phase::WaitingNextPupil; }
     const Draw &currentDraw() const { return m_draw; }
+    // The trials of the exercise in progress, or of the one just finished:
+    // what was flashed, the answer, the wrong boxes clicked, the tick of the
+    // right click and the points.
+    const QVector<TrialOutcome> &outcomes() const { return m_outcomes; }
+    // The exercise as the trial log keeps it, dated `when`.
+    LoggedExercise logged(const QDateTime &when) const;
 
     Ticker *displayTimer() const { return m_timer2; }
     Ticker *feedbackTimer() const { return m_timer3; }
@@ -94,6 +110,8 @@ private:
     void beginTrial();
     void endTrial();
     void clearBoxes();
+    void beginExercise();
+    bool ownPace() const { return m_criterion == 2; }
 
     const Level &m_level;
     Random &m_random;
@@ -108,6 +126,10 @@ private:
     QString m_speed;
     bool m_started = false;
     Draw m_draw;
+    QVector<TrialOutcome> m_outcomes;
+    double m_ownPaceStartMs = 1000;
+    double m_framePeriodMs = 0;
+    std::unique_ptr<Staircase> m_staircase;
     QString m_flashText;
     QStringList m_boxTexts;
     QVector<Frame> m_frames;

@@ -19,4 +19,7 @@ public:
     // Sends the document. Returns a message for the teacher when the document
     // could not go to a printer and was kept elsewhere, else an empty string.
     virtual QString endDoc() = 0;
+    // A document will be printed soon: a printer that needs time to get
+    // ready starts now.
+    virtual void prepare() {}
 };

@@ -6,11 +6,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-#include <cups/cups.h>
 
 namespace {
 
@@ -27,14 +24,10 @@ QPageLayout withMinimumMargins(const QPageLayout &layout)
 }
 
 // The page of the default printer, or the paper of the country without one.
-QPageLayout pageOf(const QPrinterInfo &info)
+QPageLayout pageOf(const PrintQueue::Destination &printer)
 {
-    if (!info.isNull()) {
-        QPrinter printer(info, QPrinter::HighResolution);
-        if (info.defaultPageSize().isValid())
-            printer.setPageSize(info.defaultPageSize());
-        return withMinimumMargins(printer.pageLayout());
-    }
+    if (!printer.name.isEmpty())
+        return withMinimumMargins(printer.page);
     const auto paper = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                            ? QPageSize::Letter
                            : QPageSize::A4;
@@ -62,7 +55,10 @@ struct QtPrinter::Document
     bool lineOpen = false;
 };
 
-QtPrinter::QtPrinter(std::function<QDateTime()> now) : m_now(std::move(now)) {}
+QtPrinter::QtPrinter(std::function<QDateTime()> now, const QStringList &folders)
+    : m_now(std::move(now)), m_queue(pluginName(), folders)
+{
+}
 
 QtPrinter::~QtPrinter() = default;
 
@@ -86,10 +82,11 @@ void QtPrinter::printText(const QString &text)
 void QtPrinter::begin()
 {
     m_doc = std::make_unique<Document>();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    const QPageLayout layout = pageOf(info);
-    if (!info.isNull())
-        m_doc->printer = info.printerName();
+    PrintQueue *queue = m_queue.get();
+    const PrintQueue::Destination printer = queue ? queue->defaultDestination()
+                                                  : PrintQueue::Destination();
+    const QPageLayout layout = pageOf(printer);
+    m_doc->printer = printer.name;
     m_doc->pageKey = layout.pageSize().key();
 
     m_doc->file.setFileTemplate(QDir::temp().filePath(QStringLiteral("clignomot-XXXXXX.pdf")));
@@ -162,24 +159,19 @@ QString QtPrinter::endDoc()
     doc->file.flush();
 
     QString why;
-    if (doc->printer.isEmpty()) {
+    PrintQueue *queue = m_queue.get();
+    if (!queue) {
+        why = QStringLiteral("Clignomot ne peut pas imprimer sur cet ordinateur : %1.")
+                  .arg(m_queue.failure());
+    } else if (doc->printer.isEmpty()) {
         why = QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.");
     } else {
-        // The destination without its instance, as CUPS knows it.
-        const QByteArray destination = doc->printer.section(u'/', 0, 0).toLocal8Bit();
-        cups_option_t *options = nullptr;
-        const int count = cupsAddOption("media", doc->pageKey.toUtf8().constData(), 0, &options);
-        const int job = cupsPrintFile(destination.constData(),
-                                      QFile::encodeName(doc->file.fileName()).constData(),
-                                      m_jobTitle.toUtf8().constData(), count, options);
-        cupsFreeOptions(count, options);
-        if (job > 0)
+        const QString refused =
+            queue->send(doc->printer, doc->file.fileName(), m_jobTitle, doc->pageKey);
+        if (refused.isEmpty())
             return QString();
-        QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
-        while (reason.endsWith(u'.'))
-            reason.chop(1);
         why = QStringLiteral("L'imprimante %1 a refusé le document (%2).")
-                  .arg(quoted(doc->printer), reason);
+                  .arg(quoted(doc->printer), refused);
     }
 
     // Kept in the working folder under a name that says when it was printed.

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/Plugin.h"
 #include "platform/Printer.h"
+#include "platform/PrintQueue.h"
 #include <QDateTime>
 #include <functional>
 #include <memory>
 
-// The system's default printer, through Qt Print Support and CUPS. Text is
-// laid out line after line from the left margin of the printer's page, and a
-// full page is followed by a new one. Each document is drawn into a PDF and
-// handed to CUPS as one job, so that a refused job is known: without a
-// printer, or when the printer refuses the job, the PDF is kept in the
+// The system's default printer. Text is laid out line after line from the
+// left margin of the printer's page, and a full page is followed by a new
+// one. Each document is drawn into a PDF (Qt Gui) and handed to the print
+// plugin (Qt Print Support and CUPS, loaded at the first document) as one
+// job, so that a refused job is known: without a printer, without the print
+// plugin, or when the printer refuses the job, the PDF is kept in the
 // working folder and endDoc says where.
 class QtPrinter : public Printer
 {
 public:
-    // now: the moment that names a kept PDF.
-    explicit QtPrinter(std::function<QDateTime()> now = &QDateTime::currentDateTime);
+    // now: the moment that names a kept PDF; the print plugin is looked for
+    // in folders.
+    explicit QtPrinter(std::function<QDateTime()> now = &QDateTime::currentDateTime,
+                       const QStringList &folders = Plugins::folders());
     ~QtPrinter() override;
 
     void setFontName(const QString &name) override;
@@ -26,6 +31,8 @@ public:
     void printLine(const QString &text) override;
     void printText(const QString &text) override;
     QString endDoc() override;
+    // Loads the print plugin's libraries in the background.
+    void prepare() override { m_queue.prepare(); }
 
     // The name of the print jobs in the printer's queue; "Clignomot" unless
     // told otherwise.
@@ -35,6 +42,8 @@ public:
     // when it cannot be printed.
     static QString keptFileName(const QDateTime &when);
 
+    static QString pluginName() { return QStringLiteral("clignomot_print"); }
+
 private:
     struct Document;
     void begin();
@@ -42,6 +51,7 @@ private:
     void endLine();
 
     std::function<QDateTime()> m_now;
+    LazyPlugin<PrintQueue> m_queue;
     QString m_jobTitle = QStringLiteral("Clignomot");
     // The font stays from one document to the next, like the printer's.
     QString m_fontName = QStringLiteral("Times New Roman");

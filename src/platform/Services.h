@@ -10,6 +10,7 @@ class TickerFactory;
 class Printer;
 class FileChooser;
 class Speller;
+class PasswordHasher;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -22,6 +23,7 @@ struct Services
     SoundPlayer *sounds = nullptr;
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
+    PasswordHasher *passwords = nullptr;
     // The word editors' file dialogs (Importer…, Exporter…); none hides them.
     FileChooser *files = nullptr;
     // French spelling for the word editors; none means no spelling hints.
@@ -29,12 +31,12 @@ struct Services
 
     // Every service at once: the program, the benchmarks and the tests wire
     // them here, so that none is forgotten. A program without a printer,
-    // file dialogs or a dictionary passes none.
+    // password hashing, file dialogs or a dictionary passes none.
     static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
                          SoundPlayer &sounds, TickerFactory &tickers, Printer *printer,
-                         FileChooser *files, Speller *speller)
+                         PasswordHasher *passwords, FileChooser *files, Speller *speller)
     {
-        return {&messages, &clock, &randoms, &sounds, &tickers, printer, files, speller};
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer, passwords, files, speller};
     }
 };
 

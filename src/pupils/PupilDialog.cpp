@@ -44,9 +44,10 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     setEntries(NameLists::ChargerEleves(m_className));
-    if (const QString problem = TextFile::problem(NameLists::pupilListFile(m_className));
-        !problem.isEmpty())
-        showError(problem);
+    if (const auto file = NameLists::pupilListFile(m_className)) {
+        if (const QString problem = TextFile::problem(*file); !problem.isEmpty())
+            showError(problem);
+    }
 }
 
 bool PupilDialog::confirm(const QString &name)
@@ -54,7 +55,7 @@ bool PupilDialog::confirm(const QString &name)
     if (NameLists::EnregistrerEleves(m_className, entries()) != TextFile::WriteStatus::Ok) {
         showError(QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
                                  "fichier « %1 ».")
-                      .arg(NameLists::pupilListFile(m_className)));
+                      .arg(NameLists::pupilListFile(m_className).value_or(m_className)));
         return false;
     }
     m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/PrintedReport.h"
+#include "data/NameLists.h"
 #include "data/ResultsFiles.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"
@@ -137,7 +138,7 @@ Outcome printLevel(Printer &printer, const QString &className, const QString &ty
     printer.setFontSize(10);
     printer.printLine(levelHeader());
 
-    const auto listName = ResultsFiles::pupilListFile(className);
+    const auto listName = NameLists::pupilListFile(className);
     if (!listName || !TextFile::exists(*listName))
         return finish(printer);
 

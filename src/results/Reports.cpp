@@ -3,6 +3,7 @@
 #include "results/PrintedReport.h"
 #include "platform/Messages.h"
 #include "core/Classroom.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "widgets/Navigator.h"
 
@@ -27,6 +28,9 @@ QString Reports::reportedPupil() const
 void Reports::begin()
 {
     m_classroom.reportChosen();
+    // The printing libraries load while the teacher reads the question.
+    if (Printer *printer = m_services.printer)
+        printer->prepare();
     m_services.messages->notice(m_navigator.mainWindow(), kTitle,
                                 QStringLiteral("L'imprimante est-elle prête ?"));
 }

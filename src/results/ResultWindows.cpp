@@ -2,12 +2,14 @@
 #include "results/ResultWindows.h"
 #include "results/ClassResultsWindow.h"
 #include "results/PupilResultsWindow.h"
+#include "results/WordsToReviewWindow.h"
 #include "data/ResultsDeletion.h"
 #include "core/Classroom.h"
 #include "data/NameRules.h"
 #include "platform/Clock.h"
 #include "widgets/Navigator.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
 
 namespace {
 const QString kConfirmation = QStringLiteral("Confirmation");
@@ -23,9 +25,12 @@ void open(QPointer<Window> &window, Classroom &classroom, Navigator &navigator)
 }
 } // namespace
 
-ResultWindows::ResultWindows(Classroom &classroom, Messages &messages, Clock &clock,
-                             Navigator &navigator)
-    : m_classroom(classroom), m_messages(messages), m_clock(clock), m_navigator(navigator)
+ResultWindows::ResultWindows(Classroom &classroom, const Services &services, Navigator &navigator)
+    : m_classroom(classroom),
+      m_services(services),
+      m_messages(*services.messages),
+      m_clock(*services.clock),
+      m_navigator(navigator)
 {
 }
 
@@ -33,6 +38,7 @@ ResultWindows::~ResultWindows()
 {
     delete m_pupilResults.data();
     delete m_classResults.data();
+    delete m_wordsToReview.data();
 }
 
 void ResultWindows::openPupilResults()
@@ -43,6 +49,17 @@ void ResultWindows::openPupilResults()
 void ResultWindows::openClassResults()
 {
     open(m_classResults, m_classroom, m_navigator);
+}
+
+void ResultWindows::openWordsToReview()
+{
+    // A new choice of pupil or class gives a new window.
+    delete m_wordsToReview.data();
+    m_wordsToReview = new WordsToReviewWindow(m_services, m_classroom.pupilName(),
+                                              m_classroom.className());
+    m_wordsToReview->show();
+    m_wordsToReview->raise();
+    m_wordsToReview->activateWindow();
 }
 
 void ResultWindows::lockBeforeDeletion()

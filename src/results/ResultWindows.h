@@ -9,17 +9,21 @@ class Clock;
 class Messages;
 class Navigator;
 class PupilResultsWindow;
+struct Services;
+class WordsToReviewWindow;
 
 // The teacher's results operations on screen: the chosen pupil's results,
 // all pupils' results for one level, and the two deletions.
 class ResultWindows
 {
 public:
-    ResultWindows(Classroom &classroom, Messages &messages, Clock &clock, Navigator &navigator);
+    ResultWindows(Classroom &classroom, const Services &services, Navigator &navigator);
     ~ResultWindows();
 
     void openPupilResults();
     void openClassResults();
+    // Opening it locks nothing: the teacher may look again and again.
+    void openWordsToReview();
     void deletePupilResults();
     void deleteClassResults();
 
@@ -28,9 +32,11 @@ private:
     void reportFailures(const QStringList &failed);
 
     Classroom &m_classroom;
+    const Services &m_services;
     Messages &m_messages;
     Clock &m_clock;
     Navigator &m_navigator;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
+    QPointer<WordsToReviewWindow> m_wordsToReview;
 };

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainWindow.h"
+#include "shell/PasswordStore.h"
 #include "core/Classroom.h"
+#include "data/ComputerSettings.h"
 #include "platform/Messages.h"
+#include "platform/PasswordHasher.h"
 #include "data/DefaultPupil.h"
 #include "data/NameRules.h"
 #include "exercises/LevelTable.h"
+#include "widgets/FullScreenWindow.h"
 #include "widgets/Look.h"
 #include "platform/Ticker.h"
 #include <QAction>
@@ -12,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -31,8 +36,10 @@ void setTextColour(QLabel *label, const QColor &colour)
 }
 } // namespace
 
-MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers)
-    : m_classroom(classroom), m_messages(messages), m_timer1(tickers.create(this))
+MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers,
+                       PasswordHasher *hasher)
+    : m_classroom(classroom), m_messages(messages), m_hasher(hasher),
+      m_timer1(tickers.create(this))
 {
     setObjectName(QStringLiteral("frmDébut"));
     setWindowTitle(QStringLiteral("CLIGNOMOT     Février 2007"));
@@ -47,7 +54,17 @@ MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &
     m_nomEleve->setText(m_classroom.pupilName());
     applyState();
     setFixedSize(820, 600);
+    // The menu bar takes its height before the design is recorded.
+    layout()->activate();
+    m_fill = std::make_unique<FullScreenWindow>(this, centralWidget());
+    const auto followScreenMode = [this] {
+        m_fill->set(m_classroom.fillsScreen(), m_classroom.staysOnTop());
+    };
+    connect(&m_classroom, &Classroom::screenModeChanged, this, followScreenMode);
+    followScreenMode();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
@@ -120,7 +137,7 @@ void MainWindow::buildControls()
     quitter->setGeometry(676, 500, 130, 40);
     quitter->setFont(Look::times(14, true));
     quitter->setToolTip(QStringLiteral("Clique ici pour quitter le logiciel."));
-    connect(quitter, &QPushButton::clicked, qApp, &QApplication::quit);
+    connect(quitter, &QPushButton::clicked, this, &MainWindow::quitProgram);
 }
 
 QAction *MainWindow::addItem(QMenu *menu, const char *name, const QString &caption)
@@ -172,6 +189,7 @@ void MainWindow::buildMenus()
                     QStringLiteral("&Suppression des résultats de l'élève choisi"));
     addItem(eleves, "mnuSuppRésultatsElèves",
                     QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
+    addItem(eleves, "mnuMotsÀRetravailler", QStringLiteral("&Mots à retravailler"));
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
     connect(addItem(options, "mnuEleveDefaut",
@@ -179,6 +197,14 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::setDefaultPupil);
     connect(addItem(options, "mnuEnleverEleveDefaut", QStringLiteral("Enlever l'élève par défaut")),
             &QAction::triggered, this, &MainWindow::removeDefaultPupil);
+    options->addSeparator();
+    QAction *pleinEcran = addItem(options, "mnuPleinEcran", QStringLiteral("Plein écran"));
+    pleinEcran->setCheckable(true);
+    pleinEcran->setChecked(m_classroom.fullScreen());
+    connect(pleinEcran, &QAction::triggered, this, &MainWindow::setFullScreenOption);
+    QAction *modeEleve = addItem(options, "mnuModeElève", QStringLiteral("Mode élève"));
+    modeEleve->setCheckable(true);
+    connect(modeEleve, &QAction::triggered, this, &MainWindow::togglePupilMode);
 
     QMenu *mdp = submenu(nullptr, "mnuMDP", QStringLiteral("&MDP"));
     addItem(mdp, "mnuMotDePasse", QStringLiteral("Saisie du mot de passe"));
@@ -222,17 +248,67 @@ void MainWindow::applyState()
     set("mnuLectRésultElèves", state.classTeacher);
     set("mnuImpRésultatsElèves", state.classTeacher);
     set("mnuSuppRésultatsElèves", state.classTeacher);
+    set("mnuMotsÀRetravailler", state.classTeacher);
     set("mnuEleveDefaut", state.defaultPupil);
     set("mnuEnleverEleveDefaut", state.defaultPupil);
+    set("mnuModeElève", state.pupilModeItem);
+    item(QStringLiteral("mnuModeElève"))->setChecked(state.pupilMode);
+    set("mnuPleinEcran", state.fullScreenItem());
+    set("mnuQuitter", state.quitItem());
 }
 
 void MainWindow::load()
 {
     m_timer1->start(kBlinkMs);
     const auto names = DefaultPupil::read();
+    // What this computer remembers: "Plein écran", and the pupil mode of a
+    // pupil's computer, which starts in it.
+    m_classroom.setFullScreen(ComputerSettings::fullScreen());
+    item(QStringLiteral("mnuPleinEcran"))->setChecked(m_classroom.fullScreen());
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
-                        names.has_value());
+                        names.has_value(), ComputerSettings::pupilMode());
     m_label10->setVisible(pupilName().isEmpty());
+}
+
+void MainWindow::setFullScreenOption(bool on)
+{
+    ComputerSettings::setFullScreen(on);
+    m_classroom.setFullScreen(on);
+}
+
+void MainWindow::togglePupilMode()
+{
+    if (!m_classroom.menu().pupilMode)
+        m_classroom.enterPupilMode();
+    else if (askPassword())
+        m_classroom.leavePupilMode();
+    applyState(); // the check mark follows the mode, a wrong password included
+    ComputerSettings::setPupilMode(m_classroom.menu().pupilMode);
+}
+
+bool MainWindow::askPassword()
+{
+    bool ok = false;
+    QString typed = m_messages.input(this, QStringLiteral("Mot de passe"),
+                                     QStringLiteral("Tapez le mot de passe :"), &ok, true);
+    auto check = PasswordStore::Check::Wrong;
+    if (ok)
+        check = m_hasher ? PasswordStore::check(*m_hasher, typed) : PasswordStore::Check::CannotCheck;
+    PasswordStore::forget(typed);
+    if (ok && check == PasswordStore::Check::Wrong)
+        m_messages.error(this, PasswordStore::wrongMessage());
+    else if (ok && check == PasswordStore::Check::CannotCheck)
+        m_messages.error(this, PasswordStore::cannotCheckMessage(m_hasher ? m_hasher->unavailable()
+                                                                          : QString()));
+    return check == PasswordStore::Check::Right;
+}
+
+void MainWindow::quitProgram()
+{
+    // In the pupil mode only the teacher ends the program.
+    if (m_classroom.menu().pupilMode && !askPassword())
+        return;
+    QApplication::quit();
 }
 
 void MainWindow::blinkTick()
@@ -285,6 +361,12 @@ void MainWindow::openLevel(int level)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The close box, Alt+F4, the window manager's close request: in the pupil
+    // mode only the teacher closes the program.
+    if (m_classroom.menu().pupilMode && !askPassword()) {
+        event->ignore();
+        return;
+    }
     // The program ends with its main window: no other window stays behind.
     event->accept();
     emit closing();

@@ -2,8 +2,10 @@
 #pragma once
 #include <QMainWindow>
 #include <QVector>
+#include <memory>
 
 class Classroom;
+class FullScreenWindow;
 class Messages;
 class QAction;
 class QLabel;
@@ -11,6 +13,7 @@ class QMenu;
 class QPushButton;
 class Ticker;
 class TickerFactory;
+class PasswordHasher;
 
 // frmDébut, the start page: the blinking title, the ten level buttons, the
 // current class and pupil, and the menus of the pupils and the teacher. It
@@ -20,7 +23,11 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers);
+    // The hasher checks the password that ends the pupil mode; without one
+    // only the password every installation starts with is known.
+    MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers,
+               PasswordHasher *hasher);
+    ~MainWindow() override;
 
     // The names as the two labels show them.
     QString className() const;
@@ -55,9 +62,15 @@ private:
     void chooseClass();
     void choosePupil();
     void openLevel(int level);
+    void setFullScreenOption(bool on);
+    void togglePupilMode();
+    void quitProgram();
+    // Asks the teacher's password; true when it is the right one.
+    bool askPassword();
 
     Classroom &m_classroom;
     Messages &m_messages;
+    PasswordHasher *m_hasher;
     Ticker *m_timer1;
     qint16 m_topsTitre = 0;
     QLabel *m_titre = nullptr;
@@ -66,4 +79,5 @@ private:
     QLabel *m_label10 = nullptr;
     QVector<QPushButton *> m_levelButtons;
     QMenu *m_changer = nullptr;
+    std::unique_ptr<FullScreenWindow> m_fill;
 };

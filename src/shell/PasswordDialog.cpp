@@ -5,12 +5,14 @@
 #include "widgets/Navigator.h"
 #include "widgets/Look.h"
 #include "platform/Messages.h"
+#include "platform/PasswordHasher.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-PasswordDialog::PasswordDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
-    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+PasswordDialog::PasswordDialog(Classroom &classroom, Messages &messages, PasswordHasher *hasher,
+                               Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_hasher(hasher), m_navigator(navigator)
 {
     setObjectName(QStringLiteral("frmMotDePasse"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,13 +66,16 @@ void PasswordDialog::ok()
     m_navigator.releaseMainWindow(this);
     QString typed = m_motDePasse->text();
     m_motDePasse->clear();
-    const bool right = PasswordStore::matches(typed);
+    PasswordHasher *hasher = m_hasher;
+    const auto check = hasher ? PasswordStore::check(*hasher, typed) : PasswordStore::Check::CannotCheck;
     PasswordStore::forget(typed);
-    if (right) {
+    if (check == PasswordStore::Check::Right) {
         m_classroom.rightPassword();
+    } else if (check == PasswordStore::Check::Wrong) {
+        m_messages.error(this, PasswordStore::wrongMessage());
     } else {
-        m_messages.error(
-            this, QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+        m_messages.error(this, PasswordStore::cannotCheckMessage(hasher ? hasher->unavailable()
+                                                                        : QString()));
     }
     accept();
     main->raise();

@@ -5,6 +5,7 @@
 class Classroom;
 class Messages;
 class Navigator;
+class PasswordHasher;
 class QLineEdit;
 
 // frmMotDePasse: the teacher types the password; a right one unlocks the
@@ -14,7 +15,8 @@ class PasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PasswordDialog(Classroom &classroom, Messages &messages, Navigator &navigator);
+    PasswordDialog(Classroom &classroom, Messages &messages, PasswordHasher *hasher,
+                   Navigator &navigator);
 
     // Annuler, Escape and the system's close command.
     void reject() override;
@@ -27,6 +29,7 @@ private:
 
     Classroom &m_classroom;
     Messages &m_messages;
+    PasswordHasher *m_hasher;
     Navigator &m_navigator;
     QLineEdit *m_motDePasse = nullptr;
 };

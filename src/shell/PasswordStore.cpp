@@ -1,46 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PasswordStore.h"
 #include "data/Settings.h"
-#include <sodium.h>
-#include <algorithm>
+#include "platform/PasswordHasher.h"
 #include <QByteArray>
 #include <QStringList>
 
 namespace PasswordStore {
 namespace {
 
-bool sodiumReady()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
-
 void forgetBytes(QByteArray &bytes)
 {
-    if (!bytes.isEmpty())
-        sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    // Through a volatile pointer, so that the writes are not left out as
+    // useless to a buffer about to be freed.
+    volatile char *p = bytes.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        p[i] = 0;
     bytes.clear();
 }
 
+// Compares every byte whatever the first difference, so that the time taken
+// tells nothing of how much of the password was right.
 bool matchesDefault(const QByteArray &typed)
 {
     const QByteArray expected(defaultPassword());
-    return typed.size() == expected.size()
-           && sodium_memcmp(typed.constData(), expected.constData(),
-                            static_cast<size_t>(expected.size()))
-                  == 0;
-}
-
-bool matchesHash(const QString &hash, const QByteArray &typed)
-{
-    const QByteArray stored = hash.toLatin1();
-    if (stored.size() >= crypto_pwhash_STRBYTES)
+    if (typed.size() != expected.size())
         return false;
-    char text[crypto_pwhash_STRBYTES] = {};
-    std::copy(stored.cbegin(), stored.cend(), text);
-    return crypto_pwhash_str_verify(text, typed.constData(),
-                                    static_cast<unsigned long long>(typed.size()))
-           == 0;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(typed[i] ^ expected[i]);
+    return difference == 0;
 }
 
 } // namespace
@@ -50,29 +38,34 @@ QString storedHash()
     return Settings::value(hashKey());
 }
 
-bool matches(const QString &typed)
+Check check(PasswordHasher &hasher, const QString &typed)
 {
-    if (!sodiumReady())
-        return false;
     QByteArray bytes = typed.toUtf8();
     const QString hash = storedHash();
-    const bool ok = hash.isEmpty() ? matchesDefault(bytes) : matchesHash(hash, bytes);
+    Check result;
+    if (hash.isEmpty())
+        result = matchesDefault(bytes) ? Check::Right : Check::Wrong;
+    else if (!hasher.unavailable().isEmpty())
+        result = Check::CannotCheck;
+    else
+        result = hasher.verify(hash.toLatin1(), bytes) ? Check::Right : Check::Wrong;
     forgetBytes(bytes);
-    return ok;
+    return result;
 }
 
-TextFile::WriteStatus change(const QString &newPassword)
+bool matches(PasswordHasher &hasher, const QString &typed)
 {
-    if (newPassword.isEmpty() || !sodiumReady())
+    return check(hasher, typed) == Check::Right;
+}
+
+TextFile::WriteStatus change(PasswordHasher &hasher, const QString &newPassword)
+{
+    if (newPassword.isEmpty())
         return TextFile::WriteStatus::Failed;
     QByteArray bytes = newPassword.toUtf8();
-    char hash[crypto_pwhash_STRBYTES] = {};
-    const int made = crypto_pwhash_str(hash, bytes.constData(),
-                                       static_cast<unsigned long long>(bytes.size()),
-                                       crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                       crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const QByteArray hash = hasher.hash(bytes);
     forgetBytes(bytes);
-    if (made != 0)
+    if (hash.isEmpty())
         return TextFile::WriteStatus::Failed;
 
     return Settings::setValue(hashKey(), QString::fromLatin1(hash));

@@ -10,21 +10,32 @@
 #include "pupils/Pupils.h"
 #include "results/Reports.h"
 #include "results/ResultWindows.h"
+#include "platform/SoundPlayer.h"
+#include "widgets/FullScreenWindow.h"
 #include "widgets/Look.h"
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <functional>
 
 Program::Program(const Services &services, QObject *parent)
     : QObject(parent),
       m_services(services),
       m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
-      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, *m_services.messages, *m_services.clock, *this)),
+      m_resultWindows(std::make_unique<ResultWindows>(m_classroom, m_services, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
-      m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, *this)),
+      m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, m_services.passwords, *this)),
       m_editors(std::make_unique<Editors>(m_classroom, m_services)),
       m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
+    // Every window opened above a full-screen one is kept in front of it.
+    qApp->installEventFilter(this);
+    // The sound libraries load while the pupil works towards the first end
+    // screen.
+    connect(&m_classroom, &Classroom::soundsOnChanged, this, [this](bool on) {
+        if (SoundPlayer *player = m_services.sounds; on && player)
+            player->prepare();
+    });
 }
 
 Program::~Program()
@@ -38,7 +49,8 @@ Program::~Program()
 
 void Program::start()
 {
-    m_main = std::make_unique<MainWindow>(m_classroom, *m_services.messages, *m_services.tickers);
+    m_main = std::make_unique<MainWindow>(m_classroom, *m_services.messages, *m_services.tickers,
+                                          m_services.passwords);
     connect(m_main.get(), &MainWindow::levelAsked, this, &Program::openExercise);
     connect(m_main.get(), &MainWindow::editorAsked, this,
             [this](int level) { m_editors->openEditor(level); });
@@ -48,7 +60,8 @@ void Program::start()
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
     wireMenus();
     m_main->load();
-    Look::centre(m_main.get());
+    if (!FullScreenWindow::fills(m_main.get()))
+        Look::centre(m_main.get());
     m_main->show();
 }
 
@@ -62,6 +75,7 @@ void Program::wireMenus()
         {"mnuImpRésultatsElèves", [this] { m_reports->printLevelReport(); }},
         {"mnuSupRésultElevChoisi", [this] { m_resultWindows->deletePupilResults(); }},
         {"mnuSuppRésultatsElèves", [this] { m_resultWindows->deleteClassResults(); }},
+        {"mnuMotsÀRetravailler", [this] { m_resultWindows->openWordsToReview(); }},
         {"mnuMotDePasse", [this] { m_teacher->openPasswordDialog(); }},
         {"mnuChangerMotDePasse", [this] { m_teacher->changePassword(); }},
         {"mnuApropos", [this] { openAbout(); }},
@@ -99,6 +113,25 @@ void Program::closeAll()
     for (QWidget *window : windows)
         if (window != m_main.get())
             window->close();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    // Dialogs, results windows and editors keep their size over a window
+    // that fills the screen, and stay in front of it: they are transient
+    // for the window they were opened from.
+    if (event->type() == QEvent::Show && m_classroom.fillsScreen() && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && !FullScreenWindow::fills(window) && window->windowHandle()
+            && !window->windowHandle()->transientParent()) {
+            QWidget *below = QApplication::activeWindow();
+            if (!below || !FullScreenWindow::fills(below))
+                below = m_main.get();
+            if (below && below != window && below->windowHandle())
+                window->windowHandle()->setTransientParent(below->windowHandle());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::holdMainWindow(QObject *holder)

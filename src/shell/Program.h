@@ -60,6 +60,9 @@ public:
 
     void openAbout();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void wireMenus();
 

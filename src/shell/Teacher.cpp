@@ -5,13 +5,15 @@
 #include "widgets/Navigator.h"
 #include "data/NameRules.h"
 #include "platform/Messages.h"
+#include "platform/PasswordHasher.h"
 
 namespace {
 const QString kChangeTitle = QStringLiteral("Changer le mot de passe");
 }
 
-Teacher::Teacher(Classroom &classroom, Messages &messages, Navigator &navigator)
-    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+Teacher::Teacher(Classroom &classroom, Messages &messages, PasswordHasher *hasher,
+                 Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_hasher(hasher), m_navigator(navigator)
 {
 }
 
@@ -23,7 +25,7 @@ Teacher::~Teacher()
 void Teacher::openPasswordDialog()
 {
     if (!m_dialog)
-        m_dialog = new PasswordDialog(m_classroom, m_messages, m_navigator);
+        m_dialog = new PasswordDialog(m_classroom, m_messages, m_hasher, m_navigator);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
@@ -33,6 +35,15 @@ void Teacher::changePassword()
 {
     QWidget *main = m_navigator.mainWindow();
     Messages &messages = m_messages;
+    PasswordHasher *hasher = m_hasher;
+    // Refused before anything is typed: without its hash a password would
+    // have to be stored as typed.
+    if (const QString why = hasher ? hasher->unavailable() : QString(); !hasher || !why.isEmpty()) {
+        messages.error(main, QStringLiteral("Le mot de passe ne peut pas être changé : %1. "
+                                            "L'ancien mot de passe reste valable.")
+                                 .arg(why));
+        return;
+    }
     bool ok = false;
     QString first = messages.input(main, kChangeTitle,
                                    QStringLiteral("Tapez le nouveau mot de passe :"), &ok, true);
@@ -60,7 +71,7 @@ void Teacher::changePassword()
                                             "mot de passe n'a pas été changé."));
         return;
     }
-    const auto status = PasswordStore::change(first);
+    const auto status = PasswordStore::change(*hasher, first);
     PasswordStore::forget(first);
     if (status == TextFile::WriteStatus::Ok)
         messages.notice(main, kChangeTitle, QStringLiteral("Le nouveau mot de passe est enregistré."));

@@ -6,13 +6,15 @@ class PasswordDialog;
 class Classroom;
 class Messages;
 class Navigator;
+class PasswordHasher;
 
 // The teacher password: the dialog that unlocks the teacher's items, and
 // the change of password.
 class Teacher
 {
 public:
-    Teacher(Classroom &classroom, Messages &messages, Navigator &navigator);
+    // Without a hasher, no stored password can be checked or changed.
+    Teacher(Classroom &classroom, Messages &messages, PasswordHasher *hasher, Navigator &navigator);
     ~Teacher();
 
     void openPasswordDialog();
@@ -22,6 +24,7 @@ public:
 private:
     Classroom &m_classroom;
     Messages &m_messages;
+    PasswordHasher *m_hasher;
     Navigator &m_navigator;
     QPointer<PasswordDialog> m_dialog;
 };

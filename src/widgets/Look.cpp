@@ -10,12 +10,16 @@
 
 namespace Look {
 
+QString paintSheet(const QColor &text, const QColor &background, bool border)
+{
+    return QStringLiteral("color: %1; background-color: %2;%3")
+        .arg(text.name(), background.name(),
+             border ? QStringLiteral(" border: 1px solid black;") : QString());
+}
+
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border)
 {
-    widget->setStyleSheet(QStringLiteral("color: %1; background-color: %2;%3")
-                              .arg(text.name(), background.name(),
-                                   border ? QStringLiteral(" border: 1px solid black;")
-                                          : QString()));
+    widget->setStyleSheet(paintSheet(text, background, border));
 }
 
 void background(QWidget *widget, const QColor &color)

@@ -37,6 +37,7 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // Text and background colours of a label or a window, with an optional
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+QString paintSheet(const QColor &text, const QColor &background, bool border = false);
 // A label as the windows draw them: named, in its font and colours, its text
 // aligned; placed at `geometry` unless that is empty (a layout places it).
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,

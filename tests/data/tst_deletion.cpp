@@ -21,6 +21,13 @@ void trashed(Files &files, const QString &name)
                      + name.mid(slash + 1),
                  files.take(name));
 }
+
+// A trial log keeps its subfolder inside the Corbeille of the working folder.
+void trashedLog(Files &files, const QString &pupil)
+{
+    const QString log = QStringLiteral("Essais/") + pupil + QStringLiteral(".txt");
+    files.insert(QStringLiteral("Corbeille/07-03-2007 10h05/") + log, files.take(log));
+}
 } // namespace
 
 // The two deletions of results on the files alone, checked file by file.
@@ -48,6 +55,10 @@ private:
             bytes += TextFile::encode(line) + "\r\n";
         return bytes;
     }
+    static QByteArray trialLog()
+    {
+        return "Exercice\t4\t07/03/2007 10:05:00\trapide\t5\r\n1\tbain\tbain\t2\t5\r\n";
+    }
     static QByteArray record(const char *level)
     {
         return QByteArray("   ") + level + "         85         07/03/2007               rapide\r\n";
@@ -62,8 +73,12 @@ void TestDeletion::pupilAmongOthers()
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {"CM1", "Eleve2"});
     for (const char *pupil : {"Eleve1.txt", "Eleve2.txt", "Eleve3.txt"})
         WorkDir::writeBytes(QString::fromLatin1(pupil), record("4"));
+    QDir().mkdir(QStringLiteral("Essais"));
+    for (const char *log : {"Essais/Eleve1.txt", "Essais/Eleve2.txt"})
+        WorkDir::writeBytes(QString::fromLatin1(log), trialLog());
     Files expected = folderSnapshot();
     trashed(expected, QStringLiteral("Eleve2.txt"));
+    trashedLog(expected, QStringLiteral("Eleve2")); // the trial log goes with the results
     expected[QStringLiteral("ELEVESCM1.txt")] = "Eleve1\r\nEleve3\r\n";
 
     const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"), kWhen);
@@ -120,9 +135,13 @@ void TestDeletion::wholeClass()
     WorkDir::writeBytes(QStringLiteral("Eleve1.txt"), record("4"));
     WorkDir::writeBytes(QStringLiteral("Zoé Martin.txt"), record("10"));
     WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("1"));
+    QDir().mkdir(QStringLiteral("Essais"));
+    WorkDir::writeBytes(QStringLiteral("Essais/Zoé Martin.txt"), trialLog());
+    WorkDir::writeBytes(QStringLiteral("Essais/Paul.txt"), trialLog());
     Files expected = folderSnapshot();
     trashed(expected, QStringLiteral("Eleve1.txt"));
     trashed(expected, QStringLiteral("Zoé Martin.txt"));
+    trashedLog(expected, QStringLiteral("Zoé Martin"));
     trashed(expected, QStringLiteral("ELEVESCM1.txt"));
     expected[QStringLiteral("CLASSES.txt")] = "CE1\r\nCM1 \r\n";
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Doubles.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
@@ -122,6 +123,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
 
     bool succeeded = true;
     QStringList failed;
+    LazyPasswordHasher hasher(testPluginFolders());
     {
         FileSizeLimit full(4);
         if (writer == QLatin1String("class list"))
@@ -137,7 +139,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
         else if (writer == QLatin1String("editor, paged"))
             succeeded = editorStores(levelWith(true), 2);
         else if (writer == QLatin1String("password"))
-            succeeded = PasswordStore::change(QStringLiteral("nouveau")) == TextFile::WriteStatus::Ok;
+            succeeded = PasswordStore::change(hasher, QStringLiteral("nouveau")) == TextFile::WriteStatus::Ok;
         else if (writer == QLatin1String("pupil deletion"))
             failed = ResultsDeletion::deletePupil(QStringLiteral("Anne"), QStringLiteral("CM1"), kWhen).failed;
         else if (writer == QLatin1String("class deletion"))
@@ -155,7 +157,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
     for (const QString &name : after.keys())
         QVERIFY2(before.contains(name), qPrintable(name));
     if (writer == QLatin1String("password"))
-        QVERIFY(PasswordStore::matches(QStringLiteral("KX74MQTD")));
+        QVERIFY(PasswordStore::matches(hasher, QStringLiteral("KX74MQTD")));
 }
 
 void TestFileSafety::failedAppendLeavesTheFileAsItWas()

@@ -51,7 +51,7 @@ private slots:
         QStringList entries;
         for (int i = 0; i < Levels::level(level).lineCount(); ++i)
             entries.append(i % 7 == 0 ? QStringLiteral(" œuf à %1 ").arg(i) : QStringLiteral("Élève n°%1.").arg(i));
-        QCOMPARE(TextFile::rewriteRaw(QStringLiteral("liste.txt"), ListExchange::write(level, entries)),
+        QCOMPARE(TextFile::rewriteBytes(QStringLiteral("liste.txt"), ListExchange::write(level, entries)),
                  TextFile::WriteStatus::Ok);
         const QByteArray bytes = TextFile::readRaw(QStringLiteral("liste.txt"));
         QVERIFY(bytes.contains("\xC5\x93uf")); // œ in UTF-8

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkDir.h"
 #include "data/NameLists.h"
+#include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include <QDir>
 #include <QtTest>
 
@@ -14,6 +16,8 @@ private slots:
     void rewritesInListOrder();
     void classNameGoesIntoTheFileNameUnchanged();
     void failedWriteIsReported();
+    void unsafeNamesReachNoFile_data();
+    void unsafeNamesReachNoFile();
     void order_data();
     void order();
     void insertPositionKeepsTheOrder();
@@ -74,6 +78,39 @@ void TestNameLists::classNameGoesIntoTheFileNameUnchanged()
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCM1 .txt")), QByteArray("Paul\r\n"));
     QCOMPARE(NameLists::ChargerEleves(QStringLiteral("cm1")), QStringList{"Lou"});
     QCOMPARE(QDir().entryList(QDir::Files).size(), 3);
+}
+
+void TestNameLists::unsafeNamesReachNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("slash") << QStringLiteral("../x");
+    QTest::newRow("backslash") << QStringLiteral("a\\b");
+    QTest::newRow("nul") << QStringLiteral("a") + QChar(0);
+}
+
+// Old lists and DEFAUT.txt hold names written before they were checked:
+// through such a name no writer reaches a file, here or above.
+void TestNameLists::unsafeNamesReachNoFile()
+{
+    QFETCH(QString, name);
+    WorkDir dir;
+    QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("sub")));
+    QVERIFY(!NameLists::pupilListFile(name));
+    QVERIFY(!ResultsFiles::resultsFile(name));
+    QVERIFY(NameLists::ChargerEleves(name).isEmpty());
+    QCOMPARE(NameLists::EnregistrerEleves(name, {QStringLiteral("Anne")}),
+             TextFile::WriteStatus::Failed);
+    QCOMPARE(ResultRecord::append(name, QStringLiteral("1"), 80, QDate(2026, 12, 13),
+                                  ResultRecord::speedText(0)),
+             TextFile::WriteStatus::Failed);
+    QVERIFY(QDir::setCurrent(QStringLiteral("..")));
+    const auto written = QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
+                         + QDir(QStringLiteral("sub")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(written, QStringList());
 }
 
 void TestNameLists::failedWriteIsReported()

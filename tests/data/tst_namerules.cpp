@@ -3,6 +3,7 @@
 #include "data/NameLists.h"
 #include "data/NameRules.h"
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include <QDir>
 #include <QtTest>
 
@@ -137,7 +138,7 @@ void TestNameRules::longestAcceptedNamesCanBeWritten()
     QCOMPARE(ResultRecord::append(pupil, QStringLiteral("1"), 85, QDate(2007, 3, 7),
                                   ResultRecord::speedText(0)),
              TextFile::WriteStatus::Ok);
-    QVERIFY(TextFile::exists(ResultRecord::fileName(pupil)));
+    QVERIFY(TextFile::exists(*ResultsFiles::resultsFile(pupil)));
     // And the pupil goes into a list.
     QCOMPARE(NameLists::EnregistrerEleves(QStringLiteral("CM1"), {pupil}), TextFile::WriteStatus::Ok);
     QCOMPARE(NameLists::ChargerEleves(QStringLiteral("CM1")), QStringList{pupil});

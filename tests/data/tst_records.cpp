@@ -13,6 +13,10 @@ private slots:
     void levelField_data();
     void levelField();
     void appendWritesBytes();
+    void recordBytesOfEverySpeed_data();
+    void recordBytesOfEverySpeed();
+    void thresholdReadBack_data();
+    void thresholdReadBack();
 };
 
 void TestRecords::format_data()
@@ -75,6 +79,54 @@ void TestRecords::appendWritesBytes()
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Eleve1.txt")),
              QByteArray("   4         85         07/03/2007               rapide\r\n"
                         "   10        100         25/12/2007               tr\xE8s rapide\r\n"));
+}
+
+void TestRecords::recordBytesOfEverySpeed_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray head("   4         85         07/03/2007");
+    const QByteArray pad(15, ' ');
+    // The two standard speeds as they always were.
+    QTest::newRow("rapide") << ResultRecord::speedText(0) << head + pad + "rapide\r\n";
+    QTest::newRow("très rapide") << ResultRecord::speedText(1) << head + pad + "tr\xE8s rapide\r\n";
+    QTest::newRow("à ma vitesse") << ResultRecord::ownPaceText(420)
+                                  << head + pad + "\xE0 ma vitesse 420 ms\r\n";
+    QTest::newRow("set duration") << ResultRecord::fixedText(1500) << head + pad + "1500 ms\r\n";
+    QTest::newRow("no limit") << ResultRecord::untimedText() << head + pad + "sans limite\r\n";
+}
+
+void TestRecords::recordBytesOfEverySpeed()
+{
+    QFETCH(QString, speed);
+    QFETCH(QByteArray, bytes);
+    WorkDir dir;
+    QCOMPARE(ResultRecord::append(QStringLiteral("Eleve1"), QStringLiteral("4"), 85, QDate(2007, 3, 7), speed),
+             TextFile::WriteStatus::Ok);
+    const QByteArray stored = WorkDir::readBytes(QStringLiteral("Eleve1.txt"));
+    QCOMPARE(stored, bytes);
+    // The level field is where it always was.
+    QCOMPARE(ResultRecord::levelField(TextFile::readLines(QStringLiteral("Eleve1.txt")).at(0)),
+             QStringLiteral("4"));
+}
+
+void TestRecords::thresholdReadBack_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("ms"); // 0: none
+    const QString head = QStringLiteral("   4         85         07/03/2007");
+    QTest::newRow("own pace") << head + ResultRecord::ownPaceText(420) << 420;
+    QTest::newRow("rapide") << head + ResultRecord::speedText(0) << 0;
+    QTest::newRow("set duration") << head + ResultRecord::fixedText(1500) << 0;
+    QTest::newRow("no number") << head + QString(15, u' ') + QStringLiteral("à ma vitesse  ms") << 0;
+    QTest::newRow("cut") << head + QString(15, u' ') + QStringLiteral("à ma vitesse 42") << 0;
+}
+
+void TestRecords::thresholdReadBack()
+{
+    QFETCH(QString, line);
+    QFETCH(int, ms);
+    QCOMPARE(ResultRecord::ownPaceMs(line).value_or(0), ms);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

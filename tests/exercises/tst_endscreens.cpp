@@ -5,6 +5,7 @@
 #include "WorkDir.h"
 #include "exercises/EndScreens.h"
 #include "exercises/ExerciseScreen.h"
+#include "platform/LazySoundPlayer.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include <QAction>
@@ -30,7 +31,8 @@ ManualTicker *manual(Ticker *ticker) { return static_cast<ManualTicker *>(ticker
 // A running program with a level 1 word list whose entries all differ.
 struct Fixture
 {
-    Fixture()
+    // sounds: the player the program uses instead of the recording double.
+    explicit Fixture(SoundPlayer *sounds = nullptr) : program(withSounds(ts.services, sounds))
     {
         QStringList words;
         for (int g = 1; g <= 8; ++g)
@@ -67,9 +69,16 @@ struct Fixture
         return screen;
     }
 
+    static Services withSounds(Services services, SoundPlayer *sounds)
+    {
+        if (sounds)
+            services.sounds = sounds;
+        return services;
+    }
+
     TestServices ts;
     WorkDir dir;
-    Program program{ts.services};
+    Program program;
 };
 } // namespace
 
@@ -86,6 +95,8 @@ private slots:
     void endOfExercise();
     void closedWithTheExerciseScreen_data();
     void closedWithTheExerciseScreen();
+    void withoutTheSoundPlugin_data();
+    void withoutTheSoundPlugin();
 };
 
 void TstEndScreens::windows_data()
@@ -280,6 +291,52 @@ void TstEndScreens::closedWithTheExerciseScreen()
         QVERIFY(screen->isVisible());
     }
     QVERIFY(!end->isVisible());
+}
+
+void TstEndScreens::withoutTheSoundPlugin_data()
+{
+    QTest::addColumn<int>("missed");
+    QTest::newRow("bravo") << 0;
+    QTest::newRow("fin") << 5;
+}
+
+void TstEndScreens::withoutTheSoundPlugin()
+{
+    // A computer where the sound plugin was not installed: with sounds on,
+    // the end screens come and go as ever, in silence, and the teacher is
+    // told once why nothing is heard.
+    QFETCH(int, missed);
+    const bool bravo = missed == 0;
+    QTemporaryDir noPlugins;
+    RecordingMessages told;
+    LazySoundPlayer sounds(&told, {noPlugins.path()});
+    Fixture f(&sounds);
+    f.soundsOn();
+    ExerciseScreen *screen = f.playLevel1(missed);
+    TrialEngine &engine = screen->engine();
+    ManualTicker *timer = manual(bravo ? engine.bravoTimer() : engine.finTimer());
+    QVERIFY(timer->fire());
+    const char *name = bravo ? "frmBravo" : "frmFin";
+    QVERIFY(topLevel(name) && topLevel(name)->isVisible());
+    QCoreApplication::processEvents();
+    while (timer->fire()) {
+    }
+    QVERIFY(!topLevel(name)->isVisible());
+    // Shown again: still silent, and nothing more is said.
+    f.program.endScreens().show(bravo);
+    QVERIFY(topLevel(name)->isVisible());
+    QCoreApplication::processEvents();
+    f.program.endScreens().close(bravo);
+
+    QCOMPARE(told.shown.size(), 1);
+    QCOMPARE(told.shown[0].kind, QStringLiteral("notice"));
+    QCOMPARE(told.shown[0].title, QStringLiteral("Clignomot"));
+    QCOMPARE(told.shown[0].text,
+             QStringLiteral("Les sons ne peuvent pas être joués : le module "
+                            "« libclignomot_sound.so » est introuvable dans le dossier « %1 ». "
+                            "Clignomot continue sans le son.")
+                 .arg(QDir::toNativeSeparators(noPlugins.path())));
+    QVERIFY(f.ts.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TstEndScreens)

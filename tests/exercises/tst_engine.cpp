@@ -3,6 +3,7 @@
 #include "Play.h"
 #include "exercises/LevelTable.h"
 #include "exercises/TrialEngine.h"
+#include "data/ResultRecord.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ private slots:
     void scoreOf90ShowsBravo89ShowsFin_data();
     void scoreOf90ShowsBravo89ShowsFin();
     void otherPupilAndRestart();
+    void ownPaceFollowsTheStaircase();
 
 private:
     void fillTable(TrialEngine &engine);
@@ -303,6 +305,34 @@ void TestEngine::otherPupilAndRestart()
     QVERIFY(e->fermerEnabled());
     QCOMPARE(Play::manual(e->displayTimer())->interval(), 600);
     QCOMPARE(e->phase(), Phase::WaitingFlash);
+}
+
+void TestEngine::ownPaceFollowsTheStaircase()
+{
+    auto e = makeEngine(4);
+    QSignalSpy finished(e.get(), &TrialEngine::finished);
+    e->chooseSpeed(2);
+    QCOMPARE(e->speed(), QString(15, u' ') + QStringLiteral("à ma vitesse"));
+    e->setOwnPace(500, 0);
+    e->start();
+    auto *display = Play::manual(e->displayTimer());
+    QList<int> flashes;
+    for (int trial = 1; trial <= 20; ++trial) {
+        flashes.append(display->interval());
+        display->fire(); // the flash, for the staircase's duration
+        display->fire(); // the candidates; the answer counts in ticks of 1000 ms
+        QCOMPARE(display->interval(), 1000);
+        if (trial % 3 == 0) // every third trial a wrong first click
+            e->click(Play::wrongBox(*e));
+        e->click(Play::rightBox(*e));
+        Play::endFeedback(*e);
+    }
+    // RR shorter (20 %), W longer (10 %), then 10 % steps both ways.
+    QCOMPARE(flashes.mid(0, 7), (QList<int>{500, 500, 417, 459, 459, 417, 459}));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(e->threshold().has_value());
+    QCOMPARE(e->speed(), ResultRecord::ownPaceText(*e->threshold()));
+    QCOMPARE(e->points(), 100); // the wrong first clicks cost nothing here: right at once after
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

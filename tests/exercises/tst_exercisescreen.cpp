@@ -2,7 +2,11 @@
 #include "Doubles.h"
 #include "Play.h"
 #include "WorkDir.h"
+#include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
+#include "exercises/FrameTiming.h"
+#include <QScreen>
+#include <cmath>
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include <QAction>
@@ -18,21 +22,13 @@ class TestExerciseScreen : public QObject
 private slots:
     void wholeExerciseThroughTheWindow();
     void closingRecordsNothing();
+    void ownPaceThroughTheWindow();
     void wordListReadOnlyWhenTheScreenOpens();
     void unsafeDefaultPupilGetsNoRecord_data();
     void unsafeDefaultPupilGetsNoRecord();
 };
 
 namespace {
-void writeLevel1()
-{
-    QStringList words;
-    for (int g = 1; g <= 8; ++g)
-        for (int k = 1; k <= 5; ++k)
-            words << QString(g + 1, QChar(u'a' + k - 1)) + QString::number(g);
-    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
-}
-
 template <typename T> T *child(QWidget *w, const QString &name)
 {
     T *found = w->findChild<T *>(name);
@@ -45,7 +41,7 @@ template <typename T> T *child(QWidget *w, const QString &name)
 void TestExerciseScreen::wholeExerciseThroughTheWindow()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
     TestServices ts;
     ts.clock.date = QDate(2008, 1, 9);
@@ -77,6 +73,7 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
 
     TrialEngine &e = s->engine();
     auto *display = Play::manual(e.displayTimer());
+    QString firstAnswer, firstWrong;
     QCOMPARE(display->interval(), 600);
     auto *motDep = child<QLabel>(s, QStringLiteral("lblMotDép"));
     for (int trial = 1; trial <= 20; ++trial) {
@@ -91,6 +88,8 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
         if (trial == 1) {
             // The first trial: one wrong click, then the right one at tick 5.
             const int wrong = Play::wrongBox(e);
+            firstAnswer = e.currentDraw().answer;
+            firstWrong = e.boxTexts().at(wrong);
             QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(wrong)), Qt::LeftButton);
             QVERIFY(child<QWidget>(s, QStringLiteral("CadreMotFin%1").arg(wrong))->isVisible());
             for (int t = 2; t < 5; ++t)
@@ -110,16 +109,72 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
              QByteArray("   1         99         09/01/2008               tr\xE8s rapide\r\n"));
     QVERIFY(main->findChild<QAction *>(QStringLiteral("mnuLectRésultElève"))->isEnabled());
     QVERIFY(ts.messages.shown.isEmpty());
+    // Beside the record, the detail of the twenty trials.
+    const QStringList log = TextFile::readLines(QStringLiteral("Essais/Léo.txt"));
+    QCOMPARE(log.size(), 21);
+    QCOMPARE(log.at(0), QStringLiteral("Exercice\t1\t09/01/2008 10:05:00\ttrès rapide\t99"));
+    QCOMPARE(log.at(1), QStringLiteral("1\t%1\t%1\t%2\t5\t4").arg(firstAnswer, firstWrong));
 
     QTest::mouseClick(fermer, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!program.exerciseScreen(1));
 }
 
+void TestExerciseScreen::ownPaceThroughTheWindow()
+{
+    WorkDir dir;
+    Play::writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    // Léo's last exercise "à ma vitesse" at level 1 found 420 ms; the one
+    // at level 2 does not count here.
+    WorkDir::writeBytes(QStringLiteral("L\xE9o.txt"),
+                        "   1         80         08/01/2008               \xE0 ma vitesse 420 ms\r\n"
+                        "   2         80         08/01/2008               \xE0 ma vitesse 900 ms\r\n");
+    TestServices ts;
+    ts.clock.date = QDate(2008, 1, 9);
+    Program program(ts.services);
+    program.start();
+    program.openExercise(1);
+    ExerciseScreen *s = program.exerciseScreen(1);
+    auto *vitesse = child<QLabel>(s, QStringLiteral("Critère2"));
+    QCOMPARE(vitesse->text(), QStringLiteral("à ma vitesse"));
+    QVERIFY(vitesse->isVisible());
+    QTest::mouseClick(vitesse, Qt::LeftButton);
+    QCOMPARE(s->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente")
+                                   + QString(15, u' ') + QStringLiteral("à ma vitesse"));
+    auto *commencer = child<QPushButton>(s, QStringLiteral("CmdCommencer"));
+    QVERIFY(commencer->geometry().top() > vitesse->geometry().bottom());
+    QTest::mouseClick(commencer, Qt::LeftButton);
+
+    TrialEngine &e = s->engine();
+    auto *display = Play::manual(e.displayTimer());
+    const double hz = s->screen() ? s->screen()->refreshRate() : 0;
+    QCOMPARE(display->interval(), int(std::lround(FrameTiming::toFrames(420, hz))));
+    auto *seuil = child<QLabel>(s, QStringLiteral("lblSeuil"));
+    while (e.phase() != TrialEngine::Phase::Finished) {
+        QVERIFY(!seuil->isVisible());
+        Play::toCandidates(e);
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))),
+                          Qt::LeftButton);
+        Play::endFeedback(e);
+    }
+    // Always right: twenty trials, ten steps shorter, no reversal.
+    const int threshold = *e.threshold();
+    QVERIFY(threshold < 420);
+    QVERIFY(seuil->isVisible());
+    QCOMPARE(seuil->text(), QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(threshold));
+    const QStringList records = TextFile::readLines(QStringLiteral("Léo.txt"));
+    QCOMPARE(records.last(), QStringLiteral("   1        100         09/01/2008               à ma vitesse %1 ms")
+                                 .arg(threshold));
+    QVERIFY(TextFile::readLines(QStringLiteral("Essais/Léo.txt"))
+                .at(0).endsWith(QStringLiteral("\tà ma vitesse %1 ms\t100").arg(threshold)));
+    QVERIFY(ts.messages.shown.isEmpty());
+}
+
 void TestExerciseScreen::closingRecordsNothing()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nLéa\r\n");
     TestServices ts;
     Program program(ts.services);
@@ -135,12 +190,13 @@ void TestExerciseScreen::closingRecordsNothing()
     s->close();
     QVERIFY(!s->engine().feedbackTimer()->isActive());
     QVERIFY(!QFile::exists(QStringLiteral("Léa.txt")));
+    QVERIFY(!QFile::exists(QStringLiteral("Essais/Léa.txt")));
 }
 
 void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
 {
     WorkDir dir;
-    writeLevel1();
+    Play::writeLevel1();
     TestServices ts;
     Program program(ts.services);
     program.start();
@@ -178,7 +234,7 @@ void TestExerciseScreen::unsafeDefaultPupilGetsNoRecord()
     WorkDir dir;
     QDir().mkdir(QStringLiteral("sub"));
     QDir::setCurrent(QStringLiteral("sub"));
-    writeLevel1();
+    Play::writeLevel1();
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), pupil});
     const QByteArray before = WorkDir::readBytes(file);

@@ -3,6 +3,7 @@
 // points threshold and the level number of its record.
 #include "ProgramFixture.h"
 #include "data/ResultRecord.h"
+#include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/LevelTable.h"
@@ -148,7 +149,7 @@ void TstLevels::playsThroughItsWindow()
             QVERIFY(feedback->fire());
     }
 
-    const QStringList records = TextFile::readLines(ResultRecord::fileName(kPupil));
+    const QStringList records = TextFile::readLines(*ResultsFiles::resultsFile(kPupil));
     QCOMPARE(records.size(), 1);
     QCOMPARE(ResultRecord::levelField(records.first()), QString::number(level));
     QCOMPARE(records.first(),

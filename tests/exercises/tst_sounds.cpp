@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two end sounds as built into the program, and the player that plays
-// them on a machine that may have no audio device.
-#include "platform/QtSoundPlayer.h"
+// them, loaded on first use, on a machine that may have no audio device.
+#include "Doubles.h"
+#include "platform/LazySoundPlayer.h"
+#include "plugins/sound/QtSoundPlayer.h"
 #include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
@@ -55,6 +57,7 @@ private slots:
     void embedded_data();
     void embedded();
     void playsWithoutAudioDevice();
+    void playsThroughPluginWithoutAudioDevice();
 };
 
 void TstSounds::embedded_data()
@@ -71,7 +74,7 @@ void TstSounds::embedded()
     QFETCH(int, sound);
     QFETCH(int, channels);
     QFETCH(double, seconds);
-    QFile file(QString::fromLatin1(QtSoundPlayer::resource(SoundPlayer::Sound(sound))));
+    QFile file(QString::fromLatin1(SoundPlayer::resource(SoundPlayer::Sound(sound))));
     QVERIFY2(file.open(QIODevice::ReadOnly), "the sound is among the program's resources");
     const Wave w = parse(file.readAll());
     QCOMPARE(w.format, 1); // PCM
@@ -116,6 +119,24 @@ void TstSounds::playsWithoutAudioDevice()
         QCoreApplication::processEvents();
         QCOMPARE(player.effect(SoundPlayer::Sound::Bravo), bravo);
     }
+}
+
+void TstSounds::playsThroughPluginWithoutAudioDevice()
+{
+    // The same through the plugin loaded on first use, as the program plays
+    // them: no message bothers the teacher.
+    RecordingMessages messages;
+    {
+        LazySoundPlayer player(&messages, testPluginFolders());
+        // As when the sounds are switched on: the plugin loads meanwhile.
+        player.prepare();
+        player.play(SoundPlayer::Sound::Bravo);
+        player.play(SoundPlayer::Sound::Fin);
+        QCoreApplication::processEvents();
+        player.play(SoundPlayer::Sound::Bravo);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TstSounds)

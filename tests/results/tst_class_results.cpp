@@ -156,6 +156,7 @@ void TestClassResults::openingLocksAndClosing()
     expected.levels = true;
     expected.pupilResults = true;
     expected.changer = true;
+    expected.pupilModeItem = true; // stays with the teacher, like Changer
     QCOMPARE(m_run->classroom().menu(), expected);
     for (const char *name : {"mnuLectRésultElèves", "mnuImpRésultElèveChoisi", "mnuImpRésultatsElèves",
                              "mnuSupRésultElevChoisi", "mnuSuppRésultatsElèves", "mnuEleveDefaut",

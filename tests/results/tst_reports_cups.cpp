@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Doubles.h"
 #include "WorkDir.h"
 #include "data/ResultRecord.h"
 #include "platform/QtPrinter.h"
@@ -350,7 +351,7 @@ void TestReportsCups::printTwice(const std::function<PrintedReport::Outcome(Prin
     int rc = 0;
     run(sbin(QStringLiteral("cupsreject")), {kQueue}, &rc);
     QCOMPARE(rc, 0);
-    QtPrinter refusing([] { return kWhen; });
+    QtPrinter refusing([] { return kWhen; }, testPluginFolders());
     const auto refused = report(refusing);
     run(sbin(QStringLiteral("cupsaccept")), {kQueue}, &rc);
     QCOMPARE(rc, 0);
@@ -366,7 +367,7 @@ void TestReportsCups::printTwice(const std::function<PrintedReport::Outcome(Prin
     QVERIFY(QFileInfo::exists(*kept));
 
     m_before = pdfsIn(m_outDir);
-    QtPrinter accepting([] { return kWhen; });
+    QtPrinter accepting([] { return kWhen; }, testPluginFolders());
     // cups-pdf names its file after the job; another run of this test on the
     // same computer writes into the same folder.
     m_jobTitle = QStringLiteral("ClignomotTest%1n%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramFixture.h"
 #include "WorkDir.h"
 #include "data/ResultRecord.h"
 #include "platform/QtPrinter.h"
 #include "results/PrintedReport.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+#include <QAction>
 #include "tst_reports_pdf.h"
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -19,6 +23,7 @@ private slots:
     void pupilReportLayout();
     void levelReportLayout();
     void nothingPrintedNothingKept();
+    void withoutThePrintPlugin();
 
 private:
     QTemporaryDir m_noServer;
@@ -74,7 +79,7 @@ void TestReportsKept::keptInTheWorkingFolder()
 {
     WorkDir dir;
     WorkDir::writeLines(QStringLiteral("Eleve1.txt"), longResults(3));
-    QtPrinter printer([] { return kWhen; });
+    QtPrinter printer([] { return kWhen; }, testPluginFolders());
 
     const QString name = QStringLiteral("Impression Clignomot du 12-12-2026 à 21h30.pdf");
     QCOMPARE(QtPrinter::keptFileName(kWhen), name);
@@ -100,7 +105,7 @@ void TestReportsKept::pupilReportLayout()
     WorkDir dir;
     const QStringList records = longResults(80);
     WorkDir::writeLines(QStringLiteral("Eleve1.txt"), records);
-    QtPrinter printer([] { return kWhen; });
+    QtPrinter printer([] { return kWhen; }, testPluginFolders());
     PrintedReport::printPupil(printer, QStringLiteral("Eleve1"));
     const QString pdf = QtPrinter::keptFileName(kWhen);
 
@@ -144,7 +149,7 @@ void TestReportsKept::levelReportLayout()
     WorkDir dir;
     WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Eleve1")});
     WorkDir::writeLines(QStringLiteral("Eleve1.txt"), longResults(10));
-    QtPrinter printer([] { return kWhen; });
+    QtPrinter printer([] { return kWhen; }, testPluginFolders());
     PrintedReport::printLevel(printer, QStringLiteral("CM1"), QStringLiteral("4"));
     const QString pdf = QtPrinter::keptFileName(kWhen);
 
@@ -169,10 +174,43 @@ void TestReportsKept::levelReportLayout()
 void TestReportsKept::nothingPrintedNothingKept()
 {
     WorkDir dir;
-    QtPrinter printer([] { return kWhen; });
+    QtPrinter printer([] { return kWhen; }, testPluginFolders());
     printer.setFontName(QStringLiteral("Courier New"));
     QCOMPARE(printer.endDoc(), QString());
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+}
+
+void TestReportsKept::withoutThePrintPlugin()
+{
+    // A computer where the print plugin was not installed: the teacher's
+    // report is kept as a PDF all the same, and the notice says why.
+    WorkDir dir;
+    WorkDir::writeLines(QStringLiteral("Eleve1.txt"), longResults(3));
+    QTemporaryDir noPlugins;
+    QtPrinter printer([] { return kWhen; }, {noPlugins.path()});
+    TestServices ts;
+    ts.services.printer = &printer;
+    Program program(ts.services);
+    program.start();
+    program.classroom().setClassName(QStringLiteral("CM1"));
+    program.classroom().setPupilName(QStringLiteral("Eleve1"));
+    program.classroom().rightPassword();
+    child<QAction>(program.mainWindow(), QStringLiteral("mnuImpRésultElèveChoisi"))->trigger();
+
+    const QString name = QtPrinter::keptFileName(kWhen);
+    QCOMPARE(ts.messages.shown.size(), 2); // "L'imprimante est-elle prête ?", then the notice
+    QCOMPARE(ts.messages.shown.last().kind, QStringLiteral("notice"));
+    QCOMPARE(ts.messages.shown.last().text,
+             QStringLiteral("Clignomot ne peut pas imprimer sur cet ordinateur : le module "
+                            "« libclignomot_print.so » est introuvable dans le dossier « %1 ». Le "
+                            "document a été enregistré dans le fichier « %2 », dans le dossier "
+                            "« %3 ».")
+                 .arg(QDir::toNativeSeparators(noPlugins.path()), name,
+                      QDir::toNativeSeparators(QDir::currentPath())));
+    QCOMPARE(PdfText::lines(name),
+             QStringList({QStringLiteral("Résultats de Eleve1"),
+                          QStringLiteral("Niveau Score Date Critère")})
+                 + simplified(longResults(3)) + QStringList{QStringLiteral("<page>")});
 }
 
 QTEST_MAIN(TestReportsKept)

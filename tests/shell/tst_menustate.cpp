@@ -17,7 +17,7 @@ private slots:
 
 namespace {
 MenuState make(int levels, int pupilResults, int changer, int pupilTeacher, int classTeacher,
-               int defaultPupil)
+               int defaultPupil, int pupilModeItem, int pupilMode)
 {
     MenuState s;
     s.levels = levels;
@@ -26,6 +26,8 @@ MenuState make(int levels, int pupilResults, int changer, int pupilTeacher, int 
     s.pupilTeacher = pupilTeacher;
     s.classTeacher = classTeacher;
     s.defaultPupil = defaultPupil;
+    s.pupilModeItem = pupilModeItem;
+    s.pupilMode = pupilMode;
     return s;
 }
 using Event = std::function<void(MenuState &)>;
@@ -40,45 +42,55 @@ void TestMenuState::events_data()
     const auto row = [](const char *name, Event e, MenuState on, MenuState off) {
         QTest::newRow(name) << e << on << off;
     };
-    //                                                   levels results changer pupilT classT default
+    //                                                   levels results changer pupilT classT default modeItem mode
     row("start-up, no DEFAUT.txt", [](MenuState &s) { s.startup(false); },
-        make(0, 0, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(0, 0, 0, 0, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("start-up, DEFAUT.txt present", [](MenuState &s) { s.startup(true); },
-        make(1, 1, 0, 0, 0, 0), make(1, 1, 0, 0, 0, 0));
+        make(1, 1, 0, 0, 0, 0, 0, 0), make(1, 1, 0, 0, 0, 0, 0, 0));
     row("class item chosen", [](MenuState &s) { s.chooseClass(); },
-        make(1, 0, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+        make(1, 0, 1, 1, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("pupil item, no class", [](MenuState &s) { s.choosePupil(false); },
-        make(1, 1, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+        make(1, 1, 1, 1, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("pupil item, class set", [](MenuState &s) { s.choosePupil(true); },
-        make(1, 1, 1, 1, 1, 1), make(1, 1, 0, 0, 0, 0));
+        make(1, 1, 1, 1, 1, 1, 1, 1), make(1, 1, 0, 0, 0, 0, 0, 0));
     row("pupil OK, results file", [](MenuState &s) { s.pupilConfirmed(true); },
-        make(1, 1, 1, 1, 1, 1), make(0, 1, 0, 0, 0, 0));
+        make(1, 1, 1, 1, 1, 1, 1, 1), make(0, 1, 0, 0, 0, 0, 0, 0));
     row("pupil OK, no results file", [](MenuState &s) { s.pupilConfirmed(false); },
-        make(1, 0, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+        make(1, 0, 1, 1, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("right password, no names", [](MenuState &s) { s.rightPassword(false, false); },
-        make(1, 1, 1, 0, 0, 0), make(0, 0, 1, 0, 0, 0));
+        make(1, 1, 1, 0, 0, 0, 1, 1), make(0, 0, 1, 0, 0, 0, 1, 0));
     row("right password, class only", [](MenuState &s) { s.rightPassword(false, true); },
-        make(1, 1, 1, 0, 1, 1), make(0, 0, 1, 0, 1, 1));
+        make(1, 1, 1, 0, 1, 1, 1, 1), make(0, 0, 1, 0, 1, 1, 1, 0));
     row("right password, class and pupil", [](MenuState &s) { s.rightPassword(true, true); },
-        make(1, 1, 1, 1, 1, 1), make(0, 0, 1, 1, 1, 1));
+        make(1, 1, 1, 1, 1, 1, 1, 1), make(0, 0, 1, 1, 1, 1, 1, 0));
     row("password Annuler", [](MenuState &s) { s.passwordCancelled(); },
-        make(1, 1, 0, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(1, 1, 0, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("default pupil set", [](MenuState &s) { s.setDefaultPupil(); },
-        make(1, 1, 1, 0, 0, 0), make(0, 1, 0, 0, 0, 0));
+        make(1, 1, 1, 0, 0, 0, 1, 1), make(0, 1, 0, 0, 0, 0, 0, 0));
     row("default pupil removed", [](MenuState &s) { s.removeDefaultPupil(); },
-        make(1, 0, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(1, 0, 1, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("editor Quitter", [](MenuState &s) { s.editorQuit(); },
-        make(1, 1, 0, 1, 1, 1), make(0, 0, 0, 0, 0, 0));
+        make(1, 1, 0, 1, 1, 1, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("all-pupils results opened", [](MenuState &s) { s.allResultsOpened(); },
-        make(1, 1, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(1, 1, 1, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("print item chosen", [](MenuState &s) { s.reportChosen(); },
-        make(1, 1, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(1, 1, 1, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("deletion item chosen", [](MenuState &s) { s.deletionChosen(); },
-        make(1, 0, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(1, 0, 1, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("deletion done", [](MenuState &s) { s.deletionChosen(); s.deletionDone(); },
-        make(0, 0, 1, 0, 0, 0), make(0, 0, 0, 0, 0, 0));
+        make(0, 0, 1, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 0, 0));
     row("result recorded", [](MenuState &s) { s.resultRecorded(); },
-        make(1, 1, 1, 1, 1, 1), make(0, 1, 0, 0, 0, 0));
+        make(1, 1, 1, 1, 1, 1, 1, 1), make(0, 1, 0, 0, 0, 0, 0, 0));
+    row("start-up, pupil mode remembered", [](MenuState &s) { s.startup(true, true); },
+        make(1, 1, 0, 0, 0, 0, 1, 1), make(1, 1, 0, 0, 0, 0, 1, 1));
+    row("pupil mode entered", [](MenuState &s) { s.pupilModeEntered(); },
+        make(1, 1, 0, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 1, 1));
+    row("pupil mode left, class and pupil", [](MenuState &s) { s.pupilModeLeft(true, true); },
+        make(1, 1, 1, 1, 1, 1, 1, 0), make(0, 0, 1, 1, 1, 1, 1, 0));
+    row("pupil mode left, no names", [](MenuState &s) { s.pupilModeLeft(false, false); },
+        make(1, 1, 1, 0, 0, 0, 1, 0), make(0, 0, 1, 0, 0, 0, 1, 0));
+    row("password Annuler in the pupil mode", [](MenuState &s) { s.pupilModeEntered(); s.passwordCancelled(); },
+        make(1, 1, 0, 0, 0, 0, 1, 1), make(0, 0, 0, 0, 0, 0, 1, 1));
 }
 
 void TestMenuState::events()
@@ -86,7 +98,7 @@ void TestMenuState::events()
     QFETCH(Event, event);
     QFETCH(MenuState, fromOn);
     QFETCH(MenuState, fromOff);
-    MenuState on = make(1, 1, 1, 1, 1, 1);
+    MenuState on = make(1, 1, 1, 1, 1, 1, 1, 1);
     event(on);
     QCOMPARE(on, fromOn);
     MenuState off;

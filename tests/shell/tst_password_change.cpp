@@ -17,16 +17,19 @@ private slots:
     void changeFromTheMenu_data();
     void changeFromTheMenu();
     void newPasswordOpensTheDialog();
+
+private:
+    LazyPasswordHasher m_hasher{testPluginFolders()};
 };
 
 void TestPasswordChange::defaultWithoutSettingsFile()
 {
     WorkDir dir;
-    QVERIFY(PasswordStore::matches(QStringLiteral("KX74MQTD")));
-    QVERIFY(!PasswordStore::matches(QStringLiteral("kx74mqtd")));
-    QVERIFY(!PasswordStore::matches(QStringLiteral("KX74MQTD ")));
-    QVERIFY(!PasswordStore::matches(QStringLiteral(" KX74MQTD")));
-    QVERIFY(!PasswordStore::matches(QString()));
+    QVERIFY(PasswordStore::matches(m_hasher, QStringLiteral("KX74MQTD")));
+    QVERIFY(!PasswordStore::matches(m_hasher, QStringLiteral("kx74mqtd")));
+    QVERIFY(!PasswordStore::matches(m_hasher, QStringLiteral("KX74MQTD ")));
+    QVERIFY(!PasswordStore::matches(m_hasher, QStringLiteral(" KX74MQTD")));
+    QVERIFY(!PasswordStore::matches(m_hasher, QString()));
     QVERIFY(!QFile::exists(QStringLiteral("Clignomot.ini")));
 }
 
@@ -34,7 +37,7 @@ void TestPasswordChange::storesOnlyTheHash()
 {
     WorkDir dir;
     const QString secret = QStringLiteral("Le Chat Bleu 42");
-    QCOMPARE(PasswordStore::change(secret), TextFile::WriteStatus::Ok);
+    QCOMPARE(PasswordStore::change(m_hasher, secret), TextFile::WriteStatus::Ok);
 
     const QByteArray bytes = WorkDir::readBytes(QStringLiteral("Clignomot.ini"));
     QVERIFY(bytes.endsWith("\r\n"));
@@ -42,25 +45,25 @@ void TestPasswordChange::storesOnlyTheHash()
     QVERIFY(!bytes.contains("Chat"));
     QVERIFY(!bytes.toLower().contains("le chat bleu"));
 
-    QVERIFY(PasswordStore::matches(secret));
-    QVERIFY(!PasswordStore::matches(QStringLiteral("le chat bleu 42")));
-    QVERIFY(!PasswordStore::matches(secret + u' '));
-    QVERIFY(!PasswordStore::matches(QStringLiteral("KX74MQTD")));
-    QCOMPARE(PasswordStore::change(QString()), TextFile::WriteStatus::Failed);
-    QVERIFY(PasswordStore::matches(secret));
+    QVERIFY(PasswordStore::matches(m_hasher, secret));
+    QVERIFY(!PasswordStore::matches(m_hasher, QStringLiteral("le chat bleu 42")));
+    QVERIFY(!PasswordStore::matches(m_hasher, secret + u' '));
+    QVERIFY(!PasswordStore::matches(m_hasher, QStringLiteral("KX74MQTD")));
+    QCOMPARE(PasswordStore::change(m_hasher, QString()), TextFile::WriteStatus::Failed);
+    QVERIFY(PasswordStore::matches(m_hasher, secret));
 }
 
 void TestPasswordChange::changeAgainKeepsOneHash()
 {
     WorkDir dir;
     WorkDir::writeLines(QStringLiteral("Clignomot.ini"), {"[Clignomot]", "Autre=1"});
-    QCOMPARE(PasswordStore::change(QStringLiteral("premier")), TextFile::WriteStatus::Ok);
-    QCOMPARE(PasswordStore::change(QStringLiteral("second")), TextFile::WriteStatus::Ok);
+    QCOMPARE(PasswordStore::change(m_hasher, QStringLiteral("premier")), TextFile::WriteStatus::Ok);
+    QCOMPARE(PasswordStore::change(m_hasher, QStringLiteral("second")), TextFile::WriteStatus::Ok);
     const QStringList lines = TextFile::readLines(QStringLiteral("Clignomot.ini"));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.mid(0, 2), (QStringList{"[Clignomot]", "Autre=1"}));
-    QVERIFY(PasswordStore::matches(QStringLiteral("second")));
-    QVERIFY(!PasswordStore::matches(QStringLiteral("premier")));
+    QVERIFY(PasswordStore::matches(m_hasher, QStringLiteral("second")));
+    QVERIFY(!PasswordStore::matches(m_hasher, QStringLiteral("premier")));
 }
 
 void TestPasswordChange::changeFromTheMenu_data()
@@ -108,7 +111,7 @@ void TestPasswordChange::changeFromTheMenu()
             QCOMPARE(message.title, QStringLiteral("Erreur"));
     }
     QCOMPARE(shown, kinds);
-    QVERIFY(PasswordStore::matches(valid));
+    QVERIFY(PasswordStore::matches(m_hasher, valid));
     QCOMPARE(QFile::exists(QStringLiteral("Clignomot.ini")), valid != QLatin1String("KX74MQTD"));
 }
 
@@ -116,7 +119,7 @@ void TestPasswordChange::newPasswordOpensTheDialog()
 {
     ProgramFixture run;
     run.start();
-    QCOMPARE(PasswordStore::change(QStringLiteral("Cerise")), TextFile::WriteStatus::Ok);
+    QCOMPARE(PasswordStore::change(m_hasher, QStringLiteral("Cerise")), TextFile::WriteStatus::Ok);
     MainWindow *main = run.main();
     const auto tryPassword = [main](const QString &text) {
         main->item(QStringLiteral("mnuMotDePasse"))->trigger();

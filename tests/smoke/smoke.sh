@@ -10,7 +10,12 @@
 #       installs BUILD_DIR into a temporary prefix and starts the installed
 #       launcher with HOME in a temporary folder: the data folder must be
 #       created, seeded with the ten word lists without overwriting the one
-#       already there, and be the program's working folder.
+#       already there, and be the program's working folder;
+#   smoke.sh libraries EXECUTABLE ASSETS_DIR
+#       starts the program with a default pupil and, while its main window
+#       shows and has been painted, lists the shared libraries it has mapped:
+#       none of those that only sound, printing and the password need may be
+#       among them (they are loaded on first use).
 #
 # Exits 77 (skipped) when Xvfb is not installed.
 set -u
@@ -144,21 +149,62 @@ write_crlf() {
   for line in "$@"; do printf '%s\r\n' "$line" >>"$file"; done
 }
 
-smoke_program() {
-  local exe=$1 assets=$2
-  [ -x "$exe" ] || fail "no executable at $exe"
-  start_x
-  local work="$tmp/work"
+# folder_with_default_pupil FOLDER ASSETS_DIR: a new working folder with the
+# delivered word lists and a default pupil.
+folder_with_default_pupil() {
+  local work=$1 assets=$2
   mkdir "$work"
   cp "$assets"/Fichier*.txt "$work"/ 2>/dev/null
   write_crlf "$work/DEFAUT.txt" "CM1" "Eleve1"
   write_crlf "$work/CLASSES.txt" "CM1"
   write_crlf "$work/ELEVESCM1.txt" "Eleve1"
+}
+
+smoke_program() {
+  local exe=$1 assets=$2
+  [ -x "$exe" ] || fail "no executable at $exe"
+  start_x
+  local work="$tmp/work"
+  folder_with_default_pupil "$work" "$assets"
   run_once "with a default pupil" "$work" "$exe"
 
   find "$work" -mindepth 1 -delete
   [ -z "$(ls -A "$work")" ] || fail "the working folder could not be emptied"
   run_once "without any data file" "$work" "$exe"
+}
+
+# Loaded on first use, never by a start that does not use them.
+readonly FIRST_USE_LIBRARIES='libQt6Multimedia|libQt6PrintSupport|libcups|libsodium'
+
+# The libraries the program has mapped, once the window has been shown and
+# has blinked for a while: anything mapped by the first paint is still mapped.
+mapped_libraries() {
+  sed -n 's|.* \(/.*\.so[.0-9]*\)$|\1|p' "/proc/$program_pid/maps" | sort -u
+}
+
+no_first_use_library() {
+  # The title blinks every 500 ms: by now the window has been painted again
+  # and again, and nothing has asked for a sound, a printer or a password.
+  sleep 1
+  local libs
+  libs=$(mapped_libraries)
+  echo "shared libraries mapped after the first paint ($(echo "$libs" | wc -l)):"
+  echo "$libs" | sed 's|^|  |'
+  if echo "$libs" | grep -Eq "/($FIRST_USE_LIBRARIES)[^/]*$"; then
+    echo "loaded at start, though only a later use needs them:"
+    echo "$libs" | grep -E "/($FIRST_USE_LIBRARIES)[^/]*$" | sed 's|^|  |'
+    return 1
+  fi
+}
+
+smoke_libraries() {
+  local exe=$1 assets=$2
+  [ -x "$exe" ] || fail "no executable at $exe"
+  start_x
+  local work="$tmp/work"
+  folder_with_default_pupil "$work" "$assets"
+  check_while_shown=no_first_use_library
+  run_once "libraries at start" "$work" "$exe"
 }
 
 # The launcher ends by exec, so the process started is the program itself.
@@ -176,6 +222,12 @@ smoke_launcher() {
   local launcher="$prefix/bin/clignomot-launcher"
   [ -x "$launcher" ] || fail "no launcher installed at $launcher"
   [ -x "$prefix/bin/clignomot" ] || fail "no program installed beside the launcher"
+  # The plugins loaded on first use, in the library folder the program looks in.
+  local plugin
+  for plugin in sound print password; do
+    [ -n "$(find "$prefix" -path "*/clignomot/libclignomot_$plugin.so")" ] ||
+      fail "the $plugin plugin was not installed"
+  done
 
   # The Exec line of the installed desktop entry is the launcher's name.
   local desktop
@@ -218,8 +270,9 @@ smoke_launcher() {
 case "${1:-}" in
 program) smoke_program "$2" "$3" ;;
 launcher) smoke_launcher "$2" ;;
+libraries) smoke_libraries "$2" "$3" ;;
 *)
-  echo "usage: $0 program EXECUTABLE ASSETS_DIR | launcher BUILD_DIR" >&2
+  echo "usage: $0 program|libraries EXECUTABLE ASSETS_DIR | launcher BUILD_DIR" >&2
   exit 2
   ;;
 esac

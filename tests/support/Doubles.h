@@ -3,6 +3,7 @@
 #include "data/Speller.h"
 #include "platform/FileChooser.h"
 #include "platform/Clock.h"
+#include "platform/LazyPasswordHasher.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Random.h"
@@ -204,7 +205,15 @@ public:
     QStringList asked;
 };
 
-// Every double, wired into one Services.
+// The folder of the build tree that holds the program's plugins (the tests
+// do not run from bin/, where the program finds them by itself).
+inline QStringList testPluginFolders()
+{
+    return {QStringLiteral(CLIGNOMOT_TEST_PLUGIN_DIR)};
+}
+
+// Every double, wired into one Services; the password is hashed for real, by
+// the plugin loaded on first use as in the program.
 struct TestServices
 {
     TestServices();
@@ -218,5 +227,6 @@ struct TestServices
     // The real French dictionary: it answers the same on every machine that
     // has hunspell-fr, and is read only when a test asks.
     Speller speller;
+    LazyPasswordHasher passwords{testPluginFolders()};
     Services services;
 };

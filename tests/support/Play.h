@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "Doubles.h"
+#include "WorkDir.h"
 #include "exercises/TrialEngine.h"
 
 // Plays trials of an exercise by firing its manual tickers.
 namespace Play {
+
+// A level-1 word list in the working folder: 8 groups of 5 words, of 2 to 9
+// letters.
+inline void writeLevel1()
+{
+    QStringList words;
+    for (int g = 1; g <= 8; ++g)
+        for (int k = 1; k <= 5; ++k)
+            words << QString(g + 1, QChar(u'a' + k - 1)) + QString::number(g);
+    WorkDir::writeLines(QStringLiteral("Fichier1.txt"), words);
+}
 
 inline ManualTicker *manual(Ticker *ticker)
 {

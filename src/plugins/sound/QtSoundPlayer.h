@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/SoundPlayer.h"
+#include <QObject>
 #include <memory>
 
 class QSoundEffect;
@@ -16,13 +17,20 @@ public:
 
     void play(Sound sound) override;
 
-    // Where each sound is kept among the resources.
-    static const char *resource(Sound sound);
     // The effect that plays a sound, null until the sound is first asked for.
     const QSoundEffect *effect(Sound sound) const;
 
 private:
-    // Made on first use, so that a program whose sounds stay off never
-    // touches the audio system.
+    // Made on first use of each sound.
     std::unique_ptr<QSoundEffect> m_effects[2];
+};
+
+// The plugin's root object.
+class QtSoundPlugin : public QObject, public SoundPlayerPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "fr.clignomot.SoundPlayer/1")
+    Q_INTERFACES(SoundPlayerPlugin)
+public:
+    std::unique_ptr<SoundPlayer> create() override { return std::make_unique<QtSoundPlayer>(); }
 };

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/QtSoundPlayer.h"
+#include "plugins/sound/QtSoundPlayer.h"
 #include <QSoundEffect>
 #include <QUrl>
 
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;
-
-const char *QtSoundPlayer::resource(Sound sound)
-{
-    return sound == Sound::Bravo ? ":/sounds/bravo.wav" : ":/sounds/fin.wav";
-}
 
 const QSoundEffect *QtSoundPlayer::effect(Sound sound) const
 {

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/FrameTiming.h"
+#include <algorithm>
+#include <cmath>
+
+namespace FrameTiming {
+
+double period(double refreshHz)
+{
+    return refreshHz > 0 ? 1000.0 / refreshHz : 0.0;
+}
+
+double toFrames(double ms, double refreshHz)
+{
+    const double p = period(refreshHz);
+    if (p <= 0)
+        return ms;
+    return std::max(1L, std::lround(ms / p)) * p;
+}
+
+} // namespace FrameTiming

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Play.h"
+#include "ProgramFixture.h"
+#include "data/TrialLog.h"
+#include "exercises/ConfusionModel.h"
+#include "exercises/ExerciseScreen.h"
+#include "results/WordsToReviewWindow.h"
+#include "shell/PasswordStore.h"
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <algorithm>
+
+// "Mots à retravailler": from a pupil's wrong clicks to the teacher's table.
+class TestWordsToReview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pupilPlaysTeacherSees();
+    void tableSortsPrintsAndExports();
+};
+
+namespace {
+
+void writeLevel4()
+{
+    QStringList words;
+    for (int g = 0; g < 12; ++g)
+        for (int k = 1; k <= 5; ++k)
+            words << QString(QChar(u'b' + g)) + QStringLiteral("ain%1").arg(k);
+    WorkDir::writeLines(QStringLiteral("Fichier4.txt"), words);
+}
+
+QStringList column(const QAbstractItemModel &model, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < model.rowCount(); ++r)
+        texts.append(model.index(r, c).data().toString());
+    return texts;
+}
+
+} // namespace
+
+void TestWordsToReview::pupilPlaysTeacherSees()
+{
+    ProgramFixture f;
+    writeLevel4();
+    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Léa"), QStringLiteral("Tom")});
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Léa")});
+    f.start();
+    MainWindow *main = f.main();
+
+    QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmd4")), Qt::LeftButton);
+    ExerciseScreen *s = f.program.exerciseScreen(4);
+    QVERIFY(s);
+    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    TrialEngine &e = s->engine();
+    // Two deliberate wrong clicks, in the first two trials whose answers differ.
+    QMap<QString, QString> missed; // answer -> what was clicked
+    while (e.phase() != TrialEngine::Phase::Finished) {
+        Play::toCandidates(e);
+        const QString answer = e.currentDraw().answer;
+        if (missed.size() < 2 && !missed.contains(answer)) {
+            const int wrong = Play::wrongBox(e);
+            missed.insert(answer, e.boxTexts().at(wrong));
+            QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(wrong)),
+                              Qt::LeftButton);
+        }
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))),
+                          Qt::LeftButton);
+        Play::endFeedback(e);
+    }
+    QCOMPARE(missed.size(), 2);
+
+    // The teacher gives the password; the item opens the window for Léa.
+    QAction *item = f.item("mnuMotsÀRetravailler");
+    QVERIFY(!item->isEnabled());
+    f.item("mnuMotDePasse")->trigger();
+    QWidget *password = ProgramFixture::window(QStringLiteral("frmMotDePasse"));
+    QVERIFY(password);
+    auto *box = child<QLineEdit>(password, QStringLiteral("txtMotDePasse"));
+    QTest::keyClicks(box, QString::fromLatin1(PasswordStore::defaultPassword()));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QWidget *w = ProgramFixture::window(QStringLiteral("frmMotsÀRetravailler"));
+    QVERIFY(w);
+    QVERIFY(item->isEnabled()); // opening it locks nothing
+    QVERIFY(f.item("mnuLectRésultElèves")->isEnabled());
+
+    auto *table = child<QTableView>(w, QStringLiteral("lstMots"));
+    const QAbstractItemModel &shown = *table->model();
+    QStringList items = column(shown, ConfusionModel::Item);
+    items.sort();
+    QCOMPARE(items, missed.keys());
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        const QString item = shown.index(r, ConfusionModel::Item).data().toString();
+        QCOMPARE(shown.index(r, ConfusionModel::Confusions).data().toString(),
+                 missed.value(item) + QStringLiteral(" (1)"));
+        QCOMPARE(shown.index(r, ConfusionModel::Missed).data().toString(), QStringLiteral("1"));
+    }
+
+    // The whole class: Tom has no log, Léa's items are all there is.
+    auto *qui = child<QComboBox>(w, QStringLiteral("cboQui"));
+    QCOMPARE(qui->count(), 2);
+    qui->setCurrentIndex(1);
+    QCOMPARE(shown.rowCount(), 2);
+    // Another level shows nothing.
+    child<QComboBox>(w, QStringLiteral("cboNiveau"))->setCurrentIndex(5);
+    QCOMPARE(shown.rowCount(), 0);
+    w->close();
+}
+
+void TestWordsToReview::tableSortsPrintsAndExports()
+{
+    WorkDir dir;
+    QDir().mkdir(QStringLiteral("Essais"));
+    WorkDir::writeLines(
+        QStringLiteral("Essais/Zoé.txt"),
+        {QStringLiteral("Exercice\t2\t01/03/2007 10:00:00\trapide\t11"),
+         QStringLiteral("1\tbain\tbain\tdain\t3\t5"), QStringLiteral("2\tbain\tbain\tdain\tpain\t\t0"),
+         QStringLiteral("3\tbain\tbain\tdain\t4\t5"), QStringLiteral("4\tfée; \"la\"\tfée; \"la\"\tfer\t2\t5"),
+         QStringLiteral("5\tlune\tlune\t2\t5"), QStringLiteral("cassé")});
+    TestServices ts;
+    WordsToReviewWindow w(ts.services, QStringLiteral("Zoé"), QString());
+    w.show();
+    auto *table = child<QTableView>(&w, QStringLiteral("lstMots"));
+    QVERIFY(table);
+    // The most often missed first; the damaged line is said, not guessed.
+    QCOMPARE(column(*table->model(), ConfusionModel::Item),
+             (QStringList{QStringLiteral("bain"), QStringLiteral("fée; \"la\"")}));
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lblLignesAbîmées"))->text(),
+             QStringLiteral("1 ligne(s) abîmée(s) du fichier des essais ont été ignorée(s)."));
+    QCOMPARE(table->model()->index(0, ConfusionModel::Confusions).data().toString(),
+             QStringLiteral("dain (3), pain (1)"));
+    QCOMPARE(table->model()->index(0, ConfusionModel::MeanTime).data().toString(),
+             QStringLiteral("2,5 s")); // ticks 3 and 4 of one second: within 2 s and 3 s
+    QCOMPARE(table->model()->index(0, ConfusionModel::Confusions).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("bain pris pour dain (3), pain (1)"));
+
+    // Sorted by the item, as a teacher clicks the header.
+    table->sortByColumn(ConfusionModel::Item, Qt::DescendingOrder);
+    QCOMPARE(column(*table->model(), ConfusionModel::Item).first(), QStringLiteral("fée; \"la\""));
+    // The keyboard moves through the rows.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdExporter")), Qt::LeftButton);
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv")),
+             QByteArray("\xEF\xBB\xBFMot;Présenté;Manqué;Part manquée;Temps moyen;Pris pour\r\n"
+                        "\"fée; \"\"la\"\"\";1;1;100 %;1,0 s;fer (1)\r\n"
+                        "bain;3;3;100 %;2,5 s;dain (3), pain (1)\r\n"));
+
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdImprimer")), Qt::LeftButton);
+    const QStringList &ops = ts.printer.ops;
+    QVERIFY(ops.contains(QStringLiteral("line Mots à retravailler : Zoé")));
+    // As shown: the item sorted first comes first, each row on one line.
+    const qsizetype fee = ops.indexOf(QStringLiteral("line fée; \"la\"  1         1       100 %         1,0 s        fer (1)"));
+    QVERIFY2(fee >= 0, qPrintable(ops.join(u'|')));
+    QVERIFY(ops.at(fee + 1).startsWith(QStringLiteral("line bain")));
+    QVERIFY(ops.at(fee + 1).endsWith(QStringLiteral("dain (3), pain (1)")));
+    QCOMPARE(ops.last(), QStringLiteral("end"));
+}
+
+QTEST_MAIN(TestWordsToReview)
+#include "tst_words_to_review.moc"
