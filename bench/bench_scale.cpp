@@ -285,7 +285,7 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
     program.start();
     Classroom &classroom = program.classroom();
     Bench::runEvents(200);

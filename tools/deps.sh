@@ -4,9 +4,10 @@
 set -eu
 kind=${1:-run}
 pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
-      libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev"
+      libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev
+      libhunspell-dev hunspell-fr"
 if [ "$kind" = test ]; then
-  pkgs="$pkgs xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
+  pkgs="$pkgs xvfb xauth hunspell cups cups-bsd printer-driver-cups-pdf poppler-utils
         desktop-file-utils appstream mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick
         openssh-server openssh-client sshfs fuse3 ntfs-3g util-linux"
 fi

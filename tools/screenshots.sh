@@ -2,7 +2,8 @@
 # Takes the screenshots of README.md from the real program under a virtual X
 # server: docs/fenetre-principale.png (the main window with a default pupil)
 # docs/exercice.png (level 1 showing its candidates), docs/progres-eleve.png
-# (a pupil's progress chart) and docs/tableau-classe.png (the class table).
+# (a pupil's progress chart), docs/tableau-classe.png (the class table) and
+# docs/editeur-indices.png (the level-4 word editor showing its hints).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -60,6 +61,9 @@ data="$tmp/Clignomot"
 mkdir "$data"
 cp "$root"/assets/Fichier*.txt "$data"/
 printf 'CE2 B\r\nLéa Martin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/DEFAUT.txt"
+# Level 4 as a teacher might have typed it: a six-letter word among the
+# five-letter ones, and a misspelt word.
+sed -i -e '1s/^balle/ballon/' -e '7s/^chien/chein/' "$data/Fichier4.txt"
 
 # A class whose pupils have played for a term: the progress chart and the
 # class table show them.
@@ -157,6 +161,38 @@ echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.
 kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
+# The level-4 editor, opened as the teacher does: the password (MDP, Saisie
+# du mot de passe), then Fichier, Changer des mots ou phrases du niveau, 4.
+# Positions are in the main window, whose menu bar is at its top.
+(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+xdotool mousemove --window "$main" 210 10 click 1
+sleep 0.5
+xdotool mousemove --window "$main" 259 33 click 1
+wait_window '^Mot de passe$' >/dev/null
+xdotool type KX74MQTD
+xdotool key Return
+sleep 0.5
+xdotool mousemove --window "$main" 33 10 click 1
+sleep 0.5
+xdotool mousemove --window "$main" 149 55
+sleep 0.3
+xdotool mousemove --window "$main" 343 55
+xdotool mousemove --window "$main" 343 121 click 1
+editor=$(wait_window '^Changer certains mots du niveau 4')
+sleep 0.5
+# Rest the mouse on "ballon" until its tooltip shows.
+xdotool mousemove --window "$editor" 105 174
+sleep 0.2
+xdotool mousemove --window "$editor" 107 175
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/editeur-indices.png"
+
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
 # At the board: the same exercise with "Plein écran" checked on a 1920 x 1080
 # screen, the computer's own setting kept under XDG_CONFIG_HOME.
 start_x 1920x1080
@@ -183,6 +219,6 @@ xdotool mousemove --window "$screen" $(at 396 302) click 1
 sleep 0.3
 xdotool mousemove --window "$screen" $(at 396 414) click 1
 sleep 2.3
-import -window root "$out/tableau.png"
+import -window root "$out/editeur-indices.png $out/tableau.png"
 
-echo "written: $out/fenetre-principale.png $out/exercice.png $out/tableau.png"
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png $out/tableau.png"

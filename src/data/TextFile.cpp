@@ -421,4 +421,9 @@ int removeStaleTemporaries(const QDateTime &now)
     return removed;
 }
 
+QByteArray readRaw(const QString &name)
+{
+    return readBytes(name).value_or(QByteArray());
+}
+
 } // namespace TextFile

@@ -22,6 +22,20 @@ QStringList EditorLines::boxTexts() const
     return m_lines.mid(m_page.firstLine, m_page.boxCount());
 }
 
+void EditorLines::replace(const QStringList &lines, int fromLine)
+{
+    for (int i = fromLine; i < m_lines.size(); ++i)
+        m_lines[i] = lines.value(i);
+}
+
+QStringList EditorLines::withBoxes(const QStringList &boxes) const
+{
+    QStringList lines = m_lines;
+    for (int i = 0; i < boxes.size(); ++i)
+        lines[m_page.firstLine + i] = boxes.at(i);
+    return lines;
+}
+
 EditorLines::Outcome EditorLines::store(const QStringList &boxes)
 {
     Q_ASSERT(boxes.size() == m_page.boxCount());

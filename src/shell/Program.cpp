@@ -28,7 +28,7 @@ Program::Program(const Services &services, QObject *parent)
       m_progress(std::make_unique<ProgressViews>(m_classroom, m_services, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
       m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, m_services.passwords, *this)),
-      m_editors(std::make_unique<Editors>(m_classroom, *m_services.messages)),
+      m_editors(std::make_unique<Editors>(m_classroom, m_services)),
       m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
     // Every window opened above a full-screen one is kept in front of it.

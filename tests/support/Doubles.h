@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "data/Speller.h"
+#include "platform/FileChooser.h"
 #include "platform/Clock.h"
 #include "platform/LazyPasswordHasher.h"
 #include "platform/Messages.h"
@@ -138,7 +140,7 @@ public:
     bool question(QWidget *, const QString &title, const QString &text) override
     {
         shown.append({QStringLiteral("question"), title, text});
-        return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
+        return questionAnswers.isEmpty() ? questionDefault : questionAnswers.takeFirst();
     }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
@@ -168,7 +170,8 @@ public:
         return t;
     }
     QList<bool> confirmAnswers;
-    QList<bool> questionAnswers; // Non when empty
+    QList<bool> questionAnswers; // then questionDefault
+    bool questionDefault = false; // Non
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
     QStringList saveAnswers;                    // an empty path is Cancel
     QList<Shown> shown;
@@ -199,6 +202,25 @@ public:
     QList<QImage> images;
 };
 
+// Answers the file dialogs from a queue (empty when none is left: Cancel)
+// and records their titles.
+class ScriptedFiles : public FileChooser
+{
+public:
+    QString openFile(QWidget *, const QString &title) override
+    {
+        asked.append(title);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString saveFile(QWidget *, const QString &title, const QString &) override
+    {
+        asked.append(title);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QStringList asked;
+};
+
 // The folder of the build tree that holds the program's plugins (the tests
 // do not run from bin/, where the program finds them by itself).
 inline QStringList testPluginFolders()
@@ -217,6 +239,10 @@ struct TestServices
     RecordingSounds sounds;
     ManualTickerFactory tickers;
     RecordingPrinter printer;
+    ScriptedFiles files;
+    // The real French dictionary: it answers the same on every machine that
+    // has hunspell-fr, and is read only when a test asks.
+    Speller speller;
     LazyPasswordHasher passwords{testPluginFolders()};
     Services services;
 };
