@@ -19,7 +19,8 @@ QString describe(const std::optional<FolderShare::Mount> &mount)
     return QStringLiteral("« %1 » (%2)").arg(mount->source, mount->type);
 }
 
-void askForMove(QWidget *parent, Messages &messages, const SharedFolder::Check &check)
+void askForMove(QWidget *parent, Messages &messages, PasswordHasher *hasher,
+                const SharedFolder::Check &check)
 {
     const QString text =
         QStringLiteral("Le dossier partagé n'est plus accessible : le dossier des données se "
@@ -34,7 +35,7 @@ void askForMove(QWidget *parent, Messages &messages, const SharedFolder::Check &
     bool ok = false;
     QString typed = messages.input(parent, kTitle, QStringLiteral("Mot de passe de l'enseignant :"),
                                    &ok, true);
-    const bool right = ok && PasswordStore::matches(typed);
+    const bool right = ok && hasher && PasswordStore::matches(*hasher, typed);
     PasswordStore::forget(typed);
     if (!right) {
         messages.error(parent, QStringLiteral("Le déplacement du dossier n'est pas confirmé : rien "
@@ -48,7 +49,7 @@ void askForMove(QWidget *parent, Messages &messages, const SharedFolder::Check &
 
 } // namespace
 
-void atStart(QWidget *parent, Messages &messages)
+void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
 {
     const SharedFolder::Check check = SharedFolder::check();
     switch (check.state) {
@@ -56,7 +57,7 @@ void atStart(QWidget *parent, Messages &messages)
         messages.error(parent, SharedFolder::goneMessage());
         return;
     case SharedFolder::State::Moved:
-        askForMove(parent, messages, check);
+        askForMove(parent, messages, hasher, check);
         if (SharedFolder::check().state != SharedFolder::State::Ready)
             return;
         break;

@@ -2,6 +2,7 @@
 #pragma once
 
 class Messages;
+class PasswordHasher;
 class QWidget;
 
 // At start: is the data folder where this computer last wrote? A folder on
@@ -11,6 +12,6 @@ class QWidget;
 // was away are appended now, and the teacher told how many.
 namespace FolderCheck {
 
-void atStart(QWidget *parent, Messages &messages);
+void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
 
 } // namespace FolderCheck

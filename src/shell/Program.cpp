@@ -66,7 +66,7 @@ void Program::start()
     if (!FullScreenWindow::fills(m_main.get()))
         Look::centre(m_main.get());
     m_main->show();
-    FolderCheck::atStart(m_main.get(), *m_services.messages);
+    FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords);
 }
 
 void Program::wireMenus()

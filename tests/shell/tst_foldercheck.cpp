@@ -23,6 +23,7 @@ private slots:
 
 private:
     QTemporaryDir m_home;
+    LazyPasswordHasher m_hasher{testPluginFolders()};
 };
 
 void TestFolderCheck::initTestCase()
@@ -52,7 +53,7 @@ void TestFolderCheck::movedFolder()
     RecordingMessages messages;
     messages.confirmAnswers = {confirmed};
     messages.inputAnswers = {password};
-    FolderCheck::atStart(nullptr, messages);
+    FolderCheck::atStart(nullptr, messages, &m_hasher);
 
     QCOMPARE(messages.shown.first().kind, QStringLiteral("confirm"));
     QVERIFY(messages.shown.first().text.startsWith(
@@ -72,7 +73,7 @@ void TestFolderCheck::keptResultsGoInAtStart()
     QVERIFY(PendingResults::keep({dir.path(), QStringLiteral("Léa.txt"), record}));
     QVERIFY(PendingResults::keep({dir.path(), QStringLiteral("Léa.txt"), record}));
     RecordingMessages messages;
-    FolderCheck::atStart(nullptr, messages);
+    FolderCheck::atStart(nullptr, messages, &m_hasher);
     QCOMPARE(messages.texts(), QStringList{LockedEdits::replayedMessage(2)});
     QVERIFY(messages.texts().first().startsWith(QStringLiteral("2 résultats gardés")));
     QCOMPARE(TextFile::readLines(QStringLiteral("Léa.txt")), (QStringList{record, record}));
