@@ -207,7 +207,7 @@ public:
 };
 
 // The progress window, the class table and the export on the big files.
-void progressViews(PassWatch &passes, Heartbeat &heartbeat, const Services &base,
+void progressViews(PassWatch &passes, Bench::Heartbeat &heartbeat, const Services &base,
                    const QString &bigPupil)
 {
     SavingMessages saving;
