@@ -133,6 +133,12 @@ QString PrintedMessages::input(QWidget *, const QString &title, const QString &,
     return QString();
 }
 
+QString PrintedMessages::saveFile(QWidget *, const QString &title, const QString &, const QString &)
+{
+    std::fprintf(stderr, "save dialog (%s) cancelled\n", qPrintable(title));
+    return QString();
+}
+
 XServer::XServer() = default;
 
 XServer::~XServer()

@@ -62,6 +62,7 @@ public:
     bool question(QWidget *, const QString &title, const QString &text) override;
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
+    QString saveFile(QWidget *, const QString &title, const QString &, const QString &) override;
 };
 
 class SilentSounds : public SoundPlayer

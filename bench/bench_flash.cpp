@@ -16,8 +16,8 @@
 //    filling a 1920 x 1080 screen (drawn 1.87 times as large), as at an
 //    interactive whiteboard.
 //  - "adaptive": the real program "à ma vitesse" on level 1, the flash
-//    changing from trial to trial with the pupil's answers (every third
-//    trial is first answered wrong); each trial is measured against the
+//    changing from trial to trial with the pupil's answers (the last six
+//    trials of each exercise are in turn answered wrong first); each trial is measured against the
 //    duration the program asked for it, rounded to the screen's frames.
 // It does so with the machine idle, then with a busy process of its own on
 // the other core, offscreen and under a private Xvfb when there is one, and
@@ -265,7 +265,10 @@ private:
         }
         TrialEngine &engine = m_screen->engine();
         const qsizetype right = engine.boxTexts().indexOf(engine.currentDraw().answer);
-        if (m_adaptive && m_done % 3 == 0) {
+        // The first fourteen trials of each exercise right, the flash
+        // shortening; then one wrong answer in two, so that it lengthens
+        // again: the exercise covers long and short flashes.
+        if (m_adaptive && m_done % 20 >= 14 && m_done % 2 == 0) {
             auto *wrong = m_screen->findChild<QLabel *>(
                 QStringLiteral("lblMotFin%1").arg(right == 0 ? 1 : 0));
             if (wrong)
@@ -328,7 +331,7 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
     Bench::SilentSounds sounds;
     SystemClock clock;
     MtRandomFactory randoms;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
     program.start();
     program.classroom().setClassName(QStringLiteral("CM1"));
     program.classroom().setPupilName(QStringLiteral("Banc"));

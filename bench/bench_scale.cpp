@@ -9,16 +9,22 @@
 #include "BenchSupport.h"
 #include "data/NameLists.h"
 #include "data/ResultRecord.h"
+#include "data/ClassSummary.h"
+#include "data/ProgressSeries.h"
+#include "data/ResultsCsv.h"
 #include "data/ResultsDeletion.h"
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include "platform/SystemServices.h"
+#include "progress/ClassTableWindow.h"
+#include "progress/ProgressWindow.h"
 #include "pupils/Pupils.h"
 #include "shell/MainWindow.h"
 #include "results/ResultWindows.h"
 #include "shell/Program.h"
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +195,59 @@ void closeWindow(const char *name)
     Bench::runEvents(50);
 }
 
+// The save dialog answered with one path.
+class SavingMessages : public Bench::PrintedMessages
+{
+public:
+    QString saveFile(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return path;
+    }
+    QString path;
+};
+
+// The progress window, the class table and the export on the big files.
+void progressViews(PassWatch &passes, Bench::Heartbeat &heartbeat, const Services &base,
+                   const QString &bigPupil)
+{
+    SavingMessages saving;
+    Services services = base;
+    services.messages = &saving;
+
+    std::printf("\nfrmProgrèsElève, a results file of 100,000 records\n");
+    print("open the window (read, lines, chart painted)",
+          measure(passes, heartbeat, "frmProgrèsElève", [&] {
+              (new ProgressWindow(services, QStringLiteral("CM2"), bigPupil))->show();
+          }));
+    closeWindow("frmProgrèsElève");
+    PupilScores scores;
+    printData("ResultsReader::readPupil", timed([&] { scores = ResultsReader::readPupil(bigPupil); }));
+    printData("ProgressSeries::build, all levels",
+              timed([&] { ProgressSeries::build(scores.records, 0, ProgressWindow::MaxPointsPerLine); }));
+
+    std::printf("\nfrmTableauClasse, 200 pupils x 500 records\n");
+    print("open the table", measure(passes, heartbeat, "frmTableauClasse", [&] {
+              (new ClassTableWindow(services, QStringLiteral("CM2"), {}))->show();
+          }));
+    printData("ClassSummary::forClass", timed([&] { ClassSummary::forClass(QStringLiteral("CM2")); }));
+
+    std::printf("\nExport of that class for a spreadsheet\n");
+    saving.path = QDir::current().filePath(QStringLiteral("export CM2.csv"));
+    print("Exporter (tableur), the file written",
+          measure(passes, heartbeat, "frmTableauClasse", [&] {
+              if (auto *b = childOf<QPushButton>("frmTableauClasse", "cmdExporter"))
+                  b->click();
+          }));
+    closeWindow("frmTableauClasse");
+    ResultsCsv::Document doc;
+    printData("ResultsCsv::forClass", timed([&] { doc = ResultsCsv::forClass(QStringLiteral("CM2")); }));
+    printData("ResultsCsv::save", timed([&] { ResultsCsv::save(saving.path, doc.bytes); }));
+    std::printf("      the file: %.1f MB, %d records, %lld lines with the heading\n",
+                double(doc.bytes.size()) / 1e6, doc.records,
+                static_cast<long long>(doc.bytes.count("\r\n")));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -226,7 +285,7 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
     program.start();
     Classroom &classroom = program.classroom();
     Bench::runEvents(200);
@@ -273,6 +332,8 @@ int main(int argc, char *argv[])
               timed([&] { ResultsFiles::levelBlocks(QStringLiteral("CM2"), QStringLiteral("4")); }));
     printData("ResultsFiles::levelBlocks, every record of the level",
               timed([&] { ResultsFiles::levelBlocks(QStringLiteral("CM2B"), QStringLiteral("4")); }));
+
+    progressViews(passes, heartbeat, program.services(), bigPupil);
 
     // 3. The pupil dialog over 2,000 names.
     std::printf("\nfrmEntréeChoixElève, a class of 2,000 pupils\n");

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/Speller.h"
+#include "platform/QtFileChooser.h"
 #include "data/TextFile.h"
 #include "platform/LazyPasswordHasher.h"
 #include "platform/LazySoundPlayer.h"
@@ -36,12 +38,14 @@ int main(int argc, char *argv[])
     PreciseTickerFactory tickers;
     LazySoundPlayer sounds(&messages);
     QtPrinter printer;
+    QtFileChooser files;
+    Speller speller;
     LazyPasswordHasher passwords;
 
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller));
     program.start();
     return app.exec();
 }

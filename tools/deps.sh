@@ -3,12 +3,14 @@
 # needs; "test" adds the tools the tests use.
 set -eu
 kind=${1:-run}
-pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
-      libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev"
+pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
+      libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev
+      libhunspell-dev hunspell-fr"
 if [ "$kind" = test ]; then
   pkgs="$pkgs xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
         desktop-file-utils appstream lintian mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick
-        dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
+        dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+        openssh-server openssh-client sshfs fuse3 ntfs-3g util-linux"
 fi
 missing=""
 for p in $pkgs; do

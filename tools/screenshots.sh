@@ -1,7 +1,9 @@
 #!/bin/bash
 # Takes the screenshots of README.md from the real program under a virtual X
 # server: docs/fenetre-principale.png (the main window with a default pupil)
-# and docs/exercice.png (level 1 showing its candidates).
+# docs/exercice.png (level 1 showing its candidates), docs/progres-eleve.png
+# (a pupil's progress chart), docs/tableau-classe.png (the class table) and
+# docs/editeur-indices.png (the level-4 word editor showing its hints).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -59,7 +61,44 @@ data="$tmp/Clignomot"
 mkdir "$data"
 cp "$root"/assets/Fichier*.txt "$data"/
 printf 'CE2 B\r\nLéa Martin\r\n' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/DEFAUT.txt"
+# Level 4 as a teacher might have typed it: a six-letter word among the
+# five-letter ones, and a misspelt word.
+sed -i -e '1s/^balle/ballon/' -e '7s/^chien/chein/' "$data/Fichier4.txt"
 
+# A class whose pupils have played for a term: the progress chart and the
+# class table show them.
+pupils="Léa Martin
+Tom Bernard
+Zoé Petit
+Hugo Robert
+Inès Durand
+Lucas Moreau
+Chloé Simon
+Nathan Laurent"
+printf '%s\n' "$pupils" | sed 's/$/\r/' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/ELEVESCE2 B.txt"
+p=0
+while IFS= read -r pupil; do
+  awk -v p="$p" 'BEGIN {
+    srand(7 + p); day = 0; levels = (p == 0) ? 6 : 2 + p % 6
+    for (i = 0; i < 60; i++) {
+      day += 1 + int(rand() * 3)
+      t = mktime("2026 09 07 12 00 00") + day * 86400
+      level = 1 + int(rand() * levels); fast = (rand() < 0.3)
+      score = 35 + i + p * 3 - level * 4 - fast * 10 + int(rand() * 20) - 10
+      if (score < 0) score = 0; if (score > 100) score = 100
+      printf "   %d        %s%d         %s%s\r\n", level, (score < 100 ? " " : ""), score,
+        strftime("%d/%m/%Y", t), fast ? "               très rapide" : "               rapide"
+    } }' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/$pupil.txt"
+  p=$((p + 1))
+done <<<"$pupils"
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+for ((step = 0; step < 100; step++)); do
+  grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
 start_x 1024x768
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -85,6 +124,71 @@ xdotool mousemove --window "$screen" 396 414 click 1 # Commencer
 sleep 2.3
 import -window "$screen" "$out/exercice.png"
 xdotool mousemove --window "$screen" 0 0
+
+# The chosen pupil's progress: Elèves, "Progrès de l'élève choisi".
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+e
+sleep 0.3
+xdotool key --window "$main" o
+progress=$(wait_window '^Progr.{1,4}s de L.{1,4}a Martin')
+sleep 1
+import -window "$progress" "$out/progres-eleve.png"
+xdotool key --window "$progress" alt+f 2>/dev/null || true # closes it: the key-up finds no window
+
+# The class table, after the teacher's password.
+sleep 1
+xdotool windowfocus --sync "$main"
+sleep 0.5
+xdotool key --window "$main" alt+m
+sleep 1
+xdotool key --window "$main" Return
+wait_window '^Mot de passe' >/dev/null
+sleep 0.5 # the dialog's native window is made again when it takes its fixed border
+password=$(wait_window '^Mot de passe')
+xdotool type --window "$password" KX74MQTD
+xdotool key --window "$password" Return 2>/dev/null || true # closes it: the key-up finds no window
+sleep 1
+xdotool windowfocus --sync "$main"
+sleep 0.5
+xdotool key --window "$main" alt+e
+sleep 1
+xdotool key --window "$main" a
+table=$(wait_window '^Tableau de la classe CE2 B')
+sleep 1
+import -window "$table" "$out/tableau-classe.png"
+
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.png $out/tableau-classe.png"
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
+# The level-4 editor, opened as the teacher does: the password (MDP, Saisie
+# du mot de passe), then Fichier, Changer des mots ou phrases du niveau, 4.
+# Positions are in the main window, whose menu bar is at its top.
+(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+xdotool mousemove --window "$main" 210 10 click 1
+sleep 0.5
+xdotool mousemove --window "$main" 259 33 click 1
+wait_window '^Mot de passe$' >/dev/null
+xdotool type KX74MQTD
+xdotool key Return
+sleep 0.5
+xdotool mousemove --window "$main" 33 10 click 1
+sleep 0.5
+xdotool mousemove --window "$main" 149 55
+sleep 0.3
+xdotool mousemove --window "$main" 343 55
+xdotool mousemove --window "$main" 343 121 click 1
+editor=$(wait_window '^Changer certains mots du niveau 4')
+sleep 0.5
+# Rest the mouse on "ballon" until its tooltip shows.
+xdotool mousemove --window "$editor" 105 174
+sleep 0.2
+xdotool mousemove --window "$editor" 107 175
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/editeur-indices.png"
 
 kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
 program_pid=""
@@ -115,6 +219,6 @@ xdotool mousemove --window "$screen" $(at 396 302) click 1
 sleep 0.3
 xdotool mousemove --window "$screen" $(at 396 414) click 1
 sleep 2.3
-import -window root "$out/tableau.png"
+import -window root "$out/editeur-indices.png $out/tableau.png"
 
-echo "written: $out/fenetre-principale.png $out/exercice.png $out/tableau.png"
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png $out/tableau.png"

@@ -1,5 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MenuState.h"
+#include <cstring>
+
+namespace {
+// The class table and its export only read the results: opening them locks
+// nothing, but they go with the other class items when those lock.
+constexpr MenuState::Item kItems[] = {
+    {"mnuLectRésultElève", &MenuState::pupilResults},
+    {"mnuProgrèsElève", &MenuState::pupilResults},
+    {"mnuChanger", &MenuState::changer},
+    {"mnuChangerMotDePasse", &MenuState::changer},
+    {"mnuImpRésultElèveChoisi", &MenuState::pupilTeacher},
+    {"mnuSupRésultElevChoisi", &MenuState::pupilTeacher},
+    {"mnuLectRésultElèves", &MenuState::classTeacher},
+    {"mnuImpRésultatsElèves", &MenuState::classTeacher},
+    {"mnuSuppRésultatsElèves", &MenuState::classTeacher},
+    {"mnuTableauClasse", &MenuState::classTeacher},
+    {"mnuExporterRésultats", &MenuState::classTeacher},
+    {"mnuMotsÀRetravailler", &MenuState::classTeacher},
+    {"mnuEleveDefaut", &MenuState::defaultPupil},
+    {"mnuEnleverEleveDefaut", &MenuState::defaultPupil},
+    {"mnuModeElève", &MenuState::pupilModeItem},
+};
+} // namespace
+
+std::span<const MenuState::Item> MenuState::items()
+{
+    return kItems;
+}
+
+bool MenuState::enabled(const char *item) const
+{
+    for (const Item &entry : kItems)
+        if (std::strcmp(entry.name, item) == 0)
+            return this->*entry.group;
+    return false;
+}
 
 void MenuState::startup(bool defaultFilePresent, bool pupilModeRemembered)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <span>
 
 // The enabled state of the main window's level buttons and menu groups, and
 // the events that switch it. Each event is one function; the main window
@@ -7,10 +8,11 @@
 struct MenuState
 {
     bool levels = false;         // cmd1 .. cmd10
-    bool pupilResults = false;   // mnuLectRésultElève
+    bool pupilResults = false;   // mnuLectRésultElève, mnuProgrèsElève
     bool changer = false;        // mnuChanger, and the password change item
     bool pupilTeacher = false;   // print and delete the chosen pupil's results
-    bool classTeacher = false;   // read, print and delete the class's results
+    bool classTeacher = false;   // read, print and delete the class's results; its
+                                 // table and its export
     bool defaultPupil = false;   // set and remove the default pupil
     bool pupilModeItem = false;  // mnuModeElève: entering the pupil mode, and the way out of it
     // The pupil mode: full screen above every other window; closing the
@@ -26,6 +28,18 @@ struct MenuState
         return changer || pupilTeacher || classTeacher || defaultPupil
                || (pupilModeItem && !pupilMode);
     }
+
+    // The main window's items and the group that enables each (mnuChanger
+    // is a submenu, set with its own item).
+    struct Item
+    {
+        const char *name;
+        bool MenuState::*group;
+    };
+    static std::span<const Item> items();
+    // The state of one item of that list by its objectName; false for a name
+    // it does not hold.
+    bool enabled(const char *item) const;
 
     void startup(bool defaultFilePresent, bool pupilModeRemembered = false);
     void chooseClass();

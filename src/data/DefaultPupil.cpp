@@ -1,24 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/DefaultPupil.h"
+#include "data/SharedFolder.h"
+#include <QSysInfo>
 
 namespace DefaultPupil {
 
+QString sharedFileName(const QString &host)
+{
+    // Host names are letters, digits, dots and dashes; anything else the
+    // system allows is kept out of the file name.
+    QString safe = host;
+    for (QChar &c : safe)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'.')
+            c = u'_';
+    return QStringLiteral("DEFAUT-") + safe + QStringLiteral(".txt");
+}
+
+QString fileName()
+{
+    if (SharedFolder::isNetwork())
+        return sharedFileName(QSysInfo::machineHostName());
+    return QStringLiteral("DEFAUT.txt");
+}
+
 std::optional<Names> read()
 {
-    if (!TextFile::exists(fileName()))
+    const QString file = fileName();
+    if (!TextFile::exists(file))
         return std::nullopt;
-    const QStringList lines = TextFile::readLines(fileName());
+    const QStringList lines = TextFile::readLines(file);
     return Names{lines.value(0), lines.value(1)};
 }
 
-TextFile::WriteStatus write(const Names &names)
+LockedEdits::Outcome write(const Names &names)
 {
-    return TextFile::rewrite(fileName(), {names.className, names.pupilName});
+    return LockedEdits::rewrite(fileName(), {names.className, names.pupilName});
 }
 
 bool remove()
 {
-    return !TextFile::exists(fileName()) || TextFile::remove(fileName());
+    const QString file = fileName();
+    if (!TextFile::exists(file))
+        return true;
+    return LockedEdits::underLock([&](FolderLock &) {
+               return TextFile::remove(file) ? LockedEdits::Status::Ok : LockedEdits::Status::Failed;
+           })
+        .ok();
 }
 
 } // namespace DefaultPupil

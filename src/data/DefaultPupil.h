@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "data/TextFile.h"
+#include "data/LockedEdits.h"
 #include <QString>
 #include <optional>
 
-// "DEFAUT.txt": the class name, then the pupil name, of the pupil a
-// classroom computer starts with.
+// The pupil a classroom computer starts with: the class name, then the
+// pupil name. A folder of one computer keeps it in "DEFAUT.txt"; a folder on
+// a network file system, which several computers may share, keeps one file
+// per computer, "DEFAUT-<nom de l'ordinateur>.txt", so that each computer
+// starts with its own pupil.
 namespace DefaultPupil {
 
-inline const QString &fileName()
-{
-    static const QString name = QStringLiteral("DEFAUT.txt");
-    return name;
-}
+QString fileName();
+// The file of a computer of that host name on a shared folder.
+QString sharedFileName(const QString &host);
 
 struct Names
 {
@@ -22,7 +24,7 @@ struct Names
 
 // Nothing when the file is missing; a missing line reads as empty.
 std::optional<Names> read();
-TextFile::WriteStatus write(const Names &names);
+LockedEdits::Outcome write(const Names &names);
 // False when the file exists and could not be deleted.
 bool remove();
 

@@ -62,14 +62,32 @@ TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringL
     return TextFile::rewrite(*file, pupils);
 }
 
+LockedEdits::Outcome ajouterClasses(const QStringList &added, QStringList *now)
+{
+    return LockedEdits::addNames(classListFile(), added, now);
+}
+
+LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &added,
+                                   QStringList *now)
+{
+    const auto file = pupilListFile(className);
+    if (!file || !NameRules::classNameProblem(className).isEmpty())
+        return LockedEdits::Outcome{};
+    return LockedEdits::addNames(*file, added, now);
+}
+
 QString otherClassListing(const QString &pupil, const QString &className)
 {
     const QStringList classes = ChargerClasses();
     for (const QString &other : classes) {
         // A class name that cannot name a list (from an old file) has none.
-        if (other == className || !NameRules::classNameProblem(other).isEmpty())
+        // On a folder that does not tell case apart, "Paul" and "paul" are
+        // one results file, and "cm1" and "CM1" one pupil list.
+        if (LockedEdits::sameName(other, className) || !NameRules::classNameProblem(other).isEmpty())
             continue;
-        if (ChargerEleves(other).contains(pupil))
+        const QStringList pupils = ChargerEleves(other);
+        if (std::any_of(pupils.cbegin(), pupils.cend(),
+                        [&](const QString &p) { return LockedEdits::sameName(p, pupil); }))
             return other;
     }
     return QString();

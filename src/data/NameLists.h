@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "data/LockedEdits.h"
 #include "data/TextFile.h"
 #include <QString>
 #include <QStringList>
@@ -24,13 +25,22 @@ TextFile::WriteStatus EnregistrerClasses(const QStringList &classes);
 // Failed, writing nothing, for a class name NameRules refuses.
 TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringList &pupils);
 
+// What the dialogs save: the names added in them, put into the list as it
+// stands now on disk (another computer may have changed it), under the
+// folder's lock; `now` receives the list as written. ajouterEleves fails,
+// writing nothing, for a class name NameRules refuses.
+LockedEdits::Outcome ajouterClasses(const QStringList &added, QStringList *now = nullptr);
+LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &added,
+                                   QStringList *now = nullptr);
+
+// The first class of "CLASSES.txt", other than `className`, whose pupil
+// list holds `pupil` (the same name but for case, on a folder that does not
+// tell case apart); a null text when there is none.
+QString otherClassListing(const QString &pupil, const QString &className);
+
 // The order the dialogs keep their lists in: ascending, French collation,
 // without regard to case. Names equal but for case are ordered lower case
 // first, so the order never depends on the order of the lines in a file.
-// The first class of "CLASSES.txt", other than `className`, whose pupil
-// list holds `pupil`; a null text when there is none.
-QString otherClassListing(const QString &pupil, const QString &className);
-
 bool lessThan(const QString &a, const QString &b);
 // Where a new entry goes in a list kept in that order: after its equals.
 qsizetype insertPosition(const QStringList &sorted, const QString &entry);

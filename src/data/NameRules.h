@@ -24,7 +24,7 @@ QString classNameProblem(const QString &name);
 QString pupilNameProblem(const QString &name);
 
 // True for a file name that belongs to the program itself: a word list,
-// "CLASSES.txt", "DEFAUT.txt", a pupil list "ELEVES….txt" or the settings
+// "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list "ELEVES….txt" or the settings
 // file, compared without regard to case.
 bool isProgramFile(const QString &fileName);
 

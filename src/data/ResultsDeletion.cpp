@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ResultsDeletion.h"
+#include "data/LockedEdits.h"
+#include <functional>
 #include "data/NameLists.h"
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
@@ -59,7 +61,8 @@ void deleteResultsFile(const QString &pupil, Trash &trash, Outcome &outcome)
 
 } // namespace
 
-Outcome deletePupil(const QString &pupil, const QString &className, const QDateTime &when)
+// Under the folder's lock: the lists are read as they are now.
+static Outcome deletePupilNow(const QString &pupil, const QString &className, const QDateTime &when)
 {
     Outcome outcome;
     Trash trash(when);
@@ -78,7 +81,7 @@ Outcome deletePupil(const QString &pupil, const QString &className, const QDateT
     return outcome;
 }
 
-Outcome deleteClass(const QString &className, const QDateTime &when)
+static Outcome deleteClassNow(const QString &className, const QDateTime &when)
 {
     Outcome outcome;
     Trash trash(when);
@@ -97,6 +100,32 @@ Outcome deleteClass(const QString &className, const QDateTime &when)
     outcome.classRemoved = true;
     removeLine(NameLists::classListFile(), className, trash, outcome);
     return outcome;
+}
+
+// The whole deletion under the folder's lock, so that no other computer
+// changes a list between its reading and its rewriting.
+static Outcome locked(const std::function<Outcome()> &deletion)
+{
+    Outcome outcome;
+    const LockedEdits::Outcome run = LockedEdits::underLock([&](FolderLock &) {
+        outcome = deletion();
+        return LockedEdits::Status::Ok;
+    });
+    if (!run.ok())
+        outcome.problem = LockedEdits::message(
+            run, QStringLiteral("Rien n'a été effacé : le dossier des données ne peut pas être "
+                                "modifié (disque plein ou protégé en écriture)."));
+    return outcome;
+}
+
+Outcome deletePupil(const QString &pupil, const QString &className, const QDateTime &when)
+{
+    return locked([&] { return deletePupilNow(pupil, className, when); });
+}
+
+Outcome deleteClass(const QString &className, const QDateTime &when)
+{
+    return locked([&] { return deleteClassNow(className, when); });
 }
 
 } // namespace ResultsDeletion

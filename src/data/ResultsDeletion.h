@@ -23,6 +23,9 @@ struct Outcome
     bool classRemoved = false;
     // Files that could not be deleted or rewritten; empty when all went well.
     QStringList failed;
+    // Why nothing was deleted: the folder's lock kept by another computer,
+    // or a shared folder gone; empty otherwise.
+    QString problem;
 };
 
 Outcome deletePupil(const QString &pupil, const QString &className, const QDateTime &when);

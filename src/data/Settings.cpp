@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Settings.h"
+#include "data/LockedEdits.h"
 #include "data/NameRules.h"
 #include <QStringList>
 
@@ -9,24 +10,8 @@ QString prefix(const QString &key)
 {
     return key + u'=';
 }
-} // namespace
 
-QString fileName()
-{
-    return QString::fromLatin1(NameRules::settingsFileName());
-}
-
-QString value(const QString &key)
-{
-    const QString start = prefix(key);
-    const QStringList lines = TextFile::readLines(fileName());
-    for (const QString &line : lines)
-        if (line.startsWith(start))
-            return line.mid(start.size());
-    return QString();
-}
-
-TextFile::WriteStatus setValue(const QString &key, const QString &value)
+TextFile::WriteStatus rewriteWith(const QString &key, const QString &value)
 {
     const QString start = prefix(key);
     const QString newLine = start + value;
@@ -48,6 +33,35 @@ TextFile::WriteStatus setValue(const QString &key, const QString &value)
         lines.append(newLine);
     }
     return TextFile::rewrite(fileName(), lines);
+}
+
+} // namespace
+
+QString fileName()
+{
+    return QString::fromLatin1(NameRules::settingsFileName());
+}
+
+QString value(const QString &key)
+{
+    const QString start = prefix(key);
+    const QStringList lines = TextFile::readLines(fileName());
+    for (const QString &line : lines)
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    return QString();
+}
+
+TextFile::WriteStatus setValue(const QString &key, const QString &value)
+{
+    // Re-read under the folder's lock: another computer sharing the folder
+    // may just have written another line of the file.
+    auto written = TextFile::WriteStatus::Failed;
+    LockedEdits::underLock([&](FolderLock &) {
+        written = rewriteWith(key, value);
+        return LockedEdits::fromWrite(written);
+    });
+    return written;
 }
 
 } // namespace Settings

@@ -311,10 +311,15 @@ WriteStatus appendLines(const QString &name, const QStringList &lines)
     // A record is written whole or not at all: part of one would glue the
     // next record onto its line.
     const QByteArray bytes = linesToBytes(lines);
+    // Sizes are not compared on success: on a network file system they may
+    // come from a cache that another computer's append has made stale, and
+    // cutting the file back to such a size would drop that computer's
+    // records. Only a write that failed is undone, and never more than it
+    // added.
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     struct stat after {};
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0
-                         && after.st_size == before.st_size + bytes.size();
-    if (!written) {
+    if (!written && ::fstat(fd, &after) == 0 && after.st_size > before.st_size
+        && after.st_size - before.st_size < bytes.size()) {
         if (::ftruncate(fd, before.st_size) == 0 && before.st_size == 0
             && target.kind == Target::Missing)
             ::unlink(target.path.constData());
@@ -414,6 +419,11 @@ int removeStaleTemporaries(const QDateTime &now)
     }
     ::closedir(dir);
     return removed;
+}
+
+QByteArray readRaw(const QString &name)
+{
+    return readBytes(name).value_or(QByteArray());
 }
 
 } // namespace TextFile

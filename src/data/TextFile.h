@@ -74,4 +74,10 @@ QString firstUnencodableCharacter(const QString &text);
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
 
+// Files the teacher brings or takes away in their own encoding (a word list
+// exchanged as UTF-8): the bytes as they are, read whole or rewritten whole
+// and atomically (rewriteBytes). A missing or unreadable file gives no
+// bytes.
+QByteArray readRaw(const QString &name);
+
 } // namespace TextFile

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorLines.h"
+#include "data/LockedEdits.h"
 #include "data/TextFile.h"
 #include "data/WordTable.h"
 
@@ -21,30 +22,48 @@ QStringList EditorLines::boxTexts() const
     return m_lines.mid(m_page.firstLine, m_page.boxCount());
 }
 
+void EditorLines::replace(const QStringList &lines, int fromLine)
+{
+    for (int i = fromLine; i < m_lines.size(); ++i)
+        m_lines[i] = lines.value(i);
+}
+
+QStringList EditorLines::withBoxes(const QStringList &boxes) const
+{
+    QStringList lines = m_lines;
+    for (int i = 0; i < boxes.size(); ++i)
+        lines[m_page.firstLine + i] = boxes.at(i);
+    return lines;
+}
+
 EditorLines::Outcome EditorLines::store(const QStringList &boxes)
 {
     Q_ASSERT(boxes.size() == m_page.boxCount());
     if (m_page.refusesEmpty) {
         for (const QString &text : boxes)
             if (text.isEmpty()) // a box of spaces is filled
-                return {Result::EmptyBox, QString()};
+                return {Result::EmptyBox, QString(), QString()};
     }
     for (const QString &text : boxes)
         if (!TextFile::encodable(text))
-            return {Result::Unencodable, text};
+            return {Result::Unencodable, text, QString()};
 
-    QStringList lines = m_lines;
-    for (int i = 0; i < boxes.size(); ++i)
-        lines[m_page.firstLine + i] = boxes.at(i);
-    switch (WordListFile::write(m_page.level, lines)) {
-    case TextFile::WriteStatus::Ok:
+    // The file is read again under the lock: what another page, or another
+    // computer sharing the folder, stored since this page opened is kept.
+    QStringList lines;
+    const LockedEdits::Outcome outcome = LockedEdits::underLock([&](FolderLock &) {
+        WordTable table(m_page.groups(), m_page.positions());
+        table.load(WordListFile::name(m_page.level));
+        lines = table.lines();
+        for (int i = 0; i < boxes.size(); ++i)
+            lines[m_page.firstLine + i] = boxes.at(i);
+        // Unencodable: the boxes were checked, so the character came from a
+        // line of another page that the file itself held undecodable.
+        return LockedEdits::fromWrite(WordListFile::write(m_page.level, lines));
+    });
+    if (outcome.ok()) {
         m_lines = lines;
-        return {Result::Stored, QString()};
-    case TextFile::WriteStatus::Unencodable:
-        // The boxes were checked: the character came from a line of another
-        // page that the file itself held undecodable. Nothing was written.
-    case TextFile::WriteStatus::Failed:
-        break;
+        return {Result::Stored, QString(), QString()};
     }
-    return {Result::Failed, QString()};
+    return {Result::Failed, QString(), LockedEdits::message(outcome, QString())};
 }

@@ -16,6 +16,13 @@ public:
     // the next store writes the file complete.
     void load();
 
+    // Another list (an imported one) in place of the lines read from a line
+    // on; the lines before it stay as read. The next store writes it, with
+    // the page's boxes in their slice.
+    void replace(const QStringList &lines, int fromLine = 0);
+    // Every line as a store would write it with these boxes.
+    QStringList withBoxes(const QStringList &boxes) const;
+
     // The texts of the page's boxes, Mot0 first.
     QStringList boxTexts() const;
 
@@ -29,6 +36,7 @@ public:
     {
         Result result;
         QString boxText; // the offending box for Unencodable
+        QString message; // for Failed: why, when the folder or its lock is the cause
     };
     // Puts the boxes into the page's slice and rewrites the whole file. Nothing
     // is written unless every check passes; the lines held change only when

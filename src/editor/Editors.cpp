@@ -4,8 +4,8 @@
 #include "editor/PagedWordEditor.h"
 #include "editor/WordEditor.h"
 
-Editors::Editors(Classroom &classroom, Messages &messages)
-    : m_classroom(classroom), m_messages(messages)
+Editors::Editors(Classroom &classroom, const Services &services)
+    : m_classroom(classroom), m_services(services)
 {
 }
 
@@ -24,6 +24,8 @@ void Editors::openEditor(int level)
         open->activateWindow();
         return;
     }
+    // An import on an earlier visit is forgotten with the pages it was for.
+    m_imported.at(static_cast<size_t>(level - 1)).reset();
     openPage(EditorLayouts::page(level, 1));
 }
 
@@ -36,14 +38,20 @@ void Editors::openPage(const EditorPage &page)
     }
     WordEditor *editor = nullptr;
     if (page.paged()) {
-        auto *paged = new PagedWordEditor(page, m_classroom, m_messages);
+        auto *paged = new PagedWordEditor(page, m_classroom, m_services);
         QObject::connect(paged, &PagedWordEditor::nextPageAsked, paged,
                          [this](const EditorPage &next) { openPage(next); });
         editor = paged;
     } else {
-        editor = new WordEditor(page, m_classroom, m_messages);
+        editor = new WordEditor(page, m_classroom, m_services);
     }
     slot = editor;
+    // A list imported on one page fills the pages that open after it.
+    auto &imported = m_imported.at(static_cast<size_t>(page.level - 1));
+    if (imported)
+        editor->showImportedList(*imported, page.firstLine);
+    QObject::connect(editor, &WordEditor::listImported, editor,
+                     [&imported](const QStringList &lines) { imported = lines; });
     editor->show();
     editor->raise();
     editor->activateWindow();
@@ -53,3 +61,4 @@ WordEditor *Editors::window(int level) const
 {
     return m_open.at(static_cast<size_t>(level - 1));
 }
+

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPointer>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 class Classroom;
-class Messages;
+struct Services;
 class WordEditor;
 struct EditorPage;
 
@@ -14,7 +16,7 @@ struct EditorPage;
 class Editors
 {
 public:
-    Editors(Classroom &classroom, Messages &messages);
+    Editors(Classroom &classroom, const Services &services);
     ~Editors();
 
     // The menu entry of a level: opens the editor on its first page, or
@@ -29,6 +31,8 @@ public:
 
 private:
     Classroom &m_classroom;
-    Messages &m_messages;
+    const Services &m_services;
     std::array<QPointer<WordEditor>, 10> m_open;
+    // Per level, the list last imported in its editor, until it opens afresh.
+    std::array<std::optional<QStringList>, 10> m_imported;
 };

@@ -3,8 +3,8 @@
 #include "widgets/Look.h"
 #include <QPushButton>
 
-PagedWordEditor::PagedWordEditor(const EditorPage &page, Classroom &classroom, Messages &messages)
-    : WordEditor(page, classroom, messages)
+PagedWordEditor::PagedWordEditor(const EditorPage &page, Classroom &classroom, const Services &services)
+    : WordEditor(page, classroom, services)
 {
     if (page.last())
         return;

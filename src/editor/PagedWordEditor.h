@@ -12,7 +12,7 @@ class PagedWordEditor : public WordEditor
 {
     Q_OBJECT
 public:
-    PagedWordEditor(const EditorPage &page, Classroom &classroom, Messages &messages);
+    PagedWordEditor(const EditorPage &page, Classroom &classroom, const Services &services);
 
 signals:
     // This page is stored: the next one opens, and this one closes.

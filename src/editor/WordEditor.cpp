@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/WordEditor.h"
+#include "editor/WordBox.h"
+#include "data/ListExchange.h"
+#include "data/TextFile.h"
+#include "platform/FileChooser.h"
+#include "platform/Services.h"
+#include "platform/Ticker.h"
 #include "widgets/Look.h"
 #include "platform/Messages.h"
 #include "core/Classroom.h"
@@ -20,10 +26,13 @@ constexpr int kHeaderHeight = 54;
 constexpr int kLetterLabelHeight = 22;
 constexpr int kButtonHeight = 46;
 constexpr int kMinWidth = 600;
+// Hints wait for the teacher to pause, so that typing never waits on them.
+constexpr int kIdleMs = 400;
 } // namespace
 
-WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, Messages &messages)
-    : m_classroom(classroom), m_messages(messages), m_page(page), m_lines(page)
+WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, const Services &services)
+    : m_classroom(classroom), m_services(services), m_messages(*services.messages), m_page(page),
+      m_lines(page)
 {
     setObjectName(QString::fromUtf8(page.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,14 +40,53 @@ WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, Messages &m
     Look::background(this, kWindow);
     buildControls();
 
+    m_idle = m_services.tickers->create(this);
+    connect(m_idle, &Ticker::timeout, this, [this] {
+        m_idle->stop();
+        refreshHints();
+    });
+
     // Opening: ChargerMots then AfficherMots.
     m_lines.load();
-    const QStringList texts = m_lines.boxTexts();
-    for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setText(texts.at(i));
+    showLines();
+    for (WordBox *box : std::as_const(m_boxes))
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            box->clearUnderlines();
+            m_idle->start(kIdleMs);
+        });
     if (!m_boxes.isEmpty())
         m_boxes.first()->setFocus();
     Look::centre(this);
+}
+
+void WordEditor::showImportedList(const QStringList &lines, int fromLine)
+{
+    m_lines.replace(lines, fromLine);
+    showLines();
+}
+
+void WordEditor::showLines()
+{
+    const QStringList texts = m_lines.boxTexts();
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setText(texts.at(i));
+    refreshHints();
+}
+
+QStringList WordEditor::currentList() const
+{
+    QStringList boxes;
+    for (const WordBox *box : m_boxes)
+        boxes.append(box->text());
+    return m_lines.withBoxes(boxes);
+}
+
+void WordEditor::refreshHints()
+{
+    m_idle->stop();
+    m_hints = ListHints::compute(m_page.level, currentList(), m_services.speller);
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->showHint(m_hints.at(m_page.firstLine + i));
 }
 
 WordEditor::~WordEditor() = default;
@@ -111,7 +159,61 @@ void WordEditor::buildControls()
         connect(m_quitter, &QPushButton::clicked, this, &WordEditor::quit);
     }
 
+    placeExchangeButtons(width);
     setFixedSize(width, m_buttonsTop + kButtonHeight + 12);
+}
+
+// In the corners of the buttons' row, away from the buttons that store.
+void WordEditor::placeExchangeButtons(int width)
+{
+    if (!m_services.files)
+        return;
+    const QFont font = Look::times(12, true);
+    m_importer = new QPushButton(QStringLiteral("Importer…"), this);
+    m_importer->setObjectName(QStringLiteral("cmdImporter"));
+    m_importer->setToolTip(QStringLiteral("Remplir les cases avec une liste écrite dans un fichier "
+                                          "texte (un mot ou une phrase par ligne, une ligne vide "
+                                          "entre deux groupes). Rien n'est enregistré avant "
+                                          "« Enregistrer »."));
+    auto *exporter = new QPushButton(QStringLiteral("Exporter…"), this);
+    exporter->setObjectName(QStringLiteral("cmdExporter"));
+    exporter->setToolTip(QStringLiteral("Écrire la liste du niveau dans un fichier texte, pour la "
+                                        "garder ou la donner à un collègue."));
+    for (QPushButton *button : {m_importer, exporter}) {
+        button->setFont(font);
+        button->setAutoDefault(false);
+        button->resize(button->sizeHint().width() + 16, 32);
+    }
+    const int top = m_buttonsTop + (kButtonHeight - 32) / 2;
+    m_importer->move(kMargin, top);
+    exporter->move(width - kMargin - exporter->width(), top);
+    connect(m_importer, &QPushButton::clicked, this, &WordEditor::importList);
+    connect(exporter, &QPushButton::clicked, this, &WordEditor::exportList);
+}
+
+void WordEditor::importList()
+{
+    const QString name = m_services.files->openFile(this, QStringLiteral("Importer une liste"));
+    if (name.isEmpty())
+        return;
+    const ListExchange::Import import = ListExchange::read(m_page.level, TextFile::readRaw(name));
+    // Nothing is written now; the later pages show it as they open.
+    showImportedList(import.entries);
+    emit listImported(import.entries);
+    const QString report = ListExchange::report(import);
+    if (!report.isEmpty())
+        m_messages.notice(this, QStringLiteral("Importer une liste"), report);
+}
+
+void WordEditor::exportList()
+{
+    const QString name = m_services.files->saveFile(
+        this, QStringLiteral("Exporter la liste"), QStringLiteral("Niveau%1.txt").arg(m_page.level));
+    if (name.isEmpty())
+        return;
+    if (TextFile::rewriteBytes(name, ListExchange::write(m_page.level, currentList())) !=
+        TextFile::WriteStatus::Ok)
+        m_messages.error(this, QStringLiteral("La liste n'a pas pu être écrite dans « %1 ».").arg(name));
 }
 
 int WordEditor::placeBoxes(int top)
@@ -155,8 +257,13 @@ int WordEditor::placeBoxes(int top)
     const QFont font = Look::times(m_page.boxFontPt, true);
     for (int i = 0; i < m_page.boxCount(); ++i) {
         const EditorLayouts::Place p = EditorLayouts::place(m_page, i);
-        auto *box = new QLineEdit(this);
+        auto *box = new WordBox(m_services.speller, this);
         box->setObjectName(QStringLiteral("Mot%1").arg(i));
+        // A screen reader says where the box stands in the list.
+        const int line = EditorLayouts::line(m_page, i) - 1;
+        box->setAccessibleName(QStringLiteral("Groupe %1, mot %2")
+                                   .arg(line / m_page.positions() + 1)
+                                   .arg(line % m_page.positions() + 1));
         box->setFont(font);
         box->setPalette(palette);
         box->setGeometry(left + p.column * (m_page.boxWidth + kColumnGap),
@@ -183,10 +290,19 @@ void WordEditor::keyPressEvent(QKeyEvent *event)
 bool WordEditor::store()
 {
     QStringList texts;
-    for (const QLineEdit *box : std::as_const(m_boxes))
+    for (const WordBox *box : std::as_const(m_boxes))
         texts.append(box->text());
-    const EditorLines::Outcome outcome = m_lines.store(texts);
     Messages &messages = m_messages;
+    // Hints never stop a save, but the teacher hears of them once. A store
+    // that an empty box will refuse asks nothing.
+    if (!(m_page.refusesEmpty && texts.contains(QString()))) {
+        refreshHints();
+        const QString question = ListHints::saveQuestion(m_page.level, currentList(), m_hints,
+                                                         m_page.firstLine, m_page.boxCount());
+        if (!question.isEmpty() && !messages.question(this, QStringLiteral("Clignomot"), question))
+            return false;
+    }
+    const EditorLines::Outcome outcome = m_lines.store(texts);
     switch (outcome.result) {
     case EditorLines::Result::Stored:
         return true;
@@ -197,7 +313,8 @@ bool WordEditor::store()
         messages.error(this, EditorLayouts::unencodableMessage(outcome.boxText));
         break;
     case EditorLines::Result::Failed:
-        messages.error(this, EditorLayouts::writeFailedMessage(m_page.level));
+        messages.error(this, outcome.message.isEmpty() ? EditorLayouts::writeFailedMessage(m_page.level)
+                                                       : outcome.message);
         break;
     }
     return false;
@@ -211,6 +328,8 @@ void WordEditor::save()
     // A window saves once: what would be typed now could never be kept.
     for (QLineEdit *box : std::as_const(m_boxes))
         box->setReadOnly(true);
+    if (m_importer)
+        m_importer->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_quitter->setEnabled(true);
 }

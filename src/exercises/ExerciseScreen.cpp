@@ -15,6 +15,7 @@
 #include "core/Classroom.h"
 #include "platform/Services.h"
 #include "widgets/Navigator.h"
+#include "data/LockedEdits.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -383,16 +384,26 @@ void ExerciseScreen::record(int points)
                       .arg(pupilName()));
         return;
     }
-    const auto status = ResultRecord::append(pupilName(), m_level.recordLevel(), points,
-                                             m_services.clock->today(), m_engine->speed());
-    if (status == TextFile::WriteStatus::Ok) {
+    // Under the folder's lock; a record that cannot reach the folder (a
+    // share gone away) is kept on this computer and written later.
+    const LockedEdits::Outcome outcome = LockedEdits::appendResult(
+        *file,
+        ResultRecord::format(m_level.recordLevel(), points, m_services.clock->today(),
+                             m_engine->speed()));
+    if (outcome.ok()) {
         m_classroom.resultRecorded();
         logTrials();
         return;
     }
+    if (outcome.status == LockedEdits::Status::KeptAside) {
+        m_services.messages->notice(this, QStringLiteral("Clignomot"),
+                                    LockedEdits::keptAsideMessage(outcome.keptAside));
+        return;
+    }
     m_services.messages->error(
-        this, QStringLiteral("Le résultat n'a pas pu être enregistré dans le fichier « %1 ».")
-                  .arg(*file));
+        this, LockedEdits::message(outcome, QStringLiteral("Le résultat n'a pas pu être enregistré "
+                                                           "dans le fichier « %1 ».")
+                                                .arg(*file)));
 }
 
 // The detail of every trial goes beside the record it explains, and only

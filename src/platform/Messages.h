@@ -23,4 +23,9 @@ public:
     // One-line input box, empty at first; ok is false on Cancel.
     virtual QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                           bool masked = false) = 0;
+    // The save dialog, opened on the proposed path (a folder and a file
+    // name); the path chosen, or an empty string on Cancel. filter names the
+    // kind of file, e.g. "Tableur (*.csv)".
+    virtual QString saveFile(QWidget *parent, const QString &title, const QString &proposedPath,
+                             const QString &filter) = 0;
 };

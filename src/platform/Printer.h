@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 
+class QImage;
+
 // The system printer, with exactly the operations the reports use.
 class Printer
 {
@@ -16,6 +18,10 @@ public:
     virtual void printLine(const QString &text) = 0;
     // Prints the text and stays on the line.
     virtual void printText(const QString &text) = 0;
+    // Prints the picture below the last line, as wide as the page allows
+    // (never wider than its own width at 300 dots per inch), starting a new
+    // page when it does not fit under the lines already printed.
+    virtual void printImage(const QImage &image) = 0;
     // Sends the document. Returns a message for the teacher when the document
     // could not go to a printer and was kept elsewhere, else an empty string.
     virtual QString endDoc() = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtMessages.h"
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -50,4 +51,12 @@ QString QtMessages::input(QWidget *parent, const QString &title, const QString &
 {
     return QInputDialog::getText(parent, title, prompt,
                                  masked ? QLineEdit::Password : QLineEdit::Normal, QString(), ok);
+}
+
+QString QtMessages::saveFile(QWidget *parent, const QString &title, const QString &proposedPath,
+                             const QString &filter)
+{
+    // Qt's own dialog, which speaks French with the program's translation.
+    return QFileDialog::getSaveFileName(parent, title, proposedPath, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }

@@ -13,4 +13,6 @@ public:
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
     QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
+    QString saveFile(QWidget *parent, const QString &title, const QString &proposedPath,
+                     const QString &filter) override;
 };

@@ -2,6 +2,7 @@
 #include "platform/QtPrinter.h"
 #include <QDir>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -128,6 +129,33 @@ void QtPrinter::put(const QString &text)
         doc.x += metrics.horizontalAdvance(text);
     }
     doc.lineHeight = qMax(doc.lineHeight, metrics.lineSpacing());
+}
+
+void QtPrinter::printImage(const QImage &image)
+{
+    if (image.isNull())
+        return;
+    if (!m_doc)
+        begin();
+    Document &doc = *m_doc;
+    if (!doc.painter.isActive())
+        return;
+    if (doc.lineOpen)
+        endLine();
+    // As wide as the page, but never larger than the picture at 300 dpi.
+    const qreal dotsPerPicturePixel = doc.writer->resolution() / 300.0;
+    qreal width = qMin<qreal>(doc.writer->width(), image.width() * dotsPerPicturePixel);
+    qreal height = width * image.height() / image.width();
+    if (height > doc.writer->height()) {
+        height = doc.writer->height();
+        width = height * image.width() / image.height();
+    }
+    if (doc.top > 0 && doc.top + height > doc.writer->height()) {
+        doc.writer->newPage();
+        doc.top = 0;
+    }
+    doc.painter.drawImage(QRectF(0, doc.top, width, height), image);
+    doc.top += height;
 }
 
 void QtPrinter::endLine()

@@ -30,6 +30,7 @@ public:
     void setUnderline(bool on) override;
     void printLine(const QString &text) override;
     void printText(const QString &text) override;
+    void printImage(const QImage &image) override;
     QString endDoc() override;
     // Loads the print plugin's libraries in the background.
     void prepare() override { m_queue.prepare(); }

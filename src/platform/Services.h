@@ -8,6 +8,8 @@ class Clock;
 class SoundPlayer;
 class TickerFactory;
 class Printer;
+class FileChooser;
+class Speller;
 class PasswordHasher;
 class RandomFactory;
 
@@ -22,15 +24,19 @@ struct Services
     TickerFactory *tickers = nullptr;
     Printer *printer = nullptr;
     PasswordHasher *passwords = nullptr;
+    // The word editors' file dialogs (Importer…, Exporter…); none hides them.
+    FileChooser *files = nullptr;
+    // French spelling for the word editors; none means no spelling hints.
+    Speller *speller = nullptr;
 
     // Every service at once: the program, the benchmarks and the tests wire
-    // them here, so that none is forgotten. A program without a printer or
-    // without password hashing passes none.
+    // them here, so that none is forgotten. A program without a printer,
+    // password hashing, file dialogs or a dictionary passes none.
     static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
                          SoundPlayer &sounds, TickerFactory &tickers, Printer *printer,
-                         PasswordHasher *passwords)
+                         PasswordHasher *passwords, FileChooser *files, Speller *speller)
     {
-        return {&messages, &clock, &randoms, &sounds, &tickers, printer, passwords};
+        return {&messages, &clock, &randoms, &sounds, &tickers, printer, passwords, files, speller};
     }
 };
 

@@ -40,17 +40,19 @@ ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &na
       m_navigator(navigator)
 {
     m_navigator.holdMainWindow(this);
-    setEntries(NameLists::ChargerClasses());
+    readListFrom(&NameLists::ChargerClasses, NameLists::classListFile());
     if (const QString problem = TextFile::problem(NameLists::classListFile()); !problem.isEmpty())
         showError(problem);
 }
 
 bool ClassDialog::confirm(const QString &name)
 {
-    if (NameLists::EnregistrerClasses(entries()) != TextFile::WriteStatus::Ok) {
-        showError(QStringLiteral("La liste des classes n'a pas pu être enregistrée dans le "
-                                 "fichier « %1 ».")
-                      .arg(NameLists::classListFile()));
+    const LockedEdits::Outcome saved = NameLists::ajouterClasses(addedNames());
+    if (!saved.ok()) {
+        showError(LockedEdits::message(
+            saved, QStringLiteral("La liste des classes n'a pas pu être enregistrée dans le "
+                                  "fichier « %1 ».")
+                       .arg(NameLists::classListFile())));
         return false;
     }
     m_classroom.setClassName(name);

@@ -2,8 +2,11 @@
 #include "pupils/NameDialog.h"
 #include "data/NameLists.h"
 #include "widgets/Look.h"
+#include "data/LockedEdits.h"
 #include "platform/Messages.h"
 #include <QCloseEvent>
+#include <QFileSystemWatcher>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +121,39 @@ void NameDialog::setEntries(const QStringList &names)
     m_list->addItems(NameLists::sorted(names));
 }
 
+void NameDialog::readListFrom(std::function<QStringList()> read, const QString &file)
+{
+    m_read = std::move(read);
+    setEntries(m_read());
+    // Where the file system reports changes (a local folder, not every
+    // network share), the list follows them as they come.
+    m_watcher = new QFileSystemWatcher(this);
+    m_watcher->addPath(QStringLiteral("."));
+    if (TextFile::exists(file))
+        m_watcher->addPath(file);
+    auto follow = [this, file] {
+        if (TextFile::exists(file) && !m_watcher->files().contains(file))
+            m_watcher->addPath(file); // a rewrite puts a new file in its place
+        refreshList();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, follow);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, follow);
+}
+
+void NameDialog::refreshList()
+{
+    if (!m_read)
+        return;
+    QStringList names = m_read();
+    for (const QString &added : std::as_const(m_added))
+        if (!std::any_of(names.cbegin(), names.cend(),
+                         [&](const QString &n) { return LockedEdits::sameName(n, added); }))
+            names.append(added);
+    names = NameLists::sorted(names);
+    if (names != entries())
+        setEntries(names);
+}
+
 bool NameDialog::listed(const QString &name) const
 {
     for (int i = 0; i < m_list->count(); ++i)
@@ -140,8 +176,12 @@ void NameDialog::nouveau()
 
 void NameDialog::ajouter()
 {
+    refreshList();
     const QString name = m_box->text();
-    if (listed(name)) {
+    const QStringList shown = entries();
+    // On a folder that does not tell case apart, "paul" is "Paul".
+    if (std::any_of(shown.cbegin(), shown.cend(),
+                    [&](const QString &n) { return LockedEdits::sameName(n, name); })) {
         showError(m_texts.alreadyListed);
         m_box->clear();
         return;
@@ -159,6 +199,7 @@ void NameDialog::ajouter()
         m_box->setFocus();
         return;
     }
+    m_added.append(name);
     const int row = static_cast<int>(NameLists::insertPosition(entries(), name));
     m_list->insertItem(row, name);
     m_list->scrollToItem(m_list->item(row));
@@ -169,6 +210,7 @@ void NameDialog::ajouter()
 
 void NameDialog::ok()
 {
+    refreshList();
     const QString name = m_box->text();
     if (name.isEmpty()) {
         showError(m_texts.nothingChosen);

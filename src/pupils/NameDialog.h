@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class Messages;
+class QFileSystemWatcher;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -44,6 +46,12 @@ public:
     QStringList entries() const;
     // Fills the list from a file's lines, each at its place in the order.
     void setEntries(const QStringList &names);
+    // Fills the list from `read` now, again before each Ajouter and OK and
+    // whenever the file is seen to change: another computer sharing the
+    // folder may have changed it. The names added here stay in the list.
+    void readListFrom(std::function<QStringList()> read, const QString &file);
+    // The names Ajouter put in the list since the dialog opened.
+    const QStringList &addedNames() const { return m_added; }
 
     // Closes the dialog without a choice: the program ends, or the class
     // dialog takes the place of the pupil dialog.
@@ -71,6 +79,7 @@ private:
     void ajouter();
     void ok();
     bool listed(const QString &name) const;
+    void refreshList();
 
     const NameDialogTexts &m_texts;
     Messages &m_messages;
@@ -78,6 +87,9 @@ private:
     QLineEdit *m_box = nullptr;
     QListWidget *m_list = nullptr;
     QPushButton *m_ok = nullptr;
+    std::function<QStringList()> m_read;
+    QStringList m_added;
+    QFileSystemWatcher *m_watcher = nullptr;
     bool m_mayClose = false;
     bool m_released = false;
 };

@@ -45,8 +45,10 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_classroom.setChoosingPupil(true);
     m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
-    setEntries(NameLists::ChargerEleves(m_className));
-    if (const auto file = NameLists::pupilListFile(m_className)) {
+    const auto file = NameLists::pupilListFile(m_className);
+    readListFrom([className = m_className] { return NameLists::ChargerEleves(className); },
+                 file.value_or(QString()));
+    if (file) {
         if (const QString problem = TextFile::problem(*file); !problem.isEmpty())
             showError(problem);
     }
@@ -54,10 +56,12 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
 
 bool PupilDialog::confirm(const QString &name)
 {
-    if (NameLists::EnregistrerEleves(m_className, entries()) != TextFile::WriteStatus::Ok) {
-        showError(QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
-                                 "fichier « %1 ».")
-                      .arg(NameLists::pupilListFile(m_className).value_or(m_className)));
+    const LockedEdits::Outcome saved = NameLists::ajouterEleves(m_className, addedNames());
+    if (!saved.ok()) {
+        showError(LockedEdits::message(
+            saved, QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
+                                  "fichier « %1 ».")
+                       .arg(NameLists::pupilListFile(m_className).value_or(m_className))));
         return false;
     }
     m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());

@@ -96,6 +96,8 @@ void ResultWindows::deletePupilResults()
     m_classroom.setPupilName(QString());
     m_classroom.deletionDone();
     reportFailures(outcome.failed);
+    if (!outcome.problem.isEmpty())
+        m_messages.error(main, outcome.problem);
 }
 
 void ResultWindows::deleteClassResults()
@@ -119,4 +121,6 @@ void ResultWindows::deleteClassResults()
         m_classroom.deletionDone();
     }
     reportFailures(outcome.failed);
+    if (!outcome.problem.isEmpty())
+        messages.error(main, outcome.problem);
 }

@@ -7,8 +7,9 @@
 #include <QScrollBar>
 
 namespace {
-// The widest record (level 10, "très rapide") is 61 characters.
-constexpr int kRecordColumns = 62;
+// The widest record (level 10, "à ma vitesse 3000 ms", the longest flash
+// the program finds) is 70 characters.
+constexpr int kRecordColumns = 71;
 } // namespace
 
 ResultsScreen::ResultsScreen(Classroom &classroom, Navigator &navigator)

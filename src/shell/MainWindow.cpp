@@ -208,6 +208,7 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::choosePupil);
     addItem(eleves, "mnuLectRésultElève",
                     QStringLiteral("&Lecture des résultats de l'élève choisi"));
+    addItem(eleves, "mnuProgrèsElève", QStringLiteral("Pr&ogrès de l'élève choisi"));
     eleves->addSeparator()->setObjectName(QStringLiteral("mnuSép"));
     addItem(eleves, "mnuImpRésultElèveChoisi",
                     QStringLiteral("&Impression des résultats de l'élève choisi"));
@@ -219,6 +220,10 @@ void MainWindow::buildMenus()
                     QStringLiteral("&Suppression des résultats de l'élève choisi"));
     addItem(eleves, "mnuSuppRésultatsElèves",
                     QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
+    eleves->addSeparator();
+    addItem(eleves, "mnuTableauClasse", QStringLiteral("T&ableau de la classe"));
+    addItem(eleves, "mnuExporterRésultats",
+            QStringLiteral("E&xporter les résultats de la classe (tableur)…"));
     addItem(eleves, "mnuMotsÀRetravailler", QStringLiteral("&Mots à retravailler"));
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
@@ -288,29 +293,16 @@ void MainWindow::applyState()
     const MenuState &state = m_classroom.menu();
     for (QPushButton *button : std::as_const(m_levelButtons))
         button->setEnabled(state.levels);
-    const auto set = [this](const char *name, bool on) {
-        item(QString::fromUtf8(name))->setEnabled(on);
-    };
-    set("mnuLectRésultElève", state.pupilResults);
-    set("mnuChanger", state.changer);
+    for (const MenuState::Item &entry : MenuState::items())
+        item(QString::fromUtf8(entry.name))->setEnabled(state.*entry.group);
     // A submenu passes its own enabled state to its menu item whenever the
     // main window is enabled again (after any dialog): lock the submenu too.
     m_changer->setEnabled(state.changer);
-    set("mnuChangerMotDePasse", state.changer);
-    set("mnuImpRésultElèveChoisi", state.pupilTeacher);
-    set("mnuSupRésultElevChoisi", state.pupilTeacher);
-    set("mnuLectRésultElèves", state.classTeacher);
-    set("mnuImpRésultatsElèves", state.classTeacher);
-    set("mnuSuppRésultatsElèves", state.classTeacher);
-    set("mnuMotsÀRetravailler", state.classTeacher);
-    set("mnuEleveDefaut", state.defaultPupil);
-    set("mnuEnleverEleveDefaut", state.defaultPupil);
-    set("mnuModeElève", state.pupilModeItem);
     item(QStringLiteral("mnuModeElève"))->setChecked(state.pupilMode);
-    set("mnuPleinEcran", state.fullScreenItem());
-    set("mnuQuitter", state.quitItem());
-    set("mnuAnnonceLecteur", state.changer);
-    set("mnuVerrouiller", state.teacherMode());
+    item(QStringLiteral("mnuPleinEcran"))->setEnabled(state.fullScreenItem());
+    item(QStringLiteral("mnuQuitter"))->setEnabled(state.quitItem());
+    item(QStringLiteral("mnuAnnonceLecteur"))->setEnabled(state.changer);
+    item(QStringLiteral("mnuVerrouiller"))->setEnabled(state.teacherMode());
     m_modeEnseignant->setVisible(state.teacherMode());
 }
 
@@ -392,10 +384,11 @@ void MainWindow::blinkTick()
 void MainWindow::setDefaultPupil()
 {
     m_classroom.setDefaultPupil();
-    if (DefaultPupil::write({m_classroom.className(), m_classroom.pupilName()}) != TextFile::WriteStatus::Ok)
-        m_messages.error(
-            this, QStringLiteral("L'élève par défaut n'a pas pu être enregistré dans le fichier "
-                                 "DEFAUT.txt."));
+    const auto written = DefaultPupil::write({m_classroom.className(), m_classroom.pupilName()});
+    if (!written.ok())
+        m_messages.error(this, LockedEdits::message(written, QStringLiteral("L'élève par défaut n'a pas pu être "
+                                                                        "enregistré dans le fichier %1.")
+                                                             .arg(DefaultPupil::fileName())));
 }
 
 void MainWindow::removeDefaultPupil()
@@ -403,8 +396,9 @@ void MainWindow::removeDefaultPupil()
     m_classroom.removeDefaultPupil();
     if (!DefaultPupil::remove())
         m_messages.error(
-            this, QStringLiteral("Le fichier DEFAUT.txt n'a pas pu être effacé : l'élève par défaut "
-                                 "reviendra au prochain démarrage."));
+            this, QStringLiteral("Le fichier %1 n'a pas pu être effacé : l'élève par défaut "
+                                 "reviendra au prochain démarrage.")
+                      .arg(DefaultPupil::fileName()));
 }
 
 void MainWindow::chooseClass()

@@ -3,12 +3,14 @@
 #include "shell/AboutBox.h"
 #include "shell/HelpWindow.h"
 #include "core/TeacherTimeout.h"
+#include "shell/FolderCheck.h"
 #include "shell/MainWindow.h"
 #include "shell/Teacher.h"
 #include "editor/Editors.h"
 #include "exercises/EndScreens.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/LevelTable.h"
+#include "progress/ProgressViews.h"
 #include "pupils/Pupils.h"
 #include "results/Reports.h"
 #include "results/ResultWindows.h"
@@ -27,9 +29,10 @@ Program::Program(const Services &services, QObject *parent)
       m_teacherTimeout(std::make_unique<TeacherTimeout>(m_classroom, *m_services.tickers)),
       m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
       m_resultWindows(std::make_unique<ResultWindows>(m_classroom, m_services, *this)),
+      m_progress(std::make_unique<ProgressViews>(m_classroom, m_services, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
       m_teacher(std::make_unique<Teacher>(m_classroom, *m_services.messages, m_services.passwords, *this)),
-      m_editors(std::make_unique<Editors>(m_classroom, *m_services.messages)),
+      m_editors(std::make_unique<Editors>(m_classroom, m_services)),
       m_endScreens(std::make_unique<EndScreens>(m_services, m_classroom))
 {
     // Every window opened above a full-screen one is kept in front of it,
@@ -72,6 +75,7 @@ void Program::start()
     if (!FullScreenWindow::fills(m_main.get()))
         Look::centre(m_main.get());
     m_main->show();
+    FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords);
 }
 
 void Program::wireMenus()
@@ -79,11 +83,14 @@ void Program::wireMenus()
     // The items of the main window that open the other families' windows.
     const std::pair<const char *, std::function<void()>> items[] = {
         {"mnuLectRésultElève", [this] { m_resultWindows->openPupilResults(); }},
+        {"mnuProgrèsElève", [this] { m_progress->openPupilProgress(); }},
         {"mnuImpRésultElèveChoisi", [this] { m_reports->printPupilReport(); }},
         {"mnuLectRésultElèves", [this] { m_resultWindows->openClassResults(); }},
         {"mnuImpRésultatsElèves", [this] { m_reports->printLevelReport(); }},
         {"mnuSupRésultElevChoisi", [this] { m_resultWindows->deletePupilResults(); }},
         {"mnuSuppRésultatsElèves", [this] { m_resultWindows->deleteClassResults(); }},
+        {"mnuTableauClasse", [this] { m_progress->openClassTable(); }},
+        {"mnuExporterRésultats", [this] { m_progress->exportClass(); }},
         {"mnuMotsÀRetravailler", [this] { m_resultWindows->openWordsToReview(); }},
         {"mnuMotDePasse", [this] { m_teacher->openPasswordDialog(); }},
         {"mnuChangerMotDePasse", [this] { m_teacher->changePassword(); }},

@@ -16,6 +16,7 @@ class TeacherTimeout;
 class Editors;
 class EndScreens;
 class ExerciseScreen;
+class ProgressViews;
 class Pupils;
 class Reports;
 class ResultWindows;
@@ -23,8 +24,8 @@ class Teacher;
 
 // Composes the program: the classroom state, the main window, the ten
 // exercise screens and one object per family of windows (pupils, results,
-// reports, teacher, editors, end screens). Each window gets only what it
-// uses; the windows that open others do it through this object, as their
+// progress, reports, teacher, editors, end screens). Each window gets only
+// what it uses; the windows that open others do it through this object, as their
 // Navigator, or by signals wired here. Created once in main(), with the
 // services.
 class Program : public QObject, public Navigator
@@ -38,6 +39,7 @@ public:
     Classroom &classroom() { return m_classroom; }
     Pupils &pupils() { return *m_pupils; }
     ResultWindows &resultWindows() { return *m_resultWindows; }
+    ProgressViews &progressViews() { return *m_progress; }
     Reports &reports() { return *m_reports; }
     Teacher &teacher() { return *m_teacher; }
     Editors &editors() { return *m_editors; }
@@ -84,6 +86,7 @@ private:
     std::array<QPointer<ExerciseScreen>, 10> m_screens;
     std::unique_ptr<Pupils> m_pupils;
     std::unique_ptr<ResultWindows> m_resultWindows;
+    std::unique_ptr<ProgressViews> m_progress;
     std::unique_ptr<Reports> m_reports;
     std::unique_ptr<Teacher> m_teacher;
     std::unique_ptr<Editors> m_editors;

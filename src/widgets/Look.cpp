@@ -11,15 +11,6 @@
 
 namespace Look {
 
-QFont font(const QString &family, double points, bool bold, bool italic)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 QString paintSheet(const QColor &text, const QColor &background, bool border)
 {
     return QStringLiteral("color: %1; background-color: %2;%3")

@@ -15,7 +15,15 @@ namespace Look {
 
 constexpr int twips(int value) { return (value + 7) / 15; }
 
-QFont font(const QString &family, double points, bool bold = false, bool italic = false);
+// Header-only, so that the widget-free core measures text in the same fonts.
+inline QFont font(const QString &family, double points, bool bold = false, bool italic = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
 inline QFont times(double points, bool bold = false, bool italic = false)
 {
     return font(QStringLiteral("Times New Roman"), points, bold, italic);

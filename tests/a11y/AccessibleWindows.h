@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -43,6 +44,10 @@ inline QList<QWidget *> controls(QWidget *window)
         // when the menus do not fit.
         if (w->objectName().startsWith(QLatin1String("qt_")))
             continue;
+        // A table's headers and corner button: the reader hears them as
+        // the table's own headers.
+        if (qobject_cast<QAbstractItemView *>(w->parentWidget()))
+            continue;
         if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
             || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QComboBox *>(w)
             || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
@@ -54,7 +59,17 @@ inline QList<QWidget *> controls(QWidget *window)
     return found;
 }
 
-enum class Window { Main, Exercise, PupilDialog, PupilResults, ClassResults };
+enum class Window {
+    Main,
+    Exercise,
+    PupilDialog,
+    PupilResults,
+    ClassResults,
+    Progress,
+    ClassTable,
+    WordsToRework,
+    WordEditor,
+};
 
 constexpr int kLevel = 4; // twelve candidates
 
@@ -109,6 +124,25 @@ inline QWidget *open(ProgramFixture &run, Window which)
         QTest::keyClicks(child<QLineEdit>(w, QStringLiteral("txtNiveau")), QStringLiteral("4"));
         QTest::mouseClick(child<QAbstractButton>(w, QStringLiteral("cmdAfficher")), Qt::LeftButton);
         return w;
+    }
+    case Window::Progress:
+        run.item("mnuProgrèsElève")->trigger();
+        return ProgramFixture::window(QStringLiteral("frmProgrèsElève"));
+    case Window::ClassTable:
+        run.unlock();
+        run.item("mnuTableauClasse")->trigger();
+        return ProgramFixture::window(QStringLiteral("frmTableauClasse"));
+    case Window::WordsToRework:
+        run.unlock();
+        run.item("mnuMotsÀRetravailler")->trigger();
+        return ProgramFixture::window(QStringLiteral("frmMotsÀRetravailler"));
+    case Window::WordEditor: {
+        run.unlock();
+        const QList<QAction *> levels = run.item("mnuChanger")->menu()->actions();
+        if (levels.size() < kLevel)
+            return nullptr;
+        levels.at(kLevel - 1)->trigger();
+        return ProgramFixture::window(QStringLiteral("frmChange%1").arg(kLevel));
     }
     }
     return nullptr;

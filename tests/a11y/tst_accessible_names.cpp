@@ -29,6 +29,10 @@ void TestAccessibleNames::everyControlNamed_data()
     QTest::newRow("pupil dialog") << Window::PupilDialog << "Combo1List";
     QTest::newRow("pupil results") << Window::PupilResults << "txtRésultats";
     QTest::newRow("class results") << Window::ClassResults << "lstRésultElèves";
+    QTest::newRow("progress chart") << Window::Progress << "lstNiveaux";
+    QTest::newRow("class table") << Window::ClassTable << "tblClasse";
+    QTest::newRow("words to rework") << Window::WordsToRework << "lstMots";
+    QTest::newRow("word editor") << Window::WordEditor << "cmdImporter";
 }
 
 void TestAccessibleNames::everyControlNamed()

@@ -3,17 +3,17 @@
 // would check them before a lesson: the file is what the program reads, every
 // level's groups follow the level's rule, the French is spelled right, and
 // every entry fits the box it is shown in.
+#include "data/BoxFit.h"
+#include "data/Speller.h"
 #include "data/TextFile.h"
+#include "data/WordRules.h"
 #include "data/WordTable.h"
 #include "exercises/LevelTable.h"
 #include "widgets/Look.h"
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QHash>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -43,50 +43,24 @@ void addLevelRows(int from, int to)
         QTest::addRow("Fichier%d", level) << level;
 }
 
-template <class Seq>
-int editDistance(const Seq &a, const Seq &b)
-{
-    QList<int> row(b.size() + 1);
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        row[j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 // Share of the characters to change to turn one entry into the other.
 double unlikeness(const QString &a, const QString &b)
 {
-    return double(editDistance(a, b)) / double(std::max(a.size(), b.size()));
+    return double(WordRules::editDistance(a, b)) / double(std::max(a.size(), b.size()));
 }
 
-// The outline of a word as the eye takes it in: 'T' for a letter rising above
-// the others, 'D' for one going below the line, '.' for a short one. Accents
-// and dots do not change a letter's class; the cedilla hangs below.
-QString outline(const QString &word)
+// The entries of a delivered list that break these rules of their level.
+QStringList broken(int level, std::initializer_list<WordRules::Rule> rules)
 {
-    QString shape;
-    for (const QChar c : word) {
-        const QChar base = c.decomposition().isEmpty() ? c : c.decomposition().at(0);
-        if (c == QChar(u'ç') || QStringLiteral("gjpqy").contains(base))
-            shape += u'D';
-        else if (QStringLiteral("bdfhklt").contains(base))
-            shape += u'T';
-        else
-            shape += u'.';
-    }
-    return shape;
+    QStringList entries;
+    for (const QStringList &group : groupsOf(level))
+        entries += group;
+    QStringList found;
+    for (const WordRules::Hint &hint : WordRules::check(level, entries))
+        if (std::find(rules.begin(), rules.end(), hint.rule) != rules.end())
+            found.append(QStringLiteral("%1: %2").arg(entries.at(hint.line), hint.text));
+    return found;
 }
-
-// What is left of the outline once the lower half of the box is masked.
-QString upperOutline(const QString &word) { return outline(word).replace(u'D', u'.'); }
 
 // Debian's French thesaurus (mythes-fr): each word with every synonym listed
 // under it.
@@ -120,24 +94,6 @@ bool synonyms(const QString &a, const QString &b)
     return thesaurus().value(a).contains(b) || thesaurus().value(b).contains(a);
 }
 
-// The first syllable is what a pupil reads first: after it comes a vowel that
-// does not join the syllable's vowel (po-ème, not ma-ison), or a consonant,
-// or two consonants that open a syllable together (ca-price, not car-ton).
-bool startsWithSyllable(const QString &word, const QString &syllable)
-{
-    static const QString vowels = QStringLiteral("aàâeéèêëiîïoôuùûüy");
-    static const QStringList joinedVowels = {"ai", "au", "ei", "eu", "oi", "ou", "ay", "ey", "oy"};
-    static const QStringList openings = {"bl", "br", "ch", "cl", "cr", "dr", "fl", "fr", "gl", "gn",
-                                         "gr", "ph", "pl", "pr", "qu", "th", "tr", "vr"};
-    if (!word.startsWith(syllable) || word.size() < syllable.size() + 2)
-        return false;
-    const QChar next = word.at(syllable.size());
-    const QChar after = word.at(syllable.size() + 1);
-    if (vowels.contains(next))
-        return !joinedVowels.contains(QString(syllable.back()) + next);
-    return vowels.contains(after) || openings.contains(QString(next) + after);
-}
-
 } // namespace
 
 class TstWordLists : public QObject
@@ -164,10 +120,10 @@ private slots:
         // Bytes Windows-1252 leaves undefined would not come back on a save.
         QCOMPARE(TextFile::encode(TextFile::decode(bytes)), bytes);
         for (const QStringList &group : groupsOf(level))
-            for (const QString &entry : group) {
+            for (const QString &entry : group)
                 QVERIFY2(!entry.isEmpty(), "empty entry");
-                QVERIFY2(entry == entry.simplified(), qPrintable(entry));
-            }
+        const QStringList spaces = broken(level, {WordRules::Rule::Spaces});
+        QVERIFY2(spaces.isEmpty(), qPrintable(spaces.join(u'\n')));
     }
 
     // A repeat would put two right answers on the screen.
@@ -175,9 +131,8 @@ private slots:
     void noRepeatWithinGroup()
     {
         QFETCH(int, level);
-        for (const QStringList &group : groupsOf(level))
-            QVERIFY2(QSet<QString>(group.begin(), group.end()).size() == group.size(),
-                     qPrintable(group.join(u", ")));
+        const QStringList repeats = broken(level, {WordRules::Rule::Repeat});
+        QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join(u'\n')));
     }
 
     void spelling()
@@ -186,24 +141,15 @@ private slots:
         // its reason. None is needed by the lists delivered today.
         const QSet<QString> allowed = {};
 
-        const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
-        QVERIFY2(!hunspell.isEmpty(), "hunspell missing: tools/deps.sh test installs it");
-        QStringList entries;
+        Speller speller;
+        QVERIFY2(speller.available(), "French dictionary missing: tools/deps.sh installs hunspell-fr");
+        QStringList unknown;
         for (int level = 1; level <= Levels::Count; ++level)
             for (const QStringList &group : groupsOf(level))
-                entries += group;
-        QProcess process;
-        process.start(hunspell, {"-d", "fr_FR", "-i", "UTF-8", "-l"});
-        QVERIFY(process.waitForStarted());
-        process.write(entries.join(u'\n').toUtf8() + '\n');
-        process.closeWriteChannel();
-        QVERIFY(process.waitForFinished(120000));
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        QStringList unknown;
-        const QString misspelled = QString::fromUtf8(process.readAllStandardOutput());
-        for (const QString &word : misspelled.split(u'\n', Qt::SkipEmptyParts))
-            if (!allowed.contains(word))
-                unknown.append(word);
+                for (const QString &entry : group)
+                    for (const Speller::Word &word : speller.unknownWords(entry))
+                        if (!allowed.contains(entry.mid(word.start, word.length)))
+                            unknown.append(entry.mid(word.start, word.length));
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u", ")));
     }
 
@@ -216,25 +162,12 @@ private slots:
     {
         QFETCH(int, level);
         const Level &shape = Levels::level(level);
-        const QFont candidateFont = Look::times(shape.boxFontPt, true);
-        const QFont flashFont = Look::times(shape.refFontPt, true);
-        QCOMPARE(QFontInfo(candidateFont).family(), QStringLiteral("Liberation Serif"));
-        const int air = 2 * (1 + 2); // a one-pixel border and two pixels of air each side
-        const bool flashed9 = shape.positions == 9;
+        QCOMPARE(QFontInfo(Look::times(shape.boxFontPt, true)).family(),
+                 QStringLiteral("Liberation Serif"));
         for (const QStringList &group : groupsOf(level))
-            for (qsizetype k = 1; k <= group.size(); ++k) {
-                const QString &entry = group.at(k - 1);
-                const bool candidate = !flashed9 || k <= 8;
-                const bool flashed = shape.fixedFlash().isEmpty() && (!flashed9 || k == 9);
-                if (candidate)
-                    QVERIFY2(QFontMetrics(candidateFont).horizontalAdvance(entry)
-                                 <= Look::twips(shape.boxWidth) - air,
-                             qPrintable(entry));
-                if (flashed)
-                    QVERIFY2(QFontMetrics(flashFont).horizontalAdvance(entry)
-                                 <= Look::twips(shape.refWidth) - air,
-                             qPrintable(entry));
-            }
+            for (qsizetype k = 1; k <= group.size(); ++k)
+                QVERIFY2(BoxFit::overrun(level, int(k), group.at(k - 1)) <= 0,
+                         qPrintable(group.at(k - 1)));
     }
 
     // The boxes of levels 1 to 8 show single words, in lower case.
@@ -242,19 +175,15 @@ private slots:
     void singleWords()
     {
         QFETCH(int, level);
-        for (const QStringList &group : groupsOf(level))
-            for (const QString &entry : group)
-                for (const QChar c : entry)
-                    QVERIFY2(c.isLetter() && c.isLower(), qPrintable(entry));
+        const QStringList entries = broken(level, {WordRules::Rule::SingleWord});
+        QVERIFY2(entries.isEmpty(), qPrintable(entries.join(u'\n')));
     }
 
     // Level 1: group g holds words of g + 1 letters.
     void level1Lengths()
     {
-        const QList<QStringList> groups = groupsOf(1);
-        for (qsizetype g = 0; g < groups.size(); ++g)
-            for (const QString &word : groups.at(g))
-                QVERIFY2(word.size() == g + 2, qPrintable(word));
+        const QStringList words = broken(1, {WordRules::Rule::GroupLength});
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(u'\n')));
     }
 
     // Levels 2 and 3: the five words of a group have one outline.
@@ -262,71 +191,36 @@ private slots:
     void sameOutlineWithinGroup()
     {
         QFETCH(int, level);
-        for (const QStringList &group : groupsOf(level))
-            for (const QString &word : group)
-                QVERIFY2(outline(word) == outline(group.first()),
-                         qPrintable(word + u' ' + group.first()));
+        const QStringList words = broken(level, {WordRules::Rule::Outline});
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(u'\n')));
     }
 
     // Levels 2 and 3: the eight outlines differ by at least two letters, so
     // that the word is found by its shape; on level 3 the part of the outline
     // above the mask must do it alone.
-    void outlinesFarApart_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("upperHalfOnly");
-        QTest::newRow("Fichier2") << 2 << false;
-        QTest::newRow("Fichier3") << 3 << true;
-    }
+    void outlinesFarApart_data() { addLevelRows(2, 3); }
     void outlinesFarApart()
     {
         QFETCH(int, level);
-        QFETCH(bool, upperHalfOnly);
-        const QList<QStringList> groups = groupsOf(level);
-        for (qsizetype a = 0; a < groups.size(); ++a)
-            for (qsizetype b = a + 1; b < groups.size(); ++b) {
-                const QString &one = groups.at(a).first();
-                const QString &other = groups.at(b).first();
-                const int apart = upperHalfOnly ? editDistance(upperOutline(one), upperOutline(other))
-                                                : editDistance(outline(one), outline(other));
-                QVERIFY2(apart >= 2, qPrintable(one + u' ' + other));
-            }
+        const QStringList words = broken(level, {WordRules::Rule::OutlinesApart});
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(u'\n')));
     }
 
     // Level 4: sixty words of one length; one first letter per group, a
     // different one in each group.
     void level4FirstLetters()
     {
-        const QList<QStringList> groups = groupsOf(4);
-        QSet<QChar> letters;
-        for (const QStringList &group : groups) {
-            for (const QString &word : group) {
-                QVERIFY2(word.size() == groups.first().first().size(), qPrintable(word));
-                QVERIFY2(word.front() == group.first().front(), qPrintable(word));
-            }
-            letters.insert(group.first().front());
-        }
-        QCOMPARE(letters.size(), groups.size());
+        const QStringList words = broken(4, {WordRules::Rule::SameLength, WordRules::Rule::FirstLetter,
+                                             WordRules::Rule::LettersApart});
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(u'\n')));
     }
 
     // Level 5: the twelve words of a group begin with the group's syllable,
     // and the eight syllables are different.
     void level5Syllables()
     {
-        QStringList syllables;
-        for (const QStringList &group : groupsOf(5)) {
-            QString common = group.first();
-            for (const QString &word : group)
-                while (!word.startsWith(common))
-                    common.chop(1);
-            QVERIFY2(common.size() >= 2, qPrintable(group.join(u", ")));
-            for (const QString &word : group)
-                QVERIFY2(startsWithSyllable(word, common), qPrintable(word + u' ' + common));
-            for (const QString &other : syllables)
-                QVERIFY2(!common.startsWith(other) && !other.startsWith(common),
-                         qPrintable(common + u' ' + other));
-            syllables.append(common);
-        }
+        const QStringList words = broken(5, {WordRules::Rule::Syllable, WordRules::Rule::SyllablesApart});
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(u'\n')));
     }
 
     // Level 7: position 8 is a synonym of the flashed position 9, and none of
@@ -377,7 +271,7 @@ private slots:
             for (const QString &sentence : group) {
                 QVERIFY2(sentence.front().isUpper(), qPrintable(sentence));
                 QVERIFY2(QStringLiteral(".!?").contains(sentence.back()), qPrintable(sentence));
-                QVERIFY2(editDistance(sentence.split(u' '), group.first().split(u' ')) <= 4,
+                QVERIFY2(WordRules::editDistance(sentence.split(u' '), group.first().split(u' ')) <= 4,
                          qPrintable(sentence));
                 QVERIFY2(unlikeness(sentence, group.first()) <= 0.35, qPrintable(sentence));
             }

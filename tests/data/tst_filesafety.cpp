@@ -112,6 +112,15 @@ void TestFileSafety::fullDiskKeepsTheOldFile_data()
     QTest::newRow("class deletion") << "class deletion" << "CLASSES.txt";
 }
 
+namespace {
+// What a deletion reports as left undone: the files it could not change,
+// or why it could not start (the folder's lock could not be made).
+QStringList notDeleted(const ResultsDeletion::Outcome &outcome)
+{
+    return outcome.problem.isEmpty() ? outcome.failed : outcome.failed + QStringList{outcome.problem};
+}
+} // namespace
+
 void TestFileSafety::fullDiskKeepsTheOldFile()
 {
     QFETCH(QString, writer);
@@ -132,8 +141,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
             succeeded = NameLists::EnregistrerEleves(QStringLiteral("CM1"), {"Anne", "Paul", "Zoé"})
                         == TextFile::WriteStatus::Ok;
         else if (writer == QLatin1String("default pupil"))
-            succeeded = DefaultPupil::write({QStringLiteral("CM1"), QStringLiteral("Paul")})
-                        == TextFile::WriteStatus::Ok;
+            succeeded = DefaultPupil::write({QStringLiteral("CM1"), QStringLiteral("Paul")}).ok();
         else if (writer == QLatin1String("editor, one page"))
             succeeded = editorStores(levelWith(false), 1);
         else if (writer == QLatin1String("editor, paged"))
@@ -141,9 +149,9 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
         else if (writer == QLatin1String("password"))
             succeeded = PasswordStore::change(hasher, QStringLiteral("nouveau")) == TextFile::WriteStatus::Ok;
         else if (writer == QLatin1String("pupil deletion"))
-            failed = ResultsDeletion::deletePupil(QStringLiteral("Anne"), QStringLiteral("CM1"), kWhen).failed;
+            failed = notDeleted(ResultsDeletion::deletePupil(QStringLiteral("Anne"), QStringLiteral("CM1"), kWhen));
         else if (writer == QLatin1String("class deletion"))
-            failed = ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen).failed;
+            failed = notDeleted(ResultsDeletion::deleteClass(QStringLiteral("CM1"), kWhen));
         if (!failed.isEmpty())
             succeeded = false;
     }
@@ -250,8 +258,7 @@ void TestFileSafety::linksStayInsideTheFolder()
 
     // A link that stays in the folder is followed, and stays a link.
     QCOMPARE(TextFile::readLines(QStringLiteral("DEFAUT.txt")), QStringList{"dedans"});
-    QCOMPARE(DefaultPupil::write({QStringLiteral("CM1"), QStringLiteral("Anne")}),
-             TextFile::WriteStatus::Ok);
+    QVERIFY(DefaultPupil::write({QStringLiteral("CM1"), QStringLiteral("Anne")}).ok());
     QVERIFY(QFileInfo(QStringLiteral("DEFAUT.txt")).isSymLink());
     QCOMPARE(WorkDir::readBytes(QStringLiteral("inside.txt")), QByteArray("CM1\r\nAnne\r\n"));
 }

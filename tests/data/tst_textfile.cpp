@@ -114,8 +114,7 @@ void TestTextFile::defaultPupilFile()
     QCOMPARE(one->className, QStringLiteral("CM1"));
     QCOMPARE(one->pupilName, QString());
 
-    QCOMPARE(DefaultPupil::write({QStringLiteral("CE2 B"), QStringLiteral("Zoé")}),
-             TextFile::WriteStatus::Ok);
+    QVERIFY(DefaultPupil::write({QStringLiteral("CE2 B"), QStringLiteral("Zoé")}).ok());
     QCOMPARE(WorkDir::readBytes(QStringLiteral("DEFAUT.txt")), QByteArray("CE2 B\r\nZo\xE9\r\n"));
     DefaultPupil::remove();
     QVERIFY(!TextFile::exists(QStringLiteral("DEFAUT.txt")));

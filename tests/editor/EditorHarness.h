@@ -92,6 +92,9 @@ struct Harness : ProgramFixture
 
     Harness()
     {
+        // The lists of these tests break the levels' rules on purpose (outer
+        // spaces): the teacher saves them anyway when a save asks.
+        doubles.messages.questionDefault = true;
         start();
         unlock();
     }
@@ -122,6 +125,17 @@ struct Harness : ProgramFixture
         }
         flushDeletes();
         return window;
+    }
+
+    // Every message but the question a save asks about hints left in the
+    // boxes (these lists have outer spaces on purpose).
+    QStringList shownBesidesHints() const
+    {
+        QStringList texts;
+        for (const auto &shown : doubles.messages.shown)
+            if (shown.kind != QStringLiteral("question"))
+                texts.append(shown.text);
+        return texts;
     }
 
     static QLineEdit *box(QWidget *window, int i)

@@ -396,7 +396,7 @@ void TestWordEditor::emptyBoxesStored()
         h.box(window, i)->clear();
     QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
 
-    QVERIFY(h.doubles.messages.shown.isEmpty());
+    QVERIFY(h.shownBesidesHints().isEmpty());
     QStringList expected = entries(1, n);
     for (int i : emptied)
         expected[i].clear();
@@ -446,7 +446,7 @@ void TestWordEditor::keyStoresUnchanged()
 
     QTest::keyClick(h.box(window, 3), Qt::Key(key));
 
-    QVERIFY(h.doubles.messages.shown.isEmpty());
+    QVERIFY(h.shownBesidesHints().isEmpty());
     QCOMPARE(WorkDir::readBytes(fileName(level)), before);
     QVERIFY(!h.button(window, "cmdEnregistrer")->isEnabled());
     QVERIFY(h.button(window, "cmdQuitter")->isEnabled());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogDrive.h"
+#include "data/TextFile.h"
 #include <QLabel>
 
 // What the class dialog and the pupil dialog share, driven through the real
@@ -22,6 +23,8 @@ private slots:
     void noWayOutWithoutAName();
     void failedWriteKeepsTheDialogOpen_data();
     void failedWriteKeepsTheDialogOpen();
+    void anotherComputerChangesTheListMeanwhile_data();
+    void anotherComputerChangesTheListMeanwhile();
 };
 
 namespace {
@@ -385,6 +388,35 @@ void TestNameDialogs::failedWriteKeepsTheDialogOpen()
     QVERIFY(!d->isVisible());
     QCOMPARE(chosenOnMain(s, which), QStringLiteral("Lou"));
     QCOMPARE(WorkDir::readBytes(listFile(which)), QByteArray("Lou\r\n"));
+}
+
+void TestNameDialogs::anotherComputerChangesTheListMeanwhile_data()
+{
+    bothDialogs();
+    QTest::newRow("class") << "class";
+    QTest::newRow("pupil") << "pupil";
+}
+
+void TestNameDialogs::anotherComputerChangesTheListMeanwhile()
+{
+    QFETCH(QString, which);
+    Session s;
+    WorkDir::writeLines(listFile(which), {QStringLiteral("Anne"), QStringLiteral("Bruno")});
+    s.start();
+    NameDialog *d = open(s, which);
+    // Another computer adds Chloé and takes Bruno away after the dialog opened.
+    WorkDir::writeLines(listFile(which), {QStringLiteral("Anne"), QStringLiteral("Chloé")});
+    Drive::type(d, QStringLiteral("Zoé"));
+    Drive::click(d, "cmdAjouter");
+    QCOMPARE(Drive::shown(d), (QStringList{"Anne", "Chloé", "Zoé"}));
+    WorkDir::writeLines(listFile(which), {QStringLiteral("Anne"), QStringLiteral("Chloé"),
+                                          QStringLiteral("Denis")});
+    QVERIFY(Drive::clickEntry(d, QStringLiteral("Zoé")));
+    Drive::click(d, "cmdOK");
+    QVERIFY(!d->isVisible());
+    QCOMPARE(TextFile::readLines(listFile(which)), (QStringList{"Anne", "Chloé", "Denis", "Zoé"}));
+    QCOMPARE(chosenOnMain(s, which), QStringLiteral("Zoé"));
+    QCOMPARE(s.errors(), QStringList());
 }
 
 QTEST_MAIN(TestNameDialogs)

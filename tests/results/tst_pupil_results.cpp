@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFixture.h"
+#include "data/ResultRecord.h"
+#include <QScrollBar>
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@ private slots:
     void init();
     void cleanup();
     void showsTheWholeFile();
+    void widestRecordFits();
     void emptyWithoutResults_data();
     void emptyWithoutResults();
     void closing_data();
@@ -70,6 +73,23 @@ void TestPupilResults::showsTheWholeFile()
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblScore"))->text(), QStringLiteral("Score sur 100"));
     QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("cmdFermer"))->text(), QStringLiteral("&Fermer"));
     QVERIFY(!m_main->isEnabled());
+}
+
+// The speed texts beyond the two standard ones are the longest: the box
+// shows them whole, without a horizontal scroll bar.
+void TestPupilResults::widestRecordFits()
+{
+    const QString widest = ResultRecord::format(QStringLiteral("10"), 100, QDate(2007, 12, 25),
+                                                ResultRecord::ownPaceText(3000));
+    QCOMPARE(widest.size(), 70);
+    WorkDir::writeLines(QStringLiteral("Eleve1.txt"), {widest});
+    m_run->classroom().setClassName(QStringLiteral("CM1"));
+    m_run->classroom().setPupilName(QStringLiteral("Eleve1"));
+    QWidget *w = open();
+    QVERIFY(w);
+    auto *box = child<QPlainTextEdit>(w, QStringLiteral("txtRésultats"));
+    QCOMPARE(boxText(w), widest + u'\n');
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestPupilResults::emptyWithoutResults_data()

@@ -40,6 +40,9 @@ private slots:
         QTest::newRow("exercise screen") << "frmNiveau4" << "Les dix exercices";
         QTest::newRow("level 10") << "frmNiv10" << "Les dix exercices";
         QTest::newRow("password") << "frmMotDePasse" << "Le mot de passe de l'enseignant";
+        QTest::newRow("word editor page") << "frmChange13" << "Écrire une bonne liste de mots";
+        QTest::newRow("progress chart") << "frmProgrèsElève" << "Suivre les progrès";
+        QTest::newRow("words to rework") << "frmMotsÀRetravailler" << "Les mots à retravailler";
         QTest::newRow("main window") << "frmDébut" << "Qu'est-ce que Clignomot ?";
         QTest::newRow("unknown window") << "frmAutre" << "Guide de l'enseignant";
     }

@@ -13,6 +13,8 @@ class TestMenuState : public QObject
 private slots:
     void events_data();
     void events();
+    void items_data();
+    void items();
 };
 
 namespace {
@@ -106,6 +108,50 @@ void TestMenuState::events()
     MenuState off;
     event(off);
     QCOMPARE(off, fromOff);
+}
+
+// The items that follow a group of the table: the pupil's progress goes with
+// the pupil's results, the class table and its export with the class items.
+void TestMenuState::items_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Event>("events");
+    QTest::addColumn<bool>("enabled");
+    const auto row = [](const QByteArray &name, const char *item, Event e, bool on) {
+        QTest::newRow(name.constData()) << QString::fromUtf8(item) << e << on;
+    };
+    const Event unlocked = [](MenuState &s) { s.startup(true); s.rightPassword(true, true); };
+    row("progress, default pupil", "mnuProgrèsElève", [](MenuState &s) { s.startup(true); }, true);
+    row("progress, no results file", "mnuProgrèsElève",
+        [](MenuState &s) { s.startup(true); s.pupilConfirmed(false); }, false);
+    row("progress, result recorded", "mnuProgrèsElève",
+        [](MenuState &s) { s.startup(false); s.resultRecorded(); }, true);
+    row("progress, deletion chosen", "mnuProgrèsElève",
+        [unlocked](MenuState &s) { unlocked(s); s.deletionChosen(); }, false);
+    for (const char *item : {"mnuTableauClasse", "mnuExporterRésultats"}) {
+        const QByteArray name(item);
+        row(name + ", locked at start-up", item, [](MenuState &s) { s.startup(true); }, false);
+        row(name + ", right password", item, unlocked, true);
+        row(name + ", password without a class", item,
+            [](MenuState &s) { s.startup(true); s.rightPassword(false, false); }, false);
+        row(name + ", password Annuler", item,
+            [unlocked](MenuState &s) { unlocked(s); s.passwordCancelled(); }, false);
+        row(name + ", all-pupils results opened", item,
+            [unlocked](MenuState &s) { unlocked(s); s.allResultsOpened(); }, false);
+        row(name + ", class chosen anew", item,
+            [unlocked](MenuState &s) { unlocked(s); s.chooseClass(); }, true);
+    }
+    row("unknown item", "mnuNulle", unlocked, false);
+}
+
+void TestMenuState::items()
+{
+    QFETCH(QString, item);
+    QFETCH(Event, events);
+    QFETCH(bool, enabled);
+    MenuState s;
+    events(s);
+    QCOMPARE(s.enabled(item.toUtf8().constData()), enabled);
 }
 
 QTEST_GUILESS_MAIN(TestMenuState)

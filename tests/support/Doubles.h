@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "data/Speller.h"
+#include "platform/FileChooser.h"
 #include "platform/Clock.h"
 #include "platform/LazyPasswordHasher.h"
 #include "platform/Messages.h"
@@ -9,6 +11,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/Ticker.h"
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -137,7 +140,7 @@ public:
     bool question(QWidget *, const QString &title, const QString &text) override
     {
         shown.append({QStringLiteral("question"), title, text});
-        return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
+        return questionAnswers.isEmpty() ? questionDefault : questionAnswers.takeFirst();
     }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
@@ -151,6 +154,14 @@ public:
         *ok = answer.has_value();
         return answer.value_or(QString());
     }
+    QString saveFile(QWidget *, const QString &title, const QString &proposedPath,
+                     const QString &) override
+    {
+        shown.append({QStringLiteral("save"), title, proposedPath});
+        if (saveAnswers.isEmpty())
+            return QString();
+        return saveAnswers.takeFirst();
+    }
     QStringList texts() const
     {
         QStringList t;
@@ -159,8 +170,10 @@ public:
         return t;
     }
     QList<bool> confirmAnswers;
-    QList<bool> questionAnswers; // Non when empty
+    QList<bool> questionAnswers; // then questionDefault
+    bool questionDefault = false; // Non
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
+    QStringList saveAnswers;                    // an empty path is Cancel
     QList<Shown> shown;
 };
 
@@ -175,12 +188,37 @@ public:
     void setUnderline(bool on) override { ops.append(QStringLiteral("underline %1").arg(on)); }
     void printLine(const QString &text) override { ops.append(QStringLiteral("line ") + text); }
     void printText(const QString &text) override { ops.append(QStringLiteral("text ") + text); }
+    void printImage(const QImage &image) override
+    {
+        ops.append(QStringLiteral("image %1x%2").arg(image.width()).arg(image.height()));
+        images.append(image);
+    }
     QString endDoc() override
     {
         ops.append(QStringLiteral("end"));
         return QString();
     }
     QStringList ops;
+    QList<QImage> images;
+};
+
+// Answers the file dialogs from a queue (empty when none is left: Cancel)
+// and records their titles.
+class ScriptedFiles : public FileChooser
+{
+public:
+    QString openFile(QWidget *, const QString &title) override
+    {
+        asked.append(title);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString saveFile(QWidget *, const QString &title, const QString &) override
+    {
+        asked.append(title);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QStringList asked;
 };
 
 // The folder of the build tree that holds the program's plugins (the tests
@@ -201,6 +239,10 @@ struct TestServices
     RecordingSounds sounds;
     ManualTickerFactory tickers;
     RecordingPrinter printer;
+    ScriptedFiles files;
+    // The real French dictionary: it answers the same on every machine that
+    // has hunspell-fr, and is read only when a test asks.
+    Speller speller;
     LazyPasswordHasher passwords{testPluginFolders()};
     Services services;
 };

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ResultsReader.h"
+#include "data/ResultRecord.h"
+#include "data/NameLists.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
+#include <QSet>
+
+namespace ResultsReader {
+namespace {
+
+const QString kRapide = QStringLiteral("rapide");
+const QString kTresRapide = QStringLiteral("très rapide");
+
+int levelOf(QStringView field)
+{
+    // Exactly the decimal text of a level: "04" or "+4" belong to none.
+    if (field == u"10")
+        return 10;
+    if (field.size() == 1 && field[0] >= u'1' && field[0] <= u'9')
+        return field[0].unicode() - u'0';
+    return 0;
+}
+
+qsizetype skipSpaces(QStringView s, qsizetype i)
+{
+    while (i < s.size() && s[i] == u' ')
+        ++i;
+    return i;
+}
+
+qsizetype wordEnd(QStringView s, qsizetype i)
+{
+    while (i < s.size() && s[i] != u' ')
+        ++i;
+    return i;
+}
+
+std::optional<int> number(QStringView digits, int maxDigits)
+{
+    if (digits.isEmpty() || digits.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// DD/MM/YYYY, two digits for the day and the month, four for the year.
+QDate dateOf(QStringView text)
+{
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+        return QDate();
+    const auto day = number(text.mid(0, 2), 2);
+    const auto month = number(text.mid(3, 2), 2);
+    const auto year = number(text.mid(6, 4), 4);
+    if (!day || !month || !year)
+        return QDate();
+    return QDate(*year, *month, *day); // invalid for 31/02 and the like
+}
+
+} // namespace
+
+std::optional<ScoreRecord> parse(QStringView line)
+{
+    if (!line.startsWith(u"   "))
+        return std::nullopt;
+    const QString field = ResultRecord::levelField(line.toString());
+    ScoreRecord r;
+    r.level = levelOf(field);
+    if (r.level == 0)
+        return std::nullopt;
+
+    qsizetype i = 3 + field.size();
+    qsizetype start = skipSpaces(line, i);
+    if (start == i)
+        return std::nullopt;
+    qsizetype end = wordEnd(line, start);
+    const auto score = number(line.mid(start, end - start), 3);
+    if (!score || *score > 100)
+        return std::nullopt;
+    r.score = *score;
+
+    i = end;
+    start = skipSpaces(line, i);
+    if (start == i)
+        return std::nullopt;
+    end = wordEnd(line, start);
+    r.date = dateOf(line.mid(start, end - start));
+    if (!r.date.isValid())
+        return std::nullopt;
+
+    i = end;
+    start = skipSpaces(line, i);
+    if (start == i)
+        return std::nullopt;
+    const QStringView speed = line.mid(start);
+    if (speed == kRapide)
+        r.criterion = 0;
+    else if (speed == kTresRapide)
+        r.criterion = 1;
+    else
+        return std::nullopt;
+    return r;
+}
+
+PupilScores parseLines(const QStringList &lines)
+{
+    PupilScores out;
+    out.records.reserve(lines.size());
+    for (const QString &line : lines) {
+        if (const auto r = parse(line))
+            out.records.append(*r);
+        else
+            ++out.skipped;
+    }
+    return out;
+}
+
+PupilScores readPupil(const QString &pupil)
+{
+    const auto file = ResultsFiles::existingResultsFile(pupil);
+    if (!file)
+        return {};
+    return parseLines(TextFile::readLines(*file));
+}
+
+QStringList classPupils(const QString &className)
+{
+    const auto list = NameLists::pupilListFile(className);
+    if (!list)
+        return {};
+    QStringList pupils;
+    QSet<QString> seen;
+    for (const QString &name : TextFile::readLines(*list)) {
+        if (name.isEmpty() || seen.contains(name))
+            continue;
+        seen.insert(name);
+        pupils.append(name);
+    }
+    return pupils;
+}
+
+QString speedWord(int criterion)
+{
+    return criterion == 1 ? kTresRapide : kRapide;
+}
+
+} // namespace ResultsReader

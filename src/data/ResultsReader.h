@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// One finished exercise as the progress views use it.
+struct ScoreRecord
+{
+    int level = 0;     // 1 to 10
+    int score = 0;     // 0 to 100
+    QDate date;
+    int criterion = 0; // 0 "rapide", 1 "très rapide"
+
+    bool operator==(const ScoreRecord &) const = default;
+};
+
+// A pupil's records in file order, and how many lines could not be read.
+struct PupilScores
+{
+    QList<ScoreRecord> records;
+    int skipped = 0;
+};
+
+// The reader behind the chart, the class table and the export. A line goes
+// to a level by its level field, as everywhere else in the program; the
+// score, the date and the speed must then stand as the writer puts them
+// (any run of spaces between them is accepted). Anything else is skipped
+// and counted, never guessed: the results screens still show such a line as
+// it stands.
+namespace ResultsReader {
+
+std::optional<ScoreRecord> parse(QStringView line);
+PupilScores parseLines(const QStringList &lines);
+
+// The pupil's results file; no file gives no record.
+PupilScores readPupil(const QString &pupil);
+
+// The pupils of the class's list, in its order, each name once; empty lines
+// name nobody. No list gives no pupil.
+QStringList classPupils(const QString &className);
+
+// "rapide" or "très rapide", without the spaces of the record.
+QString speedWord(int criterion);
+
+} // namespace ResultsReader

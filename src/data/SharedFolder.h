@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "data/FolderShare.h"
+#include <QString>
+#include <optional>
+
+// The data folder as this computer last knew it. A share that goes away
+// leaves its mount point showing the empty local folder beneath, and a
+// program started before the share is mounted meets that same folder:
+// nothing may be written there. So the folder's file system (type and mount
+// source) is remembered in this computer's settings, and any change, under
+// a running program or between two starts, stops every write until a
+// teacher confirms that the folder really moved.
+namespace SharedFolder {
+
+enum class State {
+    Ready,      // where it was (or met for the first time, and now remembered)
+    Moved,      // on another file system than the one remembered
+    Unreachable // cannot be read at all
+};
+
+struct Check
+{
+    State state = State::Unreachable;
+    std::optional<FolderShare::Mount> now;
+    std::optional<FolderShare::Mount> remembered;
+};
+
+Check check(const QString &folder = QStringLiteral("."));
+// The teacher confirmed the move: the present file system becomes the one
+// remembered.
+bool acceptMove(const QString &folder = QStringLiteral("."));
+
+// Whether other computers may share the folder (a network file system),
+// and whether it tells names apart by case (assumed when it cannot tell).
+// Found out once per run and folder.
+bool isNetwork(const QString &folder = QStringLiteral("."));
+bool isCaseSensitive(const QString &folder = QStringLiteral("."));
+
+// The French message for a folder that is not Ready.
+QString goneMessage();
+
+} // namespace SharedFolder

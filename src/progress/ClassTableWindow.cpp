@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ClassTableWindow.h"
+#include "progress/ClassTableModel.h"
+#include "progress/ResultsExport.h"
+#include "widgets/Look.h"
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *swatchLabel(QWidget *parent, ClassSummary::Band band, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    const QColor c = ClassTableModel::bandColor(band);
+    label->setStyleSheet(QStringLiteral("background-color: %1; padding: 2px 8px;").arg(c.name()));
+    return label;
+}
+
+// A selected row keeps the colours of its cells, a shade darker, so that
+// the teacher still reads the bands of the pupil picked.
+class BandDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        const QColor band = index.data(Qt::BackgroundRole).value<QColor>();
+        const QColor base = band.isValid() ? band : QColor(200, 215, 240);
+        option->palette.setColor(QPalette::Highlight, base.darker(130));
+        option->palette.setColor(QPalette::HighlightedText, Qt::black);
+    }
+};
+
+} // namespace
+
+ClassTableWindow::ClassTableWindow(const Services &services, const QString &className,
+                                   OpenProgress openProgress, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_services(services), m_className(className),
+      m_openProgress(std::move(openProgress))
+{
+    setObjectName(QStringLiteral("frmTableauClasse"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tableau de la classe ") + className);
+    setFont(Look::times(11));
+
+    auto *titre = new QLabel(QStringLiteral("Classe %1 : meilleure note de chaque élève à chaque "
+                                            "niveau, et entre parenthèses le nombre d'exercices")
+                                 .arg(className),
+                             this);
+    titre->setObjectName(QStringLiteral("lblTitre"));
+    titre->setWordWrap(true);
+
+    m_model = new ClassTableModel(ClassSummary::forClass(className), this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(Qt::UserRole);
+    m_sorted->setSortLocaleAware(true);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("tblClasse"));
+    m_view->setAccessibleName(QStringLiteral("Tableau des résultats de la classe %1").arg(className));
+    m_view->setAccessibleDescription(QStringLiteral("Une ligne par élève, une colonne par niveau ; "
+                                                    "Entrée ouvre les progrès de l'élève."));
+    m_view->setModel(m_sorted);
+    m_view->setItemDelegate(new BandDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTabKeyNavigation(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The list's order until the teacher sorts by a column.
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->setSortingEnabled(true);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_view->setColumnWidth(0, 200);
+    for (int c = 1; c < m_model->columnCount(); ++c)
+        m_view->setColumnWidth(c, 78);
+    connect(m_view, &QTableView::clicked, this, &ClassTableWindow::open);
+    connect(m_view, &QTableView::activated, this, &ClassTableWindow::open);
+
+    auto *legend = new QHBoxLayout;
+    legend->addWidget(new QLabel(QStringLiteral("Meilleure note :"), this));
+    legend->addWidget(swatchLabel(this, ClassSummary::Band::Red, QStringLiteral("moins de 50")));
+    legend->addWidget(swatchLabel(this, ClassSummary::Band::Orange, QStringLiteral("de 50 à 89")));
+    legend->addWidget(swatchLabel(this, ClassSummary::Band::Green, QStringLiteral("90 et plus")));
+    legend->addWidget(new QLabel(QStringLiteral("Case vide : niveau pas encore fait."), this));
+    legend->addStretch(1);
+
+    auto *ignorees = new QLabel(this);
+    ignorees->setObjectName(QStringLiteral("lblIgnorées"));
+    const int skipped = m_model->skippedLines();
+    ignorees->setText(QStringLiteral("%1 ligne%2 des fichiers de résultats n'%3 pas pu être lue%2 ; "
+                                     "le tableau ne les compte pas.")
+                          .arg(skipped)
+                          .arg(skipped > 1 ? QStringLiteral("s") : QString())
+                          .arg(skipped > 1 ? QStringLiteral("ont") : QStringLiteral("a")));
+    ignorees->setVisible(skipped > 0);
+
+    auto *aide = new QLabel(QStringLiteral("Cliquez sur un élève (ou Entrée) pour voir ses progrès ; "
+                                           "cliquez sur le titre d'une colonne pour trier."),
+                            this);
+    aide->setObjectName(QStringLiteral("lblAide"));
+
+    auto *exporter = new QPushButton(QStringLiteral("E&xporter (tableur)…"), this);
+    exporter->setObjectName(QStringLiteral("cmdExporter"));
+    auto *fermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    fermer->setObjectName(QStringLiteral("cmdFermer"));
+    connect(exporter, &QPushButton::clicked, this,
+            [this] { ResultsExport::exportClass(this, m_services, m_className); });
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(exporter);
+    buttons->addStretch(1);
+    buttons->addWidget(fermer);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titre);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(legend);
+    layout->addWidget(ignorees);
+    layout->addWidget(aide);
+    layout->addLayout(buttons);
+
+    resize(1040, 560);
+    Look::centre(this);
+    m_view->setFocus();
+    if (m_sorted->rowCount() > 0)
+        m_view->selectionModel()->setCurrentIndex(m_sorted->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
+}
+
+void ClassTableWindow::open(const QModelIndex &index)
+{
+    if (!index.isValid() || !m_openProgress)
+        return;
+    m_openProgress(m_model->pupil(m_sorted->mapToSource(index).row()));
+}

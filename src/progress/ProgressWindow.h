@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "data/ResultsReader.h"
+#include "platform/Services.h"
+#include <QWidget>
+
+class ProgressChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+
+// frmProgrèsElève: a pupil's scores over time, one line per level and speed,
+// with the best and the last score of each level beside the chart. For the
+// pupil as much as for the teacher; it prints the chart and exports the
+// pupil's records for a spreadsheet. Reads the results file once, when it
+// opens.
+class ProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ProgressWindow(const Services &services, const QString &className, const QString &pupil,
+                   QWidget *parent = nullptr);
+
+    // The most points a line is drawn with; longer lines keep their outline.
+    static constexpr int MaxPointsPerLine = 800;
+
+    const PupilScores &scores() const { return m_scores; }
+    ProgressChart *chart() const { return m_chart; }
+    // The chart as printed: larger than on screen, the legend included.
+    QImage printedImage() const;
+
+private:
+    void showLevel(int index);
+    void fillLevels();
+    void print();
+    void exportScores();
+
+    Services m_services;
+    QString m_className;
+    QString m_pupil;
+    PupilScores m_scores;
+    ProgressChart *m_chart = nullptr;
+    QChartView *m_view = nullptr;
+    QComboBox *m_niveau = nullptr;
+    QTreeWidget *m_niveaux = nullptr;
+    QLabel *m_ignorees = nullptr;
+};

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/FolderCheck.h"
+#include "shell/PasswordStore.h"
+#include "data/LockedEdits.h"
+#include "data/PendingResults.h"
+#include "data/SharedFolder.h"
+#include "platform/Messages.h"
+#include <QDir>
+
+namespace FolderCheck {
+namespace {
+
+const QString kTitle = QStringLiteral("Clignomot");
+
+QString describe(const std::optional<FolderShare::Mount> &mount)
+{
+    if (!mount)
+        return QStringLiteral("?");
+    return QStringLiteral("« %1 » (%2)").arg(mount->source, mount->type);
+}
+
+void askForMove(QWidget *parent, Messages &messages, PasswordHasher *hasher,
+                const SharedFolder::Check &check)
+{
+    const QString text =
+        QStringLiteral("Le dossier partagé n'est plus accessible : le dossier des données se "
+                       "trouve maintenant sur %1 et non plus sur %2, où il était lors du dernier "
+                       "enregistrement. Tant que ce n'est pas réglé, rien n'est enregistré dans ce "
+                       "dossier.\n\nSi le dossier a vraiment été déplacé, l'enseignant peut le "
+                       "confirmer : cliquez sur OK puis tapez le mot de passe. Sinon, cliquez sur "
+                       "Annuler et vérifiez le partage.")
+            .arg(describe(check.now), describe(check.remembered));
+    if (!messages.confirm(parent, kTitle, text))
+        return;
+    bool ok = false;
+    QString typed = messages.input(parent, kTitle, QStringLiteral("Mot de passe de l'enseignant :"),
+                                   &ok, true);
+    const bool right = ok && hasher && PasswordStore::matches(*hasher, typed);
+    PasswordStore::forget(typed);
+    if (!right) {
+        messages.error(parent, QStringLiteral("Le déplacement du dossier n'est pas confirmé : rien "
+                                              "ne sera enregistré dans ce dossier."));
+        return;
+    }
+    if (SharedFolder::acceptMove())
+        messages.notice(parent, kTitle,
+                        QStringLiteral("Le nouvel emplacement du dossier des données est retenu."));
+}
+
+} // namespace
+
+void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
+{
+    const SharedFolder::Check check = SharedFolder::check();
+    switch (check.state) {
+    case SharedFolder::State::Unreachable:
+        messages.error(parent, SharedFolder::goneMessage());
+        return;
+    case SharedFolder::State::Moved:
+        askForMove(parent, messages, hasher, check);
+        if (SharedFolder::check().state != SharedFolder::State::Ready)
+            return;
+        break;
+    case SharedFolder::State::Ready:
+        break;
+    }
+    if (PendingResults::count(QDir::currentPath()) == 0)
+        return;
+    const LockedEdits::Outcome outcome =
+        LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
+    if (outcome.replayed > 0)
+        messages.notice(parent, kTitle, LockedEdits::replayedMessage(outcome.replayed));
+    if (outcome.keptAside > 0)
+        messages.notice(parent, kTitle, LockedEdits::keptAsideMessage(outcome.keptAside));
+}
+
+} // namespace FolderCheck

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class Messages;
+class PasswordHasher;
+class QWidget;
+
+// At start: is the data folder where this computer last wrote? A folder on
+// another file system than the one remembered (a share not mounted yet, or
+// gone) gets nothing written, and says so; the teacher, with the password,
+// can confirm a real move. Results kept on this computer while the folder
+// was away are appended now, and the teacher told how many.
+namespace FolderCheck {
+
+void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
+
+} // namespace FolderCheck

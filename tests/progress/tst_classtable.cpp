@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Doubles.h"
+#include "WorkDir.h"
+#include "progress/ClassTableModel.h"
+#include "progress/ClassTableWindow.h"
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+// The class table: its cells for a small class with known records, and the
+// window around them.
+class TestClassTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cells_data();
+    void cells();
+    void rowsInListOrder();
+    void sortsByAnyColumn();
+    void rowOpensPupilProgress();
+    void readByScreenReader();
+    void exportsTheClass();
+
+private:
+    ClassTableWindow *open()
+    {
+        auto *w = new ClassTableWindow(m_ts->services, QStringLiteral("CM1"),
+                                       [this](const QString &p) { m_opened.append(p); });
+        w->show();
+        m_window = w;
+        return w;
+    }
+    static QStringList column(QTableView *view, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            out.append(view->model()->index(r, c).data().toString());
+        return out;
+    }
+
+    std::unique_ptr<WorkDir> m_dir;
+    std::unique_ptr<TestServices> m_ts;
+    QPointer<QWidget> m_window;
+    QStringList m_opened;
+};
+
+void TestClassTable::init()
+{
+    m_dir = std::make_unique<WorkDir>();
+    m_ts = std::make_unique<TestServices>();
+    m_opened.clear();
+    // Tom, then Léa, then Zoé who never played; an empty line and Tom again.
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {"Tom", "Léa", "", "Zoé", "Tom"});
+    WorkDir::writeLines(QStringLiteral("Tom.txt"),
+                        {"   1         49         07/03/2008               rapide",
+                         "   2         50         07/03/2008               rapide",
+                         "   2         30         08/03/2008               très rapide",
+                         "   10        89         08/03/2008               rapide",
+                         "   10        90         09/03/2008               rapide",
+                         "   3         x"});
+    WorkDir::writeLines(QStringLiteral("Léa.txt"),
+                        {"   4         95         07/03/2008               rapide",
+                         "   4         40         08/03/2008               très rapide",
+                         "   4         95         09/03/2008               rapide",
+                         "   4         60         10/03/2008               rapide",
+                         "   1         100         10/03/2008               rapide"});
+}
+
+void TestClassTable::cleanup()
+{
+    delete m_window;
+    m_ts.reset();
+    m_dir.reset();
+}
+
+void TestClassTable::cells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("band");
+    using B = ClassSummary::Band;
+    QTest::newRow("Tom 1: below 50") << 0 << 1 << "49 (1)" << int(B::Red);
+    QTest::newRow("Tom 2: 50, both speeds") << 0 << 2 << "50 (2)" << int(B::Orange);
+    QTest::newRow("Tom 3: damaged only") << 0 << 3 << "" << int(B::None);
+    QTest::newRow("Tom 10: 90") << 0 << 10 << "90 (2)" << int(B::Green);
+    QTest::newRow("Léa 4: best of four") << 1 << 4 << "95 (4)" << int(B::Green);
+    QTest::newRow("Léa 1: 100") << 1 << 1 << "100 (1)" << int(B::Green);
+    QTest::newRow("Léa 10: never") << 1 << 10 << "" << int(B::None);
+    QTest::newRow("Zoé 1: no file") << 2 << 1 << "" << int(B::None);
+}
+
+void TestClassTable::cells()
+{
+    QFETCH(int, row);
+    QFETCH(int, level);
+    QFETCH(QString, text);
+    QFETCH(int, band);
+    ClassTableModel model(ClassSummary::forClass(QStringLiteral("CM1")));
+    const QModelIndex cell = model.index(row, level);
+    QCOMPARE(cell.data().toString(), text);
+    const QColor expected = ClassTableModel::bandColor(ClassSummary::Band(band));
+    QCOMPARE(cell.data(Qt::BackgroundRole).value<QColor>(), expected);
+    QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), band != int(ClassSummary::Band::None));
+}
+
+void TestClassTable::rowsInListOrder()
+{
+    ClassTableWindow *w = open();
+    QCOMPARE(w->objectName(), QStringLiteral("frmTableauClasse"));
+    auto *view = w->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    QCOMPARE(column(view, 0), (QStringList{"Tom", "Léa", "Zoé"}));
+    QCOMPARE(view->model()->columnCount(), 11);
+    QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Élève"));
+    QCOMPARE(view->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Niveau 10"));
+    QCOMPARE(view->model()->headerData(10, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QStringLiteral("Niveau 10 : Trouver la phrase parmi 8 phrases"));
+    auto *note = w->findChild<QLabel *>(QStringLiteral("lblIgnorées"));
+    QVERIFY(note->isVisibleTo(w));
+}
+
+void TestClassTable::sortsByAnyColumn()
+{
+    ClassTableWindow *w = open();
+    auto *view = w->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QHeaderView *header = view->horizontalHeader();
+    // Level 1, by a click on its header: never played lowest.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QCOMPARE(column(view, 0), (QStringList{"Zoé", "Tom", "Léa"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QCOMPARE(column(view, 0), (QStringList{"Léa", "Tom", "Zoé"}));
+    view->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(column(view, 0), (QStringList{"Léa", "Tom", "Zoé"}));
+    view->sortByColumn(4, Qt::DescendingOrder);
+    QCOMPARE(column(view, 0).first(), QStringLiteral("Léa"));
+}
+
+void TestClassTable::rowOpensPupilProgress()
+{
+    ClassTableWindow *w = open();
+    auto *view = w->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    view->sortByColumn(0, Qt::AscendingOrder); // Léa, Tom, Zoé
+    const QRect cell = view->visualRect(view->model()->index(1, 3));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(m_opened, QStringList{QStringLiteral("Tom")});
+    // From the keyboard: down to Zoé, then Enter.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(m_opened, (QStringList{"Tom", "Zoé"}));
+}
+
+void TestClassTable::readByScreenReader()
+{
+    ClassTableWindow *w = open();
+    auto *view = w->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Tableau des résultats de la classe CM1"));
+    QCOMPARE(view->model()->index(1, 4).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Léa, niveau 4 : meilleure note 95, 4 exercices"));
+    QCOMPARE(view->model()->index(2, 4).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Zoé, niveau 4 : pas encore fait"));
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QVERIFY(cells);
+    QAccessibleInterface *cell = cells->cellAt(1, 4);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Léa, niveau 4 : meilleure note 95, 4 exercices"));
+}
+
+void TestClassTable::exportsTheClass()
+{
+    ClassTableWindow *w = open();
+    m_ts->messages.saveAnswers.append(QDir::current().filePath(QStringLiteral("classe.csv")));
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdExporter")), Qt::LeftButton);
+    QCOMPARE(m_ts->messages.shown.last().text,
+             QDir::current().filePath(QStringLiteral("Résultats CM1 du 07-03-2007.csv")));
+    const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("classe.csv")));
+    // The heading and every record that could be read: 5 of Tom, 5 of Léa.
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 11);
+    QCOMPARE(text.count(QStringLiteral("CM1;Tom;")), 5);
+}
+
+QTEST_MAIN(TestClassTable)
+#include "tst_classtable.moc"

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Doubles.h"
+#include "WorkDir.h"
+#include "data/ResultRecord.h"
+#include "data/TextFile.h"
+#include "progress/ProgressChart.h"
+#include "progress/ProgressWindow.h"
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+// frmProgrèsElève opened on its own, as the menu and the class table open it.
+class TestProgressWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void linesLegendAndScores();
+    void oneLevelOrAll();
+    void sensibleChart_data();
+    void sensibleChart();
+    void printsChartWithNameClassAndDate();
+    void exportsThePupilsRecords();
+
+private:
+    ProgressWindow *open(const QString &pupil)
+    {
+        auto *w = new ProgressWindow(m_ts->services, QStringLiteral("CM1"), pupil);
+        w->show();
+        m_window = w;
+        return w;
+    }
+    static QList<QLineSeries *> lines(ProgressWindow *w)
+    {
+        QList<QLineSeries *> out;
+        for (QAbstractSeries *s : w->chart()->series())
+            out.append(qobject_cast<QLineSeries *>(s));
+        return out;
+    }
+    static QStringList legend(ProgressWindow *w)
+    {
+        QStringList labels;
+        for (QLegendMarker *m : w->chart()->legend()->markers())
+            if (m->isVisible())
+                labels.append(m->label());
+        return labels;
+    }
+
+    std::unique_ptr<WorkDir> m_dir;
+    std::unique_ptr<TestServices> m_ts;
+    QPointer<QWidget> m_window;
+};
+
+void TestProgressWindow::init()
+{
+    m_dir = std::make_unique<WorkDir>();
+    m_ts = std::make_unique<TestServices>();
+    WorkDir::writeBytes(QStringLiteral("Léa.txt"),
+                        "   4         60         10/03/2008               rapide\r\n"
+                        "   4         80         05/03/2008               tr\xE8s rapide\r\n"
+                        "   1         95         12/03/2008               rapide\r\n"
+                        "   4         92         11/03/2008               rapide\r\n");
+}
+
+void TestProgressWindow::cleanup()
+{
+    delete m_window;
+    m_ts.reset();
+    m_dir.reset();
+}
+
+void TestProgressWindow::linesLegendAndScores()
+{
+    ProgressWindow *w = open(QStringLiteral("Léa"));
+    QCOMPARE(w->objectName(), QStringLiteral("frmProgrèsElève"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa     CM1"));
+    // Level 1 rapide, level 4 rapide, level 4 très rapide, and the 90 line.
+    const auto series = lines(w);
+    QCOMPARE(series.size(), 4);
+    QCOMPARE(series[1]->points().size(), 2);
+    QCOMPARE(series[1]->pen().style(), Qt::SolidLine);
+    QCOMPARE(series[2]->pen().style(), Qt::DashLine);
+    QCOMPARE(series[1]->pen().color(), series[2]->pen().color());
+    QVERIFY(series[0]->pen().color() != series[1]->pen().color());
+    QCOMPARE(series[3]->points().first().y(), 90.0);
+    QCOMPARE(legend(w), (QStringList{"1. Trouver un mot parmi 8 mots de longueur différente",
+                                     "4. Trouver un mot parmi 12 mots de même longueur (première "
+                                     "lettre différente)",
+                                     "« Bravo ! » (90)"}));
+    auto *axis = w->chart()->dateAxis();
+    QVERIFY(axis->min().date() <= QDate(2008, 3, 5));
+    QVERIFY(axis->max().date() >= QDate(2008, 3, 12));
+
+    auto *levels = w->findChild<QTreeWidget *>(QStringLiteral("lstNiveaux"));
+    QCOMPARE(levels->topLevelItemCount(), 2);
+    const QTreeWidgetItem *four = levels->topLevelItem(1);
+    QCOMPARE(four->text(0), ProgressChart::levelLabel(4));
+    QCOMPARE(four->text(1), QStringLiteral("92")); // best
+    QCOMPARE(four->text(2), QStringLiteral("92")); // last, by date
+    QCOMPARE(four->text(3), QStringLiteral("3"));
+    QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblIgnorées"))->isHidden());
+}
+
+void TestProgressWindow::oneLevelOrAll()
+{
+    ProgressWindow *w = open(QStringLiteral("Léa"));
+    auto *niveau = w->findChild<QComboBox *>(QStringLiteral("cboNiveau"));
+    QCOMPARE(niveau->count(), 3);
+    QCOMPARE(niveau->itemText(0), QStringLiteral("Tous les niveaux"));
+    niveau->setCurrentIndex(2); // level 4
+    auto series = lines(w);
+    QCOMPARE(series.size(), 3);
+    QCOMPARE(series[0]->name(), ProgressChart::levelLabel(4));
+    niveau->setCurrentIndex(0);
+    QCOMPARE(lines(w).size(), 4);
+}
+
+void TestProgressWindow::sensibleChart_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("damaged");
+    QTest::addColumn<int>("series");
+    QTest::newRow("no file") << 0 << 0 << 1;
+    QTest::newRow("one record") << 1 << 0 << 2;
+    QTest::newRow("damaged lines only") << 0 << 3 << 1;
+    QTest::newRow("damaged lines among good") << 50 << 2 << 11;
+    QTest::newRow("100,000 records") << 100000 << 0 << 21;
+}
+
+void TestProgressWindow::sensibleChart()
+{
+    QFETCH(int, records);
+    QFETCH(int, damaged);
+    QFETCH(int, series);
+    QStringList fileLines;
+    for (int i = 0; i < records; ++i)
+        fileLines.append(ResultRecord::format(QString::number(i % 10 + 1), (i * 37) % 101,
+                                              QDate(2020, 9, 1).addDays(i % 2000),
+                                              ResultRecord::speedText(records == 50 ? 0 : i / 10 % 2)));
+    for (int i = 0; i < damaged; ++i)
+        fileLines.insert(i, QStringLiteral("   4         8"));
+    if (!fileLines.isEmpty())
+        TextFile::rewrite(QStringLiteral("Tom.txt"), fileLines);
+    ProgressWindow *w = open(QStringLiteral("Tom"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto all = lines(w);
+    QCOMPARE(all.size(), series);
+    for (QLineSeries *s : all)
+        QVERIFY(s->points().size() <= ProgressWindow::MaxPointsPerLine);
+    auto *axis = w->chart()->dateAxis();
+    QVERIFY(axis->min() < axis->max());
+    auto *note = w->findChild<QLabel *>(QStringLiteral("lblIgnorées"));
+    QCOMPARE(note->isVisibleTo(w), records == 0 || damaged > 0);
+    if (damaged > 1)
+        QVERIFY(note->text().contains(QStringLiteral("%1 lignes").arg(damaged)));
+    QCOMPARE(w->scores().skipped, damaged);
+}
+
+void TestProgressWindow::printsChartWithNameClassAndDate()
+{
+    ProgressWindow *w = open(QStringLiteral("Léa"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdImprimer")), Qt::LeftButton);
+    QCOMPARE(m_ts->messages.texts(), QStringList{QStringLiteral("L'imprimante est-elle prête ?")});
+    const QStringList ops = m_ts->printer.ops;
+    QVERIFY(ops.contains(QStringLiteral("line Progrès de Léa")));
+    QVERIFY(ops.contains(QStringLiteral("line Classe : CM1")));
+    QVERIFY(ops.contains(QStringLiteral("line Imprimé le 07/03/2007")));
+    QVERIFY(ops.contains(QStringLiteral(
+        "line 4. Trouver un mot parmi 12 mots de même longueur (première lettre différente) : "
+        "meilleure note 92, dernière note 92, 3 exercices")));
+    QCOMPARE(ops.last(), QStringLiteral("end"));
+    QCOMPARE(m_ts->printer.images.size(), 1);
+    const QImage image = m_ts->printer.images.first();
+    QVERIFY(image.width() > 1500);
+    // The chart was drawn into it: the lines of level 4 are there.
+    const QRgb four = ProgressChart::levelColor(4).rgb();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            drawn += image.pixel(x, y) == four;
+    QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
+}
+
+void TestProgressWindow::exportsThePupilsRecords()
+{
+    ProgressWindow *w = open(QStringLiteral("Léa"));
+    auto *exporter = w->findChild<QPushButton *>(QStringLiteral("cmdExporter"));
+    // Cancelled: no file.
+    QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(m_ts->messages.shown.last().kind, QStringLiteral("save"));
+    QCOMPARE(m_ts->messages.shown.last().text,
+             QDir::current().filePath(QStringLiteral("Résultats Léa du 07-03-2007.csv")));
+    QVERIFY(QDir::current().entryList({QStringLiteral("*.csv")}).isEmpty());
+
+    m_ts->messages.saveAnswers.append(QDir::current().filePath(QStringLiteral("léa.csv")));
+    QTest::mouseClick(exporter, Qt::LeftButton);
+    const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("léa.csv")));
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 5);
+    QVERIFY(text.contains(QStringLiteral("CM1;Léa;4;Trouver un mot parmi 12 mots de même longueur "
+                                         "(première lettre différente);80;05/03/2008;très rapide\r\n")));
+}
+
+QTEST_MAIN(TestProgressWindow)
+#include "tst_progresswindow.moc"

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DefaultPupil.h"
+#include "data/FolderShare.h"
+#include "data/LockedEdits.h"
+#include "data/SharedFolder.h"
+#include "data/TextFile.h"
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+// A folder that does not tell names apart by case, as a Windows or Samba
+// share: an NTFS image mounted with lowntfs-3g -o ignore_case. Paul.txt and
+// paul.txt are one file there, so "Paul" and "paul" are one pupil.
+class TestCaseFolder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestCaseFolder(const QString &folder) : m_folder(folder) {}
+
+private slots:
+    void init() { QDir::setCurrent(m_folder); }
+    void probeFindsItOut();
+    void namesEqualButForCaseAreOnePupil();
+    void defaultPupilOfThisComputer();
+
+private:
+    QString m_folder;
+};
+
+void TestCaseFolder::probeFindsItOut()
+{
+    QCOMPARE(FolderShare::isCaseSensitive(QStringLiteral(".")), std::optional<bool>(false));
+    QCOMPARE(FolderShare::isOnNetwork(QStringLiteral(".")), std::optional<bool>(true));
+    QVERIFY(!SharedFolder::isCaseSensitive());
+    QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestCaseFolder::namesEqualButForCaseAreOnePupil()
+{
+    QStringList now;
+    QVERIFY(LockedEdits::addNames(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Paul Martin")}).ok());
+    QVERIFY(LockedEdits::addNames(QStringLiteral("elevescm1.txt"),
+                                  {QStringLiteral("paul martin"), QStringLiteral("Anne")}, &now)
+                .ok());
+    QCOMPARE(now, (QStringList{QStringLiteral("Anne"), QStringLiteral("Paul Martin")}));
+    QCOMPARE(TextFile::readLines(QStringLiteral("ELEVESCM1.txt")), now);
+    QVERIFY(LockedEdits::sameName(QStringLiteral("Élodie"), QStringLiteral("élodie")));
+}
+
+void TestCaseFolder::defaultPupilOfThisComputer()
+{
+    // A FUSE folder may be shared: each computer keeps its own default pupil.
+    const QString own = DefaultPupil::sharedFileName(QSysInfo::machineHostName());
+    QCOMPARE(DefaultPupil::fileName(), own);
+    TextFile::rewrite(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM2"), QStringLiteral("Anne")});
+    QVERIFY(!DefaultPupil::read());
+    QVERIFY(DefaultPupil::write({QStringLiteral("CM1"), QStringLiteral("Paul Martin")}).ok());
+    QCOMPARE(DefaultPupil::read()->pupilName, QStringLiteral("Paul Martin"));
+    QCOMPARE(TextFile::readLines(QStringLiteral("DEFAUT.txt")).value(1), QStringLiteral("Anne"));
+    QVERIFY(DefaultPupil::remove());
+    QVERIFY(!TextFile::exists(own));
+}
+
+namespace {
+
+bool run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+// Why the NTFS folder cannot be made here, or nothing.
+QString cannotMount(const QString &image, const QString &mount)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("mounting needs root");
+    const QString mkntfs = QStandardPaths::findExecutable(QStringLiteral("mkntfs"),
+                                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (mkntfs.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lowntfs-3g")).isEmpty())
+        return QStringLiteral("ntfs-3g is not installed");
+    if (!QFile::exists(QStringLiteral("/dev/fuse")))
+        return QStringLiteral("no /dev/fuse");
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(16 * 1024 * 1024))
+        return QStringLiteral("no room for the image");
+    file.close();
+    if (!run(mkntfs, {QStringLiteral("-F"), QStringLiteral("-q"), QStringLiteral("-f"), image}))
+        return QStringLiteral("mkntfs failed");
+    if (!QDir().mkpath(mount)
+        || !run(QStringLiteral("lowntfs-3g"), {QStringLiteral("-o"), QStringLiteral("ignore_case"), image, mount}))
+        return QStringLiteral("lowntfs-3g could not mount the image");
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    const QString image = work.filePath(QStringLiteral("ntfs.img"));
+    const QString mount = work.filePath(QStringLiteral("partage"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data"))));
+    const QString why = cannotMount(image, mount);
+    if (!why.isEmpty()) {
+        std::printf("SKIP: %s\n", qPrintable(why));
+        return 77;
+    }
+    TestCaseFolder test(mount);
+    const int failed = QTest::qExec(&test, argc, argv);
+    QDir::setCurrent(work.path());
+    run(QStringLiteral("fusermount3"), {QStringLiteral("-u"), mount});
+    return failed;
+}
+
+#include "tst_casefolder.moc"
