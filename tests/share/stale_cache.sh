@@ -13,10 +13,7 @@ set -u
 worker=$(realpath "$1")
 . "$(dirname "$0")/rig.sh"
 
-why=$(rig_can_run)
-[ -z "$why" ] || { echo "SKIP: $why"; exit 77; }
-trap rig_finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+rig_test
 
 # add I NAME…: computer I adds class names through its own mount.
 add() {
