@@ -50,6 +50,14 @@ int TrialEngine::interval() const
     return m_criterion == 1 ? m_level.fastIntervalMs : Levels::NormalIntervalMs;
 }
 
+std::chrono::nanoseconds TrialEngine::flashDuration() const
+{
+    if (ownPace())
+        return std::chrono::nanoseconds(std::llround(
+            (m_staircase ? m_staircase->duration() : m_ownPaceStartMs) * 1e6));
+    return std::chrono::milliseconds(interval());
+}
+
 LoggedExercise TrialEngine::logged(const QDateTime &when) const
 {
     LoggedExercise e;
@@ -132,7 +140,7 @@ void TrialEngine::beginTrial()
     m_outcomes.append(outcome);
     m_ticks = 0;
     m_phase = Phase::WaitingFlash;
-    m_timer2->start(interval());
+    m_timer2->startPrecise(flashDuration());
     emit changed();
 }
 

@@ -6,6 +6,7 @@
 #include "data/WordTable.h"
 #include <QObject>
 #include <QVector>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,9 @@ public:
     const QString &speed() const { return m_speed; }
     QString windowTitle() const { return m_level.title + m_speed; }
     int interval() const;
+    // The flash's own duration: for "à ma vitesse" a whole number of the
+    // screen's refresh periods, kept finer than the millisecond.
+    std::chrono::nanoseconds flashDuration() const;
     bool started() const { return m_started; }
     const QString &flashText() const { return m_flashText; }
     const QStringList &boxTexts() const { return m_boxTexts; }

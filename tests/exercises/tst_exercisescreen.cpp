@@ -149,7 +149,8 @@ void TestExerciseScreen::ownPaceThroughTheWindow()
     TrialEngine &e = s->engine();
     auto *display = Play::manual(e.displayTimer());
     const double hz = s->screen() ? s->screen()->refreshRate() : 0;
-    QCOMPARE(display->interval(), int(std::lround(FrameTiming::toFrames(420, hz))));
+    // Whole frames to the nanosecond, not to the nearest millisecond.
+    QCOMPARE(display->preciseInterval().count(), std::llround(FrameTiming::toFrames(420, hz) * 1e6));
     auto *seuil = child<QLabel>(s, QStringLiteral("lblSeuil"));
     while (e.phase() != TrialEngine::Phase::Finished) {
         QVERIFY(!seuil->isVisible());
