@@ -84,7 +84,7 @@ void MainWindow::buildControls()
     auto *shape1 = new QFrame(central);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(12, 12, 336, 84);
-    shape1->setStyleSheet(QStringLiteral("border: 5px solid black;"));
+    Look::border(shape1, 5);
 
     m_titre = new QLabel(QStringLiteral(" CLIGNOMOT "), central);
     m_titre->setObjectName(QStringLiteral("lblTitre"));

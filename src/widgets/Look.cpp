@@ -2,6 +2,7 @@
 #include "widgets/Look.h"
 #include <QFontMetricsF>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -20,7 +21,28 @@ QString paintSheet(const QColor &text, const QColor &background, bool border)
 
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border)
 {
-    widget->setStyleSheet(paintSheet(text, background, border));
+    if (border) {
+        // A plain frame is drawn in the text's colour: a black border around
+        // coloured text needs the style sheet.
+        widget->setStyleSheet(paintSheet(text, background, border));
+        return;
+    }
+    // The palette gives the same pixels without the style-sheet machinery
+    // that each styled widget brings to the first paint.
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, background);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void border(QFrame *frame, int width)
+{
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(pal);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(width);
 }
 
 void background(QWidget *widget, const QColor &color)

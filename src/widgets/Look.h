@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QFrame;
 class QLabel;
 class QRect;
 class QWidget;
@@ -37,6 +38,9 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // Text and background colours of a label or a window, with an optional
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+// A black border of `width` pixels around a frame that lets its parent's
+// background show through.
+void border(QFrame *frame, int width);
 QString paintSheet(const QColor &text, const QColor &background, bool border = false);
 // A label as the windows draw them: named, in its font and colours, its text
 // aligned; placed at `geometry` unless that is empty (a layout places it).
