@@ -128,7 +128,15 @@ QLabel *Look::label(QWidget *parent, const char *name, const QString &text, cons
                     const QFont &font, const QColor &textColour, const QColor &background,
                     bool border, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
+    return dress(new QLabel(parent), name, text, geometry, font, textColour, background, border,
+                 alignment);
+}
+
+QLabel *Look::dress(QLabel *label, const char *name, const QString &text, const QRect &geometry,
+                    const QFont &font, const QColor &textColour, const QColor &background,
+                    bool border, Qt::Alignment alignment)
+{
+    label->setText(text);
     label->setObjectName(QString::fromUtf8(name));
     if (!geometry.isEmpty())
         label->setGeometry(geometry);

@@ -47,6 +47,10 @@ QString paintSheet(const QColor &text, const QColor &background, bool border = f
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
               const QFont &font, const QColor &textColour, const QColor &background,
               bool border = false, Qt::Alignment alignment = Qt::AlignCenter);
+// The same look given to a label already made (one that takes clicks).
+QLabel *dress(QLabel *label, const char *name, const QString &text, const QRect &geometry,
+              const QFont &font, const QColor &textColour, const QColor &background,
+              bool border = false, Qt::Alignment alignment = Qt::AlignCenter);
 
 // Background only.
 void background(QWidget *widget, const QColor &color);
