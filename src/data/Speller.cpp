@@ -1,57 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Speller.h"
-#include <QFileInfo>
-#include <hunspell.h>
 
 namespace {
-const char *const kAffix = "/usr/share/hunspell/fr_FR.aff";
-const char *const kWords = "/usr/share/hunspell/fr_FR.dic";
-
 bool joins(QChar c) { return c == u'\'' || c == u'\u2019' || c == u'-'; }
 } // namespace
 
-Speller::Speller() = default;
+Speller::Speller(const QStringList &folders) : m_dictionary(pluginName(), folders) {}
 
-Speller::~Speller()
-{
-    if (m_handle)
-        Hunspell_destroy(m_handle);
-}
-
-Hunhandle *Speller::handle()
-{
-    if (!m_tried) {
-        m_tried = true;
-        if (QFileInfo::exists(QString::fromLatin1(kAffix)) && QFileInfo::exists(QString::fromLatin1(kWords)))
-            m_handle = Hunspell_create(kAffix, kWords);
-    }
-    return m_handle;
-}
+Speller::~Speller() = default;
 
 bool Speller::available()
 {
-    return handle() != nullptr;
+    return m_dictionary.get() != nullptr;
 }
 
 bool Speller::knows(const QString &word)
 {
-    Hunhandle *h = handle();
-    // The dictionary is UTF-8 ("SET UTF-8" in its affix file).
-    return !h || Hunspell_spell(h, word.toUtf8().constData()) != 0;
+    Dictionary *d = m_dictionary.get();
+    return !d || d->knows(word);
 }
 
 QStringList Speller::suggestions(const QString &word)
 {
-    QStringList found;
-    Hunhandle *h = handle();
-    if (!h)
-        return found;
-    char **list = nullptr;
-    const int count = Hunspell_suggest(h, &list, word.toUtf8().constData());
-    for (int i = 0; i < count; ++i)
-        found.append(QString::fromUtf8(list[i]));
-    Hunspell_free_list(h, &list, count);
-    return found;
+    Dictionary *d = m_dictionary.get();
+    return d ? d->suggestions(word) : QStringList();
 }
 
 QList<Speller::Word> Speller::unknownWords(const QString &text)

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/Dictionary.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-struct Hunhandle;
-
-// French spelling through libhunspell and Debian's hunspell-fr dictionary.
-// The dictionary is read on the first question (it takes a moment), and a
-// machine without it simply knows every word.
+// French spelling: the words of a text, checked against the dictionary of
+// the spelling plugin (libhunspell and Debian's hunspell-fr). The plugin is
+// loaded and the dictionary read on the first question (it takes a moment);
+// a machine without them simply knows every word.
 class Speller
 {
 public:
-    Speller();
+    // The plugin is looked for in folders.
+    explicit Speller(const QStringList &folders = Plugins::folders());
     ~Speller();
     Speller(const Speller &) = delete;
     Speller &operator=(const Speller &) = delete;
@@ -33,9 +34,8 @@ public:
     // False when the dictionary could not be read.
     bool available();
 
-private:
-    Hunhandle *handle();
+    static QString pluginName() { return QStringLiteral("clignomot_spell"); }
 
-    Hunhandle *m_handle = nullptr;
-    bool m_tried = false;
+private:
+    LazyPlugin<Dictionary> m_dictionary;
 };

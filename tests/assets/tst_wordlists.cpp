@@ -141,7 +141,7 @@ private slots:
         // its reason. None is needed by the lists delivered today.
         const QSet<QString> allowed = {};
 
-        Speller speller;
+        Speller speller{{QStringLiteral(CLIGNOMOT_TEST_PLUGIN_DIR)}};
         QVERIFY2(speller.available(), "French dictionary missing: tools/deps.sh installs hunspell-fr");
         QStringList unknown;
         for (int level = 1; level <= Levels::Count; ++level)

@@ -172,12 +172,16 @@ private slots:
 
     void spelling()
     {
-        Speller speller;
+        Speller speller{{QStringLiteral(CLIGNOMOT_TEST_PLUGIN_DIR)}};
         QVERIFY(speller.available());
         const QString text = QStringLiteral("L'œuf de la maisson est à côté de l’arc-en-ciel, 12 fois.");
         const QList<Speller::Word> unknown = speller.unknownWords(text);
         QCOMPARE(unknown.size(), 1);
         QCOMPARE(text.mid(unknown.first().start, unknown.first().length), QStringLiteral("maisson"));
+        // Without the spelling plugin every word is known: no hint, no stop.
+        Speller without{{QStringLiteral("/nonexistent")}};
+        QVERIFY(!without.available());
+        QVERIFY(without.unknownWords(text).isEmpty());
         QVERIFY(speller.suggestions(QStringLiteral("maisson")).contains(QStringLiteral("maison")));
     }
 };

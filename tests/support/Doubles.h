@@ -244,7 +244,7 @@ struct TestServices
     ScriptedFiles files;
     // The real French dictionary: it answers the same on every machine that
     // has hunspell-fr, and is read only when a test asks.
-    Speller speller;
+    Speller speller{testPluginFolders()};
     LazyPasswordHasher passwords{testPluginFolders()};
     Services services;
 };
