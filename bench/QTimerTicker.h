@@ -15,6 +15,10 @@ public:
         connect(&m_timer, &QTimer::timeout, this, &Ticker::timeout);
     }
     void start(int intervalMs) override { m_timer.start(intervalMs); }
+    void startPrecise(std::chrono::nanoseconds interval) override
+    {
+        m_timer.start(std::chrono::round<std::chrono::milliseconds>(interval));
+    }
     void stop() override { m_timer.stop(); }
     bool isActive() const override { return m_timer.isActive(); }
     int interval() const override { return m_timer.interval(); }

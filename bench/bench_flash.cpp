@@ -61,7 +61,7 @@ struct Sample
     // the candidates replaced it.
     qint64 passOn = -1;
     qint64 passOff = -1;
-    // The duration asked for, in ms; 0 for the fixed speeds, whose nominal
+    // The duration asked for, in ns; 0 for the fixed speeds, whose nominal
     // is the interval of the run.
     qint64 nominal = 0;
 };
@@ -115,7 +115,8 @@ class StampedTicker : public Base
 {
 public:
     StampedTicker(QObject *parent, FlashProbe &probe);
-    void start(int intervalMs) override;
+    void start(int intervalMs) override { startPrecise(std::chrono::milliseconds(intervalMs)); }
+    void startPrecise(std::chrono::nanoseconds interval) override;
 
 private:
     FlashProbe &m_probe;
@@ -170,7 +171,7 @@ public:
     QVector<qint64> blinkCosts() const { return m_blinkCost; }
     QVector<qint64> mainRepaints() const { return m_mainPass; }
 
-    void started(Ticker *ticker, int intervalMs)
+    void started(Ticker *ticker, std::chrono::nanoseconds interval)
     {
         if (ticker != m_display)
             return;
@@ -180,7 +181,7 @@ public:
             return;
         m_cur = Trial();
         m_cur.start = now();
-        m_cur.nominal = intervalMs;
+        m_cur.nominal = interval.count();
     }
 
     void ticked(Ticker *ticker)
@@ -237,7 +238,7 @@ private:
     {
         qint64 start = -1, tick1 = -1, flash = -1, tick2 = -1, candidates = -1;
         qint64 paintOn = -1, paintOff = -1, passOn = -1, passOff = -1;
-        int nominal = 0;
+        qint64 nominal = 0; // ns
         int tickCount = 0;
     };
 
@@ -306,10 +307,10 @@ StampedTicker<Base>::StampedTicker(QObject *parent, FlashProbe &probe)
 }
 
 template<class Base>
-void StampedTicker<Base>::start(int intervalMs)
+void StampedTicker<Base>::startPrecise(std::chrono::nanoseconds interval)
 {
-    m_probe.started(this, intervalMs);
-    Base::start(intervalMs);
+    m_probe.started(this, interval);
+    Base::startPrecise(interval);
 }
 
 int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bool adaptive, bool board)
@@ -345,6 +346,9 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
     if (board)
         std::printf("S %dx%d %d\n", screen->width(), screen->height(),
                     screen->findChild<QLabel *>(QStringLiteral("lblMotDép"))->height());
+    // The frames "à ma vitesse" counts its durations in.
+    if (adaptive && screen->screen())
+        std::printf("R %.3f\n", screen->screen()->refreshRate());
     probe.attach(screen);
     probe.attachBlink(program.mainWindow());
     QTest::mouseClick(screen->findChild<QLabel *>(QStringLiteral("Critère%1").arg(setting->criterion)),
@@ -511,6 +515,7 @@ struct Job
     QVector<double> blink;       // the main window's blink handler, ms
     QVector<double> mainRepaint; // the main window's repaint passes, ms
     QString screen;              // on the board: the window's size, the reference box's height
+    double refreshHz = 0;        // "à ma vitesse": the screen's refresh rate
     QString error;
 };
 
@@ -522,7 +527,7 @@ QVector<double> errorsMs(const QVector<Sample> &samples, qint64 Sample::*field, 
         const qint64 v = s.*field;
         if (v < 0)
             continue;
-        const double err = double(v) / 1e6 - (s.nominal > 0 ? double(s.nominal) : nominalMs);
+        const double err = double(v) / 1e6 - (s.nominal > 0 ? double(s.nominal) / 1e6 : nominalMs);
         out.append(absolute ? std::abs(err) : err);
     }
     return out;
@@ -644,12 +649,14 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
     for (const Job *j : jobs) {
         if (j->role != QLatin1String("adaptive") || j->platform != platform)
             continue;
-        std::printf("  \"à ma vitesse\", level 1 (each trial against its own duration)\n");
+        std::printf("  \"à ma vitesse\", level 1 (each trial against its own duration, whole frames "
+                    "of the screen at %.2f Hz, to the nanosecond)\n",
+                    j->refreshHz);
         if (!j->error.isEmpty())
             std::printf("    adaptive %s: %s\n", qPrintable(j->platform), qPrintable(j->error));
         QVector<double> asked;
         for (const Sample &s : j->samples)
-            asked.append(double(s.nominal));
+            asked.append(double(s.nominal) / 1e6);
         std::printf("%s\n", qPrintable(row(QStringLiteral("(durations asked for, ms)"), Bench::stats(asked))));
         const Bench::Stats a = Bench::stats(errorsMs(j->samples, &Sample::flash, 0));
         std::printf("%s\n", qPrintable(row(QStringLiteral("Clignomot: flash shown to hidden"), a)));
@@ -805,6 +812,8 @@ int runDriver(int argc, char **argv)
                 if (f.size() == 3 && f[0] == "S")
                     job.screen = QStringLiteral("window %1, reference box %2 px high")
                                      .arg(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
+                if (f.size() == 2 && f[0] == "R")
+                    job.refreshHz = f[1].toDouble();
                 if (f.size() == 2 && f[0] == "M")
                     job.mainRepaint.append(double(f[1].toLongLong()) / 1e6);
                 if (f.size() != 8 || f[0] != "T")

@@ -18,6 +18,7 @@ constexpr MenuState::Item kItems[] = {
     {"mnuTableauClasse", &MenuState::classTeacher},
     {"mnuExporterRésultats", &MenuState::classTeacher},
     {"mnuMotsÀRetravailler", &MenuState::classTeacher},
+    {"mnuDuréeAffichage", &MenuState::classTeacher},
     {"mnuEleveDefaut", &MenuState::defaultPupil},
     {"mnuEnleverEleveDefaut", &MenuState::defaultPupil},
     {"mnuModeElève", &MenuState::pupilModeItem},

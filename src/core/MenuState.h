@@ -12,7 +12,7 @@ struct MenuState
     bool changer = false;        // mnuChanger, and the password change item
     bool pupilTeacher = false;   // print and delete the chosen pupil's results
     bool classTeacher = false;   // read, print and delete the class's results; its
-                                 // table and its export
+                                 // table and its export; its flash durations
     bool defaultPupil = false;   // set and remove the default pupil
     bool pupilModeItem = false;  // mnuModeElève: entering the pupil mode, and the way out of it
     // The pupil mode: full screen above every other window; closing the

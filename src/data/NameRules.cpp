@@ -74,7 +74,7 @@ bool staysInFolder(const QString &name)
 bool isProgramFile(const QString &fileName)
 {
     static const QRegularExpression own(
-        QStringLiteral("^(CLASSES\\.txt|DEFAUT(-.*)?\\.txt|Fichier([1-9]|10)\\.txt|ELEVES.*\\.txt)$"),
+        QStringLiteral("^(CLASSES\\.txt|DUREES\\.txt|DEFAUT(-.*)?\\.txt|Fichier([1-9]|10)\\.txt|ELEVES.*\\.txt)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return own.match(fileName).hasMatch()
            || fileName.compare(QLatin1String(settingsFileName()), Qt::CaseInsensitive) == 0;

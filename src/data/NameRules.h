@@ -10,6 +10,8 @@ namespace NameRules {
 
 // The settings file of the program; no class or pupil name can produce it.
 inline const char *settingsFileName() { return "Clignomot.ini"; }
+// The flash durations the teacher sets for classes and pupils.
+inline const char *durationsFileName() { return "DUREES.txt"; }
 
 // What the teacher is told when a class is needed and none is chosen.
 inline QString noClassMessage() { return QStringLiteral("Vous n'avez pas choisi la classe !"); }
@@ -24,8 +26,8 @@ QString classNameProblem(const QString &name);
 QString pupilNameProblem(const QString &name);
 
 // True for a file name that belongs to the program itself: a word list,
-// "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list "ELEVES….txt" or the settings
-// file, compared without regard to case.
+// "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list "ELEVES….txt", the
+// durations "DUREES.txt" or the settings file, compared without regard to case.
 bool isProgramFile(const QString &fileName);
 
 } // namespace NameRules

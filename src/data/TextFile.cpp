@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TextFile.h"
+#include "data/FolderShare.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace TextFile {
@@ -156,29 +158,64 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Reads an open file to its end; false on a read error.
+bool readToEnd(int fd, QByteArray &bytes)
+{
+    // Aligned, as a read past the cache may require.
+    alignas(4096) char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.append(buffer, n);
+    }
+}
+
+// A network mount may answer from its cache with the size a file had before
+// another computer replaced it (sshfs keeps it for 20 seconds), and a read
+// through the cache stops at that size: the end of a list another computer
+// has just made longer would be lost. On such a mount the file is read past
+// the cache, straight from the server.
+int openPastTheCache(int fd, const QByteArray &path)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0 || !FolderShare::isNetworkType(qint64(fs.f_type)))
+        return fd;
+    const int direct = openRegular(path, O_RDONLY | O_DIRECT);
+    if (direct < 0)
+        return fd;
+    ::close(fd);
+    return direct;
+}
+
 std::optional<QByteArray> readBytes(const QString &name)
 {
     const Target target = resolve(name);
     if (target.kind != Target::Regular)
         return std::nullopt;
-    const int fd = openRegular(target.path, O_RDONLY);
+    int fd = openRegular(target.path, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
+    fd = openPastTheCache(fd, target.path);
     QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-    }
+    bool read = readToEnd(fd, bytes);
+    const int error = errno;
     ::close(fd);
+    if (!read && error == EINVAL) {
+        // A mount that takes O_DIRECT at open but not for this read.
+        bytes.clear();
+        fd = openRegular(target.path, O_RDONLY);
+        if (fd < 0)
+            return std::nullopt;
+        read = readToEnd(fd, bytes);
+        ::close(fd);
+    }
+    if (!read)
+        return std::nullopt;
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/ExerciseScreen.h"
+#include "data/FlashDurations.h"
 #include "data/ResultRecord.h"
 #include "data/ResultsFiles.h"
 #include "data/TrialLog.h"
@@ -103,12 +104,14 @@ void ExerciseScreen::buildControls()
     m_shape1->setObjectName(QStringLiteral("Shape1"));
     m_shape1->setGeometry(ref.adjusted(-6, -6, 6, 6));
     m_shape1->setStyleSheet(QStringLiteral("border: 6px solid #800080;"));
-    m_motDep = Look::label(this, "lblMotDép", QString(), ref, Look::times(m_level.refFontPt, true),
-                           Qt::black, QColor(0xFF, 0xFF, 0xC0), true);
+    // Without a time limit the pupil clicks the item once it is read.
+    auto *motDep = new ClickLabel(this);
+    Look::dress(motDep, "lblMotDép", QString(), ref, Look::times(m_level.refFontPt, true), Qt::black,
+                QColor(0xFF, 0xFF, 0xC0), true);
+    connect(motDep, &ClickLabel::clicked, this, [this] { m_engine->reveal(); });
+    m_motDep = motDep;
 
-    m_consDep = Look::label(this, "lblConsDép",
-                            QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence "
-                                           "(rapide ou très rapide), puis cliquez sur commencer."),
+    m_consDep = Look::label(this, "lblConsDép", instruction(),
                             {70, 150, kWidth - 140, 110}, Look::times(21.75, true),
                             QColor(0x80, 0, 0x80), cyan, false);
     m_consDep->setWordWrap(true);
@@ -135,7 +138,7 @@ void ExerciseScreen::buildControls()
         copyNames();
         if (!hasPupil())
             return;
-        prepareOwnPace();
+        prepareStart();
         m_engine->start();
     });
 
@@ -183,7 +186,7 @@ void ExerciseScreen::buildControls()
     connect(m_recommencer, &QPushButton::clicked, this, [this] {
         if (!hasPupil())
             return;
-        prepareOwnPace();
+        prepareStart();
         m_engine->restart();
     });
 
@@ -267,6 +270,32 @@ void ExerciseScreen::showPupil(const QString &name)
 {
     Look::fitName(m_nomEleve, name);
     m_nomEleve->setAccessibleName(QStringLiteral("Élève : ") + name);
+    applyDurations();
+}
+
+// Read anew for each pupil and each start: the teacher may have changed
+// them on another computer of the shared folder since the screen opened.
+void ExerciseScreen::applyDurations()
+{
+    m_engine->setDurations(FlashDurations::read().inForce(m_classroom.className(), pupilName()));
+}
+
+QString ExerciseScreen::instruction() const
+{
+    using Kind = FlashDurations::Setting::Kind;
+    switch (m_engine->durations().kind) {
+    case Kind::Untimed:
+        return QStringLiteral("Clique sur « sans limite de temps », puis sur commencer. Quand tu as "
+                              "lu le mot, clique dessus ou appuie sur Espace.");
+    case Kind::Fixed:
+        return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1 ou %2), "
+                              "puis cliquez sur commencer.")
+            .arg(m_engine->speedLabel(0), m_engine->speedLabel(1));
+    case Kind::Standard:
+        break;
+    }
+    return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence "
+                          "(rapide ou très rapide), puis cliquez sur commencer.");
 }
 
 void ExerciseScreen::nameControls()
@@ -301,8 +330,15 @@ void ExerciseScreen::render()
         m_shownCriterion = e.criterion();
     }
     setWindowTitle(e.windowTitle());
-    for (int i = 0; i < kSpeeds; ++i)
-        m_critere[i]->setVisible(choosing);
+    for (int i = 0; i < kSpeeds; ++i) {
+        // "sans limite de temps" is longer than the speeds the labels were
+        // drawn for: it takes a smaller size of their font.
+        if (const QString label = e.speedLabel(i); m_critere[i]->text() != label)
+            Look::fitName(m_critere[i], label);
+        m_critere[i]->setVisible(choosing && e.offers(i));
+    }
+    if (const QString text = instruction(); m_consDep->text() != text)
+        m_consDep->setText(text);
     const auto threshold = e.threshold();
     if (threshold) {
         m_seuil->setText(QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(*threshold));
@@ -421,8 +457,9 @@ void ExerciseScreen::logTrials()
 
 // Each pupil starts from the threshold of their last exercise "à ma
 // vitesse" at this level, kept in their results.
-void ExerciseScreen::prepareOwnPace()
+void ExerciseScreen::prepareStart()
 {
+    applyDurations();
     const auto last = ResultsFiles::lastOwnPace(pupilName(), m_level.recordLevel());
     m_engine->setOwnPace(last.value_or(Staircase::FirstMs),
                          FrameTiming::period(screen() ? screen()->refreshRate() : 0));

@@ -47,7 +47,11 @@ private:
     bool hasPupil();
     void record(int points);
     void logTrials();
-    void prepareOwnPace();
+    // The durations in force and the pupil's own pace, before each start.
+    void prepareStart();
+    void applyDurations();
+    // What lblConsDép asks, for the speeds the pupil has.
+    QString instruction() const;
     void otherPupil();
     void showPupil(const QString &name);
     void nameControls();

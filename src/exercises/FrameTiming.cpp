@@ -12,10 +12,14 @@ double period(double refreshHz)
 
 double toFrames(double ms, double refreshHz)
 {
-    const double p = period(refreshHz);
-    if (p <= 0)
+    return toPeriods(ms, period(refreshHz));
+}
+
+double toPeriods(double ms, double periodMs)
+{
+    if (periodMs <= 0)
         return ms;
-    return std::max(1L, std::lround(ms / p)) * p;
+    return std::max(1L, std::lround(ms / periodMs)) * periodMs;
 }
 
 } // namespace FrameTiming

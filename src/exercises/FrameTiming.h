@@ -11,5 +11,7 @@ double period(double refreshHz);
 // The nearest whole number of periods, at least one; `ms` itself when the
 // rate is unknown.
 double toFrames(double ms, double refreshHz);
+// The same with the period itself (0 when unknown).
+double toPeriods(double ms, double periodMs);
 
 } // namespace FrameTiming

@@ -113,25 +113,31 @@ bool KeyboardPlay::speedKey(int key)
             return true;
         }
     const int focused = focusedSpeed();
+    int step = 0;
     switch (key) {
     case Qt::Key_Space:
         if (focused < 0)
             return false;
         m_engine.chooseSpeed(focused);
         return true;
-    // The speeds stand in a column: the arrows go round it.
     case Qt::Key_Up:
     case Qt::Key_Left:
-        m_controls.critere[focused < 0 ? Speeds - 1 : (focused + Speeds - 1) % Speeds]->setFocus(
-            Qt::OtherFocusReason);
-        return true;
+        step = -1;
+        break;
     case Qt::Key_Down:
     case Qt::Key_Right:
-        m_controls.critere[focused < 0 ? 0 : (focused + 1) % Speeds]->setFocus(Qt::OtherFocusReason);
-        return true;
+        step = 1;
+        break;
     default:
         return false;
     }
+    // The speeds stand in a column: the arrows go round the ones offered.
+    int speed = focused < 0 ? (step > 0 ? Speeds - 1 : 0) : focused;
+    do
+        speed = (speed + step + Speeds) % Speeds;
+    while (!m_engine.offers(speed));
+    m_controls.critere[speed]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool KeyboardPlay::answerKey(int key, const QString &text, bool keypad)
@@ -139,6 +145,11 @@ bool KeyboardPlay::answerKey(int key, const QString &text, bool keypad)
     const Level &level = m_engine.level();
     if (!m_controls.boxes.first()->isVisible())
         return false;
+    // Without a time limit Space says the item is read, as a click on it.
+    if (key == Qt::Key_Space && m_engine.untimed() && m_engine.phase() == TrialEngine::Phase::Flash) {
+        m_engine.reveal();
+        return true;
+    }
     if (const int box = AnswerKeys::boxForKey(level, text, keypad); box >= 0) {
         focusBox(box);
         m_engine.click(box);

@@ -13,7 +13,8 @@ class TrialEngine;
 // The keyboard on an exercise screen, for a pupil who plays without a mouse:
 // R, T and V (or Tab and Space) choose the speed, Enter starts, the digit keys
 // answer the boxes in reading order, and the arrow keys move a focus frame
-// that Enter or Space answers. A key goes to the engine exactly as a click on
+// that Enter or Space answers; without a time limit Space also says the item
+// has been read. A key goes to the engine exactly as a click on
 // the same box would, at the tick it arrives. The boxes show their key in a
 // corner, and the screen says which keys answer, once a key has been used:
 // the mouse player sees the screen unchanged.

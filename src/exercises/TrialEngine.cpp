@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/TrialEngine.h"
+#include "exercises/FrameTiming.h"
 #include "exercises/Staircase.h"
 #include "platform/Random.h"
 #include "platform/Ticker.h"
@@ -45,9 +46,87 @@ int TrialEngine::points(int ticks, int threshold)
 
 int TrialEngine::interval() const
 {
+    using Kind = FlashDurations::Setting::Kind;
     if (ownPace())
         return int(std::lround(m_staircase ? m_staircase->duration() : m_ownPaceStartMs));
+    if (m_durations.kind == Kind::Fixed && m_criterion >= 0) {
+        const int ms = m_criterion == 1 ? m_durations.tresRapideMs : m_durations.rapideMs;
+        return int(std::lround(FrameTiming::toPeriods(ms, m_framePeriodMs)));
+    }
     return m_criterion == 1 ? m_level.fastIntervalMs : Levels::NormalIntervalMs;
+}
+
+std::chrono::nanoseconds TrialEngine::flashDuration() const
+{
+    using Kind = FlashDurations::Setting::Kind;
+    const auto exactly = [](double ms) { return std::chrono::nanoseconds(std::llround(ms * 1e6)); };
+    if (ownPace())
+        return exactly(m_staircase ? m_staircase->duration() : m_ownPaceStartMs);
+    if (m_durations.kind == Kind::Fixed && m_criterion >= 0) {
+        const int ms = m_criterion == 1 ? m_durations.tresRapideMs : m_durations.rapideMs;
+        return exactly(FrameTiming::toPeriods(ms, m_framePeriodMs));
+    }
+    return std::chrono::milliseconds(interval());
+}
+
+bool TrialEngine::standardFlash() const
+{
+    return !ownPace() && m_durations.kind == FlashDurations::Setting::Kind::Standard;
+}
+
+bool TrialEngine::offers(int criterion) const
+{
+    if (criterion < 0 || criterion > 2)
+        return false;
+    return !untimed() || criterion == 0;
+}
+
+QString TrialEngine::speedLabel(int criterion) const
+{
+    using Kind = FlashDurations::Setting::Kind;
+    if (criterion == 2)
+        return QStringLiteral("à ma vitesse");
+    switch (m_durations.kind) {
+    case Kind::Fixed:
+        return QStringLiteral("%1 ms").arg(criterion == 1 ? m_durations.tresRapideMs
+                                                          : m_durations.rapideMs);
+    case Kind::Untimed:
+        return criterion == 0 ? QStringLiteral("sans limite de temps") : QString();
+    case Kind::Standard:
+        break;
+    }
+    return criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide");
+}
+
+QString TrialEngine::chosenSpeedText() const
+{
+    using Kind = FlashDurations::Setting::Kind;
+    if (m_criterion == 0 || m_criterion == 1) {
+        // The duration the teacher set, not the frames it became: the same
+        // setting reads the same on every screen.
+        if (m_durations.kind == Kind::Fixed)
+            return ResultRecord::fixedText(m_criterion == 1 ? m_durations.tresRapideMs
+                                                            : m_durations.rapideMs);
+        if (m_durations.kind == Kind::Untimed)
+            return ResultRecord::untimedText();
+    }
+    return ResultRecord::speedText(m_criterion);
+}
+
+void TrialEngine::setDurations(const FlashDurations::Setting &setting)
+{
+    // An exercise under way keeps the durations it started with.
+    if (m_started && m_phase != Phase::Finished && m_phase != Phase::WaitingNextPupil)
+        return;
+    m_durations = setting;
+    if (m_criterion >= 0) {
+        // A speed the pupil no longer has falls back to the one there is.
+        if (!offers(m_criterion))
+            m_criterion = 0;
+        if (m_phase != Phase::Finished)
+            m_speed = chosenSpeedText();
+    }
+    emit changed();
 }
 
 LoggedExercise TrialEngine::logged(const QDateTime &when) const
@@ -71,11 +150,11 @@ void TrialEngine::clearBoxes()
 
 void TrialEngine::chooseSpeed(int criterion)
 {
-    if (m_started || criterion < 0 || criterion > 2)
+    if (m_started || !offers(criterion))
         return;
     if (m_criterion != criterion) {
         m_criterion = criterion;
-        m_speed = ResultRecord::speedText(criterion);
+        m_speed = chosenSpeedText();
         m_phase = Phase::Ready;
     }
     emit changed();
@@ -97,7 +176,7 @@ std::optional<int> TrialEngine::threshold() const
 void TrialEngine::beginExercise()
 {
     m_outcomes.clear();
-    m_speed = ResultRecord::speedText(m_criterion);
+    m_speed = chosenSpeedText();
     m_staircase.reset();
     if (ownPace())
         m_staircase = std::make_unique<Staircase>(m_ownPaceStartMs, m_framePeriodMs);
@@ -132,7 +211,7 @@ void TrialEngine::beginTrial()
     m_outcomes.append(outcome);
     m_ticks = 0;
     m_phase = Phase::WaitingFlash;
-    m_timer2->start(interval());
+    m_timer2->startPrecise(flashDuration());
     emit changed();
 }
 
@@ -142,22 +221,39 @@ void TrialEngine::displayTick()
     if (m_ticks < 2) {
         m_flashText = m_draw.flashed;
         m_phase = Phase::Flash;
+        // Without a time limit the item stays until the pupil has read it.
+        if (untimed())
+            m_timer2->stop();
         emit flashShown();
     } else if (m_phase == Phase::Flash) {
-        m_flashText.clear();
-        m_boxTexts = m_draw.candidates;
-        if (m_level.masks)
-            m_masksShown = true;
-        m_phase = Phase::Answering;
-        // "À ma vitesse" flashes for the staircase's duration; the answer is
-        // then counted in the ticks of "rapide", whatever the flash was.
-        if (ownPace())
-            m_timer2->start(Levels::NormalIntervalMs);
-        emit candidatesShown();
+        showCandidates();
     }
     // Later ticks only count the time taken to answer. The display ticks
     // report through their own signals so that the screen touches nothing
     // but the boxes that change.
+}
+
+void TrialEngine::showCandidates()
+{
+    m_flashText.clear();
+    m_boxTexts = m_draw.candidates;
+    if (m_level.masks)
+        m_masksShown = true;
+    m_phase = Phase::Answering;
+    // Any flash but the two standard ones is followed by the ticks of
+    // "rapide": the answer is counted as at that speed, whatever the flash
+    // was, and however long the pupil looked at it.
+    if (!standardFlash())
+        m_timer2->start(Levels::NormalIntervalMs);
+    emit candidatesShown();
+}
+
+void TrialEngine::reveal()
+{
+    if (!untimed() || m_phase != Phase::Flash)
+        return;
+    m_ticks = 2; // where the tick that ends a timed flash leaves the count
+    showCandidates();
 }
 
 void TrialEngine::click(int box)

@@ -2,10 +2,12 @@
 #pragma once
 #include "exercises/Drawing.h"
 #include "exercises/LevelTable.h"
+#include "data/FlashDurations.h"
 #include "data/TrialLog.h"
 #include "data/WordTable.h"
 #include <QObject>
 #include <QVector>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,21 @@ public:
     // period that its durations are whole multiples of (0 when unknown). Set
     // before each start: every pupil starts from their own threshold.
     void setOwnPace(double startMs, double framePeriodMs);
+    // The durations the teacher set for the pupil: fixed durations in place
+    // of "rapide" and "très rapide", whole frames of the period given to
+    // setOwnPace(), or no time limit, where "rapide" alone is offered. Set
+    // before each start, since the next pupil may have others.
+    void setDurations(const FlashDurations::Setting &setting);
+    const FlashDurations::Setting &durations() const { return m_durations; }
+    bool untimed() const { return m_durations.kind == FlashDurations::Setting::Kind::Untimed; }
+    // Whether the screen offers that speed to the pupil.
+    bool offers(int criterion) const;
+    // What the speed shows on the screen: "rapide", "1500 ms",
+    // "sans limite de temps"…
+    QString speedLabel(int criterion) const;
+    // Without a time limit: the pupil has read the item (a click on it, or
+    // Space); the candidates come and the answer's ticks start.
+    void reveal();
     // The threshold of the exercise "à ma vitesse" just played, in ms.
     std::optional<int> threshold() const;
     void start();
@@ -65,6 +82,9 @@ public:
     const QString &speed() const { return m_speed; }
     QString windowTitle() const { return m_level.title + m_speed; }
     int interval() const;
+    // The flash's own duration: for "à ma vitesse" a whole number of the
+    // screen's refresh periods, kept finer than the millisecond.
+    std::chrono::nanoseconds flashDuration() const;
     bool started() const { return m_started; }
     const QString &flashText() const { return m_flashText; }
     const QStringList &boxTexts() const { return m_boxTexts; }
@@ -103,6 +123,12 @@ signals:
 
 private:
     void displayTick();
+    void showCandidates();
+    // The record's speed text of the chosen speed before the exercise ends.
+    QString chosenSpeedText() const;
+    // The flash of one of the two standard speeds, whose ticks also count
+    // the answer.
+    bool standardFlash() const;
     void feedbackTick();
     void bravoTick();
     void finTick();
@@ -130,6 +156,7 @@ private:
     double m_ownPaceStartMs = 1000;
     double m_framePeriodMs = 0;
     std::unique_ptr<Staircase> m_staircase;
+    FlashDurations::Setting m_durations;
     QString m_flashText;
     QStringList m_boxTexts;
     QVector<Frame> m_frames;

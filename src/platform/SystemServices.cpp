@@ -42,16 +42,23 @@ PreciseTicker::~PreciseTicker()
 
 void PreciseTicker::start(int intervalMs)
 {
-    m_interval = intervalMs;
+    startPrecise(std::chrono::milliseconds(intervalMs));
+}
+
+// The timerfd takes nanoseconds: a flash of whole refresh periods keeps its
+// fraction of a millisecond. The fallback QTimer counts whole milliseconds.
+void PreciseTicker::startPrecise(std::chrono::nanoseconds interval)
+{
+    m_interval = interval;
     m_active = true;
     if (m_fallback) {
-        m_fallback->start(intervalMs);
+        m_fallback->start(this->interval());
         return;
     }
 #ifdef Q_OS_LINUX
     itimerspec timing{};
-    timing.it_interval.tv_sec = intervalMs / 1000;
-    timing.it_interval.tv_nsec = long(intervalMs % 1000) * 1000000;
+    timing.it_interval.tv_sec = time_t(interval.count() / 1000000000);
+    timing.it_interval.tv_nsec = long(interval.count() % 1000000000);
     timing.it_value = timing.it_interval;
     if (timing.it_value.tv_sec == 0 && timing.it_value.tv_nsec == 0)
         timing.it_value.tv_nsec = 1; // a zero interval would disarm the timer

@@ -44,16 +44,18 @@ public:
     explicit PreciseTicker(QObject *parent);
     ~PreciseTicker() override;
     void start(int intervalMs) override;
+    void startPrecise(std::chrono::nanoseconds interval) override;
     void stop() override;
     bool isActive() const override { return m_active; }
-    int interval() const override { return m_interval; }
+    int interval() const override { return int((m_interval.count() + 500000) / 1000000); }
+    std::chrono::nanoseconds preciseInterval() const override { return m_interval; }
 
 private:
     void expired();
 
     int m_fd = -1;
     QTimer *m_fallback = nullptr;
-    int m_interval = 0;
+    std::chrono::nanoseconds m_interval{0};
     bool m_active = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 // A repeating timer. The windows pace everything the pupil sees with tickers
@@ -14,6 +15,17 @@ public:
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
     virtual int interval() const = 0;
+    // An interval finer than the millisecond: a flash of whole refresh
+    // periods of the screen (16.667 ms at 60 Hz). A ticker that counts whole
+    // milliseconds takes the nearest one.
+    virtual void startPrecise(std::chrono::nanoseconds interval)
+    {
+        start(int((interval.count() + 500000) / 1000000));
+    }
+    virtual std::chrono::nanoseconds preciseInterval() const
+    {
+        return std::chrono::milliseconds(interval());
+    }
 signals:
     void timeout();
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/Pupils.h"
 #include "pupils/ClassDialog.h"
+#include "pupils/DurationsDialog.h"
 #include "pupils/PupilDialog.h"
 #include "data/NameRules.h"
 #include "platform/Messages.h"
@@ -32,6 +33,7 @@ Pupils::~Pupils()
 {
     delete m_classDialog.data();
     delete m_pupilDialog.data();
+    delete m_durationsDialog.data();
 }
 
 void Pupils::openClassDialog()
@@ -65,6 +67,26 @@ void Pupils::openPupilDialog()
     }
     m_pupilDialog = new PupilDialog(m_classroom, m_messages, m_navigator);
     m_pupilDialog->show();
+}
+
+void Pupils::openDurationsDialog()
+{
+    if (isOpen(m_durationsDialog)) {
+        bringToFront(m_durationsDialog);
+        return;
+    }
+    // The durations are set for the chosen class or one of its pupils.
+    if (m_classroom.className().isEmpty()) {
+        m_messages.error(m_navigator.mainWindow(), NameRules::noClassMessage());
+        return;
+    }
+    m_durationsDialog = new DurationsDialog(m_classroom, m_messages, m_navigator);
+    m_durationsDialog->show();
+}
+
+DurationsDialog *Pupils::durationsDialog() const
+{
+    return isOpen(m_durationsDialog) ? m_durationsDialog.data() : nullptr;
 }
 
 ClassDialog *Pupils::classDialog() const

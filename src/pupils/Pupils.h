@@ -4,13 +4,15 @@
 #include <QString>
 
 class ClassDialog;
+class DurationsDialog;
 class Classroom;
 class Messages;
 class Navigator;
 class PupilDialog;
 
 // The class and pupil dialogs, opened from the main window and from the
-// "Autre élève" button of the exercise screens. At most one of each is open.
+// "Autre élève" button of the exercise screens, and the teacher's dialog of
+// the flash durations of a class or a pupil. At most one of each is open.
 class Pupils
 {
 public:
@@ -19,9 +21,11 @@ public:
 
     void openClassDialog();
     void openPupilDialog();
+    void openDurationsDialog();
     // The dialogs while they are open, else null.
     ClassDialog *classDialog() const;
     PupilDialog *pupilDialog() const;
+    DurationsDialog *durationsDialog() const;
 
 private:
     Classroom &m_classroom;
@@ -29,4 +33,5 @@ private:
     Navigator &m_navigator;
     QPointer<ClassDialog> m_classDialog;
     QPointer<PupilDialog> m_pupilDialog;
+    QPointer<DurationsDialog> m_durationsDialog;
 };

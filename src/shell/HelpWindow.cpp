@@ -24,6 +24,7 @@ const Page kPages[] = {
     {"frmProgrèsElève", "Suivre les progrès"},
     {"frmTableauClasse", "Suivre les progrès"},
     {"frmMotsÀRetravailler", "Les mots à retravailler"},
+    {"frmDuréeAffichage", "Des durées pour une classe ou un élève"},
     {"frmLectRésultElèves", "Imprimer les résultats"},
     {"frmLecRésElCh", "Imprimer les résultats"},
     {"frmEntréeChoix", "Où sont les données ?"},

@@ -33,7 +33,7 @@ const QString kAnnounceKey = QStringLiteral("AnnonceLecteurEcran");
 const char *const kTeacherItems[] = {
     "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
     "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
-    "mnuChangerMotDePasse", "mnuMotsÀRetravailler", "mnuModeElève"};
+    "mnuChangerMotDePasse", "mnuMotsÀRetravailler", "mnuDuréeAffichage", "mnuModeElève"};
 
 // The objectName of the description label of each level button.
 const char *const kLevelLabels[] = {"Label1", "Label4", "Label5", "Label3", "Label6",
@@ -84,7 +84,7 @@ void MainWindow::buildControls()
     auto *shape1 = new QFrame(central);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(12, 12, 336, 84);
-    shape1->setStyleSheet(QStringLiteral("border: 5px solid black;"));
+    Look::border(shape1, 5);
 
     m_titre = new QLabel(QStringLiteral(" CLIGNOMOT "), central);
     m_titre->setObjectName(QStringLiteral("lblTitre"));
@@ -232,6 +232,7 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &MainWindow::setDefaultPupil);
     connect(addItem(options, "mnuEnleverEleveDefaut", QStringLiteral("Enlever l'élève par défaut")),
             &QAction::triggered, this, &MainWindow::removeDefaultPupil);
+    addItem(options, "mnuDuréeAffichage", QStringLiteral("Durée d'affichage des mots…"));
     QAction *announce = addItem(options, "mnuAnnonceLecteur",
                                 QStringLiteral("Faire dire le mot montré par le lecteur d'écran"));
     announce->setCheckable(true);

@@ -92,6 +92,7 @@ void Program::wireMenus()
         {"mnuTableauClasse", [this] { m_progress->openClassTable(); }},
         {"mnuExporterRésultats", [this] { m_progress->exportClass(); }},
         {"mnuMotsÀRetravailler", [this] { m_resultWindows->openWordsToReview(); }},
+        {"mnuDuréeAffichage", [this] { m_pupils->openDurationsDialog(); }},
         {"mnuMotDePasse", [this] { m_teacher->openPasswordDialog(); }},
         {"mnuChangerMotDePasse", [this] { m_teacher->changePassword(); }},
         {"mnuApropos", [this] { openAbout(); }},

@@ -2,6 +2,7 @@
 #include "widgets/Look.h"
 #include <QFontMetricsF>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -20,7 +21,28 @@ QString paintSheet(const QColor &text, const QColor &background, bool border)
 
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border)
 {
-    widget->setStyleSheet(paintSheet(text, background, border));
+    if (border) {
+        // A plain frame is drawn in the text's colour: a black border around
+        // coloured text needs the style sheet.
+        widget->setStyleSheet(paintSheet(text, background, border));
+        return;
+    }
+    // The palette gives the same pixels without the style-sheet machinery
+    // that each styled widget brings to the first paint.
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, background);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void border(QFrame *frame, int width)
+{
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(pal);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(width);
 }
 
 void background(QWidget *widget, const QColor &color)
@@ -106,7 +128,15 @@ QLabel *Look::label(QWidget *parent, const char *name, const QString &text, cons
                     const QFont &font, const QColor &textColour, const QColor &background,
                     bool border, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
+    return dress(new QLabel(parent), name, text, geometry, font, textColour, background, border,
+                 alignment);
+}
+
+QLabel *Look::dress(QLabel *label, const char *name, const QString &text, const QRect &geometry,
+                    const QFont &font, const QColor &textColour, const QColor &background,
+                    bool border, Qt::Alignment alignment)
+{
+    label->setText(text);
     label->setObjectName(QString::fromUtf8(name));
     if (!geometry.isEmpty())
         label->setGeometry(geometry);

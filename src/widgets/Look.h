@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QFrame;
 class QLabel;
 class QRect;
 class QWidget;
@@ -37,10 +38,17 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // Text and background colours of a label or a window, with an optional
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+// A black border of `width` pixels around a frame that lets its parent's
+// background show through.
+void border(QFrame *frame, int width);
 QString paintSheet(const QColor &text, const QColor &background, bool border = false);
 // A label as the windows draw them: named, in its font and colours, its text
 // aligned; placed at `geometry` unless that is empty (a layout places it).
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+              const QFont &font, const QColor &textColour, const QColor &background,
+              bool border = false, Qt::Alignment alignment = Qt::AlignCenter);
+// The same look given to a label already made (one that takes clicks).
+QLabel *dress(QLabel *label, const char *name, const QString &text, const QRect &geometry,
               const QFont &font, const QColor &textColour, const QColor &background,
               bool border = false, Qt::Alignment alignment = Qt::AlignCenter);
 

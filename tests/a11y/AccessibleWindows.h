@@ -69,6 +69,7 @@ enum class Window {
     ClassTable,
     WordsToRework,
     WordEditor,
+    Durations,
 };
 
 constexpr int kLevel = 4; // twelve candidates
@@ -144,6 +145,10 @@ inline QWidget *open(ProgramFixture &run, Window which)
         levels.at(kLevel - 1)->trigger();
         return ProgramFixture::window(QStringLiteral("frmChange%1").arg(kLevel));
     }
+    case Window::Durations:
+        run.unlock();
+        run.item("mnuDuréeAffichage")->trigger();
+        return ProgramFixture::window(QStringLiteral("frmDuréeAffichage"));
     }
     return nullptr;
 }

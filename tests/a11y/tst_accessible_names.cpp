@@ -33,6 +33,7 @@ void TestAccessibleNames::everyControlNamed_data()
     QTest::newRow("class table") << Window::ClassTable << "tblClasse";
     QTest::newRow("words to rework") << Window::WordsToRework << "lstMots";
     QTest::newRow("word editor") << Window::WordEditor << "cmdImporter";
+    QTest::newRow("flash durations") << Window::Durations << "txtDuréeTrèsRapide";
 }
 
 void TestAccessibleNames::everyControlNamed()

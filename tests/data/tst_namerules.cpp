@@ -91,7 +91,7 @@ void TestNameRules::unsafeNames_data()
     // A pupil's results file must not be one of the program's files; a
     // class's list always starts with ELEVES, so those names are fine for it.
     for (const char *name : {"CLASSES", "classes", "DEFAUT", "Defaut", "Fichier1", "fichier10",
-                             "ELEVESCM1", "elevescm1", "ELEVES", "ELEVES CM1 "})
+                             "ELEVESCM1", "elevescm1", "ELEVES", "ELEVES CM1 ", "DUREES", "Durees"})
         QTest::newRow(name) << QString::fromUtf8(name) << QString() << reserved(QString::fromUtf8(name));
     ok("Fichier11", QStringLiteral("Fichier11"));
     ok("Fichier0", QStringLiteral("Fichier0"));
@@ -154,6 +154,7 @@ void TestNameRules::programFiles_data()
     QTest::newRow("word list 10") << "Fichier10.txt" << true;
     QTest::newRow("pupil list") << "ELEVESCM1 .txt" << true;
     QTest::newRow("settings") << "clignomot.ini" << true;
+    QTest::newRow("durations") << "durees.TXT" << true;
     QTest::newRow("results") << "Léo.txt" << false;
     QTest::newRow("word list 11") << "Fichier11.txt" << false;
 }

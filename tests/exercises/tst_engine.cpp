@@ -30,6 +30,10 @@ private slots:
     void scoreOf90ShowsBravo89ShowsFin();
     void otherPupilAndRestart();
     void ownPaceFollowsTheStaircase();
+    void teacherDurations_data();
+    void teacherDurations();
+    void untimedItemWaitsForThePupil();
+    void speedsOfferedFollowTheDurations();
 
 private:
     void fillTable(TrialEngine &engine);
@@ -333,6 +337,136 @@ void TestEngine::ownPaceFollowsTheStaircase()
     QVERIFY(e->threshold().has_value());
     QCOMPARE(e->speed(), ResultRecord::ownPaceText(*e->threshold()));
     QCOMPARE(e->points(), 100); // the wrong first clicks cost nothing here: right at once after
+}
+
+Q_DECLARE_METATYPE(FlashDurations::Setting)
+
+// Durations the teacher set: the flash lasts what was set, in whole frames,
+// or until the pupil has read the item; the answer is counted in the ticks
+// of "rapide" from the candidates on, so the scores are those of "rapide".
+void TestEngine::teacherDurations_data()
+{
+    using FlashDurations::Setting;
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<double>("refreshHz");
+    QTest::addColumn<double>("flashMs"); // what the display ticker is given, to the nanosecond
+    QTest::addColumn<QString>("speed");
+    const QString pad(15, u' ');
+    QTest::newRow("1500 ms in place of rapide, 60 Hz")
+        << Setting::fixed(1500, 1200) << 0 << 60.0 << 1500.0 << pad + "1500 ms";
+    QTest::newRow("1200 ms in place of très rapide, 60 Hz")
+        << Setting::fixed(1500, 1200) << 1 << 60.0 << 1200.0 << pad + "1200 ms";
+    // 112.5 frames at 75 Hz: 113 are shown, 1506.667 ms, not the nearest
+    // millisecond; the record names what was set.
+    QTest::newRow("1500 ms at 75 Hz") << Setting::fixed(1500, 1200) << 0 << 75.0
+                                      << 113 * 1000.0 / 75 << pad + "1500 ms";
+    QTest::newRow("rate unknown") << Setting::fixed(1510, 333) << 1 << 0.0 << 333.0 << pad + "333 ms";
+    QTest::newRow("sans limite") << Setting::untimed() << 0 << 60.0 << 1000.0 << pad + "sans limite";
+    QTest::newRow("usual speeds untouched") << Setting() << 1 << 75.0 << 600.0 << pad + "très rapide";
+}
+
+void TestEngine::teacherDurations()
+{
+    QFETCH(FlashDurations::Setting, setting);
+    QFETCH(int, criterion);
+    QFETCH(double, refreshHz);
+    QFETCH(double, flashMs);
+    QFETCH(QString, speed);
+    auto e = makeEngine();
+    QSignalSpy finished(e.get(), &TrialEngine::finished);
+    e->setDurations(setting);
+    e->chooseSpeed(criterion);
+    QCOMPARE(e->speed(), speed);
+    e->setOwnPace(1000, refreshHz > 0 ? 1000.0 / refreshHz : 0);
+    e->start();
+    auto *display = Play::manual(e->displayTimer());
+    const bool standard = setting == FlashDurations::Setting();
+    for (int trial = 1; trial <= 20; ++trial) {
+        QCOMPARE(display->preciseInterval().count(), std::llround(flashMs * 1e6));
+        display->fire(); // the flash
+        QCOMPARE(e->flashText(), e->currentDraw().flashed);
+        if (!display->fire()) // the item read, without a time limit
+            e->reveal();
+        QCOMPARE(e->boxTexts(), e->currentDraw().candidates);
+        QCOMPARE(display->interval(), standard ? int(flashMs) : 1000);
+        // Half the trials answered at the level's threshold: one point less.
+        for (int t = 2; t < (trial <= 10 ? e->level().threshold : 2); ++t)
+            display->fire();
+        e->click(Play::rightBox(*e));
+        Play::endFeedback(*e);
+    }
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 90);
+    QCOMPARE(e->speed(), speed);
+    QCOMPARE(e->logged(QDateTime()).speed, speed.trimmed());
+    QVERIFY(!e->threshold());
+}
+
+void TestEngine::untimedItemWaitsForThePupil()
+{
+    auto e = makeEngine();
+    e->setDurations(FlashDurations::Setting::untimed());
+    e->chooseSpeed(0);
+    e->start();
+    auto *display = Play::manual(e->displayTimer());
+    e->reveal(); // nothing to reveal before the item is shown
+    QCOMPARE(e->phase(), Phase::WaitingFlash);
+    QVERIFY(display->fire());
+    QCOMPARE(e->phase(), Phase::Flash);
+    // However long the pupil looks, the item stays and nothing is counted.
+    QVERIFY(!display->isActive());
+    QVERIFY(!display->fire());
+    for (int i = 0; i < 8; ++i)
+        e->click(i);
+    QCOMPARE(e->flashText(), e->currentDraw().flashed);
+    QCOMPARE(e->frames(), QVector<Frame>(8, Frame::None));
+    e->reveal();
+    QVERIFY(e->flashText().isEmpty());
+    QVERIFY(e->acceptsClicks());
+    QVERIFY(display->isActive());
+    e->reveal(); // once only
+    QVERIFY(e->acceptsClicks());
+    // Ticks 3, 4 and 5 after the candidates came: 4 points at threshold 5,
+    // as at "rapide".
+    for (int t = 2; t < 5; ++t)
+        display->fire();
+    e->click(Play::rightBox(*e));
+    QCOMPARE(e->points(), TrialEngine::points(5, e->level().threshold));
+    QCOMPARE(e->points(), 4);
+}
+
+void TestEngine::speedsOfferedFollowTheDurations()
+{
+    using FlashDurations::Setting;
+    auto e = makeEngine();
+    QCOMPARE(e->speedLabel(0), QStringLiteral("rapide"));
+    QCOMPARE(e->speedLabel(1), QStringLiteral("très rapide"));
+    e->chooseSpeed(1);
+    e->setDurations(Setting::fixed(1500, 1200));
+    QCOMPARE(e->speedLabel(0), QStringLiteral("1500 ms"));
+    QCOMPARE(e->speedLabel(1), QStringLiteral("1200 ms"));
+    QCOMPARE(e->speedLabel(2), QStringLiteral("à ma vitesse"));
+    QCOMPARE(e->speed(), QString(15, u' ') + QStringLiteral("1200 ms"));
+    // Without a time limit one speed is left, and a speed chosen before
+    // falls back to it.
+    e->setDurations(Setting::untimed());
+    QVERIFY(e->offers(0) && !e->offers(1) && !e->offers(2));
+    QCOMPARE(e->speedLabel(0), QStringLiteral("sans limite de temps"));
+    QCOMPARE(e->criterion(), 0);
+    e->chooseSpeed(2);
+    QCOMPARE(e->criterion(), 0);
+    // An exercise under way keeps its durations.
+    e->start();
+    e->setDurations(Setting());
+    QVERIFY(e->untimed());
+    Play::playAll(*e);
+    e->otherPupil();
+    e->setDurations(Setting());
+    QCOMPARE(e->speed(), QString(15, u' ') + QStringLiteral("rapide"));
+    e->restart();
+    QCOMPARE(e->interval(), 1000);
+    QVERIFY(!e->untimed());
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -23,6 +23,8 @@ private slots:
     void wholeExerciseThroughTheWindow();
     void closingRecordsNothing();
     void ownPaceThroughTheWindow();
+    void untimedThroughTheWindow();
+    void fixedDurationThroughTheWindow();
     void wordListReadOnlyWhenTheScreenOpens();
     void unsafeDefaultPupilGetsNoRecord_data();
     void unsafeDefaultPupilGetsNoRecord();
@@ -36,6 +38,28 @@ template <typename T> T *child(QWidget *w, const QString &name)
         qWarning() << "missing" << name;
     return found;
 }
+
+// Léo of CM1 at level 1 on 9 January 2008, in a folder of its own; the test
+// writes its other files before it opens the screen.
+struct LeoAtLevel1
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program{ts.services};
+
+    LeoAtLevel1()
+    {
+        Play::writeLevel1();
+        WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+        ts.clock.date = QDate(2008, 1, 9);
+    }
+    ExerciseScreen *open()
+    {
+        program.start();
+        program.openExercise(1);
+        return program.exerciseScreen(1);
+    }
+};
 } // namespace
 
 void TestExerciseScreen::wholeExerciseThroughTheWindow()
@@ -122,20 +146,14 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
 
 void TestExerciseScreen::ownPaceThroughTheWindow()
 {
-    WorkDir dir;
-    Play::writeLevel1();
-    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    LeoAtLevel1 run;
     // Léo's last exercise "à ma vitesse" at level 1 found 420 ms; the one
     // at level 2 does not count here.
     WorkDir::writeBytes(QStringLiteral("L\xE9o.txt"),
                         "   1         80         08/01/2008               \xE0 ma vitesse 420 ms\r\n"
                         "   2         80         08/01/2008               \xE0 ma vitesse 900 ms\r\n");
-    TestServices ts;
-    ts.clock.date = QDate(2008, 1, 9);
-    Program program(ts.services);
-    program.start();
-    program.openExercise(1);
-    ExerciseScreen *s = program.exerciseScreen(1);
+    ExerciseScreen *s = run.open();
+    TestServices &ts = run.ts;
     auto *vitesse = child<QLabel>(s, QStringLiteral("Critère2"));
     QCOMPARE(vitesse->text(), QStringLiteral("à ma vitesse"));
     QVERIFY(vitesse->isVisible());
@@ -149,7 +167,8 @@ void TestExerciseScreen::ownPaceThroughTheWindow()
     TrialEngine &e = s->engine();
     auto *display = Play::manual(e.displayTimer());
     const double hz = s->screen() ? s->screen()->refreshRate() : 0;
-    QCOMPARE(display->interval(), int(std::lround(FrameTiming::toFrames(420, hz))));
+    // Whole frames to the nanosecond, not to the nearest millisecond.
+    QCOMPARE(display->preciseInterval().count(), std::llround(FrameTiming::toFrames(420, hz) * 1e6));
     auto *seuil = child<QLabel>(s, QStringLiteral("lblSeuil"));
     while (e.phase() != TrialEngine::Phase::Finished) {
         QVERIFY(!seuil->isVisible());
@@ -169,6 +188,81 @@ void TestExerciseScreen::ownPaceThroughTheWindow()
     QVERIFY(TextFile::readLines(QStringLiteral("Essais/Léo.txt"))
                 .at(0).endsWith(QStringLiteral("\tà ma vitesse %1 ms\t100").arg(threshold)));
     QVERIFY(ts.messages.shown.isEmpty());
+}
+
+// The teacher set no time limit for Léo's class: one speed, the item stays
+// until Léo clicks it or presses Space, and the record says so.
+void TestExerciseScreen::untimedThroughTheWindow()
+{
+    LeoAtLevel1 run;
+    WorkDir::writeBytes(QStringLiteral("DUREES.txt"), "classe\tCM1\tsans limite\r\n");
+    ExerciseScreen *s = run.open();
+    auto *only = child<QLabel>(s, QStringLiteral("Critère0"));
+    QCOMPARE(only->text(), QStringLiteral("sans limite de temps"));
+    QVERIFY(only->isVisible());
+    QVERIFY(!child<QLabel>(s, QStringLiteral("Critère1"))->isVisible());
+    QVERIFY(!child<QLabel>(s, QStringLiteral("Critère2"))->isVisible());
+    QVERIFY(child<QLabel>(s, QStringLiteral("lblConsDép"))->text().contains(QStringLiteral("Espace")));
+    QTest::keyClick(s, Qt::Key_T); // no other speed to choose
+    QCOMPARE(s->engine().criterion(), -1);
+    QTest::mouseClick(only, Qt::LeftButton);
+    QCOMPARE(s->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente")
+                                   + QString(15, u' ') + QStringLiteral("sans limite"));
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+
+    TrialEngine &e = s->engine();
+    auto *display = Play::manual(e.displayTimer());
+    auto *motDep = child<QLabel>(s, QStringLiteral("lblMotDép"));
+    for (int trial = 1; trial <= 20; ++trial) {
+        QCOMPARE(display->interval(), 1000);
+        display->fire();
+        QCOMPARE(motDep->text(), e.currentDraw().answer);
+        QVERIFY(!display->fire()); // no tick takes the item away
+        QCOMPARE(motDep->text(), e.currentDraw().answer);
+        if (trial == 1)
+            QTest::keyClick(s, Qt::Key_Space);
+        else
+            QTest::mouseClick(motDep, Qt::LeftButton);
+        QCOMPARE(motDep->text(), QString());
+        const int right = Play::rightBox(e);
+        QCOMPARE(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(right))->text(), e.currentDraw().answer);
+        if (trial == 2) // answered at tick 5 of "rapide" after the candidates came
+            for (int t = 2; t < 5; ++t)
+                display->fire();
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(right)), Qt::LeftButton);
+        Play::endFeedback(e);
+    }
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Léo.txt")),
+             QByteArray("   1         99         09/01/2008               sans limite\r\n"));
+    QVERIFY(TextFile::readLines(QStringLiteral("Essais/Léo.txt")).at(0).endsWith(QStringLiteral("\tsans limite\t99")));
+    QVERIFY(run.ts.messages.shown.isEmpty());
+}
+
+// Fixed durations for Léo alone, over his class's: the speeds say them, the
+// flash lasts them in whole frames, and the record names the one played.
+void TestExerciseScreen::fixedDurationThroughTheWindow()
+{
+    LeoAtLevel1 run;
+    WorkDir::writeBytes(QStringLiteral("DUREES.txt"),
+                        "classe\tCM1\tsans limite\r\n\xE9l\xE8ve\tL\xE9o\t1500\t1200\r\n");
+    ExerciseScreen *s = run.open();
+    const QStringList labels{QStringLiteral("1500 ms"), QStringLiteral("1200 ms"),
+                             QStringLiteral("à ma vitesse")};
+    for (int i = 0; i < 3; ++i) {
+        auto *speed = child<QLabel>(s, QStringLiteral("Critère%1").arg(i));
+        QCOMPARE(speed->text(), labels.at(i));
+        QVERIFY(speed->isVisible());
+    }
+    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère1")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    TrialEngine &e = s->engine();
+    const double hz = s->screen() ? s->screen()->refreshRate() : 0;
+    QCOMPARE(Play::manual(e.displayTimer())->interval(),
+             int(std::lround(FrameTiming::toFrames(1200, hz))));
+    Play::playAll(e);
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Léo.txt")),
+             QByteArray("   1        100         09/01/2008               1200 ms\r\n"));
+    QVERIFY(run.ts.messages.shown.isEmpty());
 }
 
 void TestExerciseScreen::closingRecordsNothing()

@@ -15,10 +15,7 @@ iterations=$3
 readonly STALE_MS=1500
 . "$(dirname "$0")/rig.sh"
 
-why=$(rig_can_run)
-[ -z "$why" ] || { echo "SKIP: $why"; exit 77; }
-trap rig_finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+rig_test
 
 rig_start "$(mktemp -d)" || fail "sshd did not start: $(cat "$RIG_DIR/sshd.log" 2>/dev/null)"
 for i in $(seq 0 "$computers"); do

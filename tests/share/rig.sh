@@ -5,6 +5,8 @@
 # disk image do), with its own home for its settings.
 #
 #   rig_can_run          prints why the rig cannot run here, or nothing
+#   rig_test             for a test script: skips it (77) where the rig cannot
+#                        run, cleans up at exit, and defines fail MESSAGE
 #   rig_start DIR        makes DIR/share, keys, and starts sshd on a free port
 #   rig_mount I          mounts the share on DIR/pc<I> for computer I
 #   rig_unmount I
@@ -109,4 +111,12 @@ rig_finish() {
   done
   rig_stop_server
   rm -rf "$RIG_DIR"
+}
+
+rig_test() {
+  local why
+  why=$(rig_can_run)
+  [ -z "$why" ] || { echo "SKIP: $why"; exit 77; }
+  trap rig_finish EXIT
+  fail() { echo "FAIL: $*"; exit 1; }
 }

@@ -12,10 +12,7 @@ set -u
 worker=$(realpath "$1")
 . "$(dirname "$0")/rig.sh"
 
-why=$(rig_can_run)
-[ -z "$why" ] || { echo "SKIP: $why"; exit 77; }
-trap rig_finish EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+rig_test
 
 # One result, run as computer 1 in its mount; prints what the worker says.
 finish_exercise() {

@@ -15,6 +15,9 @@
 //   share_worker append SCORE
 //       appends one record of score SCORE to "Paul.txt"; prints "ok",
 //       "kept N" (kept aside on this computer, N waiting) or "failed"
+//   share_worker add NAME…
+//       adds the class names to CLASSES.txt as the class dialog's OK does;
+//       prints "ok" or "failed"
 //   share_worker check FOLDER HOST=ITERATIONS…
 //       checks the folder as the server holds it: every name and record of
 //       each computer there once, lists whole and sorted, no lock left.
@@ -239,6 +242,13 @@ int check(const QString &folder, const QStringList &computers)
     return problems ? 1 : 0;
 }
 
+int add(const QStringList &names)
+{
+    const bool ok = LockedEdits::addNames(NameLists::classListFile(), names).ok();
+    out() << (ok ? "ok" : "failed") << Qt::endl;
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -267,8 +277,10 @@ int main(int argc, char *argv[])
         return hold(args.value(0));
     if (mode == QLatin1String("append"))
         return append(args.value(0).toInt());
+    if (mode == QLatin1String("add"))
+        return add(args);
     if (mode == QLatin1String("check"))
         return check(args.value(0), args.mid(1));
-    std::fprintf(stderr, "usage: share_worker work|hold|append|check …\n");
+    std::fprintf(stderr, "usage: share_worker work|hold|append|add|check …\n");
     return 2;
 }

@@ -111,7 +111,8 @@ void TestMenuState::events()
 }
 
 // The items that follow a group of the table: the pupil's progress goes with
-// the pupil's results, the class table and its export with the class items.
+// the pupil's results, the class table, its export and its flash durations
+// with the class items.
 void TestMenuState::items_data()
 {
     QTest::addColumn<QString>("item");
@@ -128,7 +129,7 @@ void TestMenuState::items_data()
         [](MenuState &s) { s.startup(false); s.resultRecorded(); }, true);
     row("progress, deletion chosen", "mnuProgrèsElève",
         [unlocked](MenuState &s) { unlocked(s); s.deletionChosen(); }, false);
-    for (const char *item : {"mnuTableauClasse", "mnuExporterRésultats"}) {
+    for (const char *item : {"mnuTableauClasse", "mnuExporterRésultats", "mnuDuréeAffichage"}) {
         const QByteArray name(item);
         row(name + ", locked at start-up", item, [](MenuState &s) { s.startup(true); }, false);
         row(name + ", right password", item, unlocked, true);

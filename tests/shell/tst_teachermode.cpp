@@ -25,7 +25,7 @@ const char *const kTeacherItems[] = {
     "mnuChanger", "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
     "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
     "mnuChangerMotDePasse", "mnuAnnonceLecteur", "mnuVerrouiller", "mnuMotsÀRetravailler",
-    "mnuModeElève"};
+    "mnuDuréeAffichage", "mnuModeElève"};
 
 void startWithPupil(ProgramFixture &run)
 {

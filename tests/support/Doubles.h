@@ -26,15 +26,17 @@ class ManualTicker : public Ticker
     Q_OBJECT
 public:
     using Ticker::Ticker;
-    void start(int intervalMs) override
+    void start(int intervalMs) override { startPrecise(std::chrono::milliseconds(intervalMs)); }
+    void startPrecise(std::chrono::nanoseconds interval) override
     {
-        m_interval = intervalMs;
+        m_interval = interval;
         m_active = true;
         ++starts;
     }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
-    int interval() const override { return m_interval; }
+    int interval() const override { return int((m_interval.count() + 500000) / 1000000); }
+    std::chrono::nanoseconds preciseInterval() const override { return m_interval; }
     // Fires one tick if the ticker runs; returns whether it did.
     bool fire()
     {
@@ -47,7 +49,7 @@ public:
 
 private:
     bool m_active = false;
-    int m_interval = 0;
+    std::chrono::nanoseconds m_interval{0};
 };
 
 class ManualTickerFactory : public TickerFactory

@@ -23,12 +23,14 @@ inline ManualTicker *manual(Ticker *ticker)
     return static_cast<ManualTicker *>(ticker);
 }
 
-// Fires the display timer until the candidates are shown.
+// Fires the display timer until the candidates are shown; an item shown
+// without a time limit is read at once.
 inline void toCandidates(TrialEngine &engine)
 {
     while (engine.phase() == TrialEngine::Phase::WaitingFlash
            || engine.phase() == TrialEngine::Phase::Flash)
-        manual(engine.displayTimer())->fire();
+        if (!manual(engine.displayTimer())->fire())
+            engine.reveal();
 }
 
 inline int rightBox(const TrialEngine &engine)

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupils/DurationsDialog.h"
+#include "core/Classroom.h"
+#include "platform/Messages.h"
+#include "widgets/Look.h"
+#include "widgets/Navigator.h"
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using FlashDurations::Scope;
+using FlashDurations::Setting;
+
+namespace {
+constexpr int kStepMs = 50;
+
+QRadioButton *radio(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+QSpinBox *duration(QWidget *parent, const char *name, const QString &accessibleName, int value)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setRange(FlashDurations::MinMs, FlashDurations::MaxMs);
+    box->setSingleStep(kStepMs);
+    box->setSuffix(QStringLiteral(" ms"));
+    box->setValue(value);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+} // namespace
+
+DurationsDialog::DurationsDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
+    : m_classroom(classroom), m_messages(messages), m_navigator(navigator),
+      m_table(FlashDurations::read())
+{
+    setObjectName(QStringLiteral("frmDuréeAffichage"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Durée d'affichage des mots"));
+    setFont(Look::times(12));
+    Look::background(this, QColor(255, 255, 192));
+    buildControls();
+    // The pupil when there is one: a pupil needing other durations is the
+    // usual reason to come here.
+    (m_optEleve->isEnabled() ? m_optEleve : m_optClasse)->setChecked(true);
+    showSetting();
+    adjustSize();
+    Look::makeFixedDialog(this);
+    Look::ownedBy(this, m_navigator.mainWindow());
+    Look::centre(this);
+    m_navigator.holdMainWindow(this);
+}
+
+void DurationsDialog::buildControls()
+{
+    auto *page = new QVBoxLayout(this);
+
+    auto *pour = new QGroupBox(QStringLiteral("Réglage pour"), this);
+    pour->setObjectName(QStringLiteral("frmPour"));
+    auto *pourLayout = new QVBoxLayout(pour);
+    const QString className = m_classroom.className();
+    const QString pupil = m_classroom.pupilName();
+    m_optClasse = radio(pour, "optClasse",
+                        QStringLiteral("toute la classe « %1 »").arg(className));
+    m_optEleve = radio(pour, "optElève",
+                       pupil.isEmpty() ? QStringLiteral("un élève (choisissez-le d'abord)")
+                                       : QStringLiteral("l'élève « %1 » seulement").arg(pupil));
+    m_optEleve->setEnabled(!pupil.isEmpty());
+    pourLayout->addWidget(m_optClasse);
+    pourLayout->addWidget(m_optEleve);
+    auto *scopes = new QButtonGroup(this);
+    scopes->addButton(m_optClasse);
+    scopes->addButton(m_optEleve);
+    connect(scopes, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool on) {
+        if (on)
+            showSetting();
+    });
+    page->addWidget(pour);
+
+    auto *durees = new QGroupBox(QStringLiteral("Durée d'affichage du mot"), this);
+    durees->setObjectName(QStringLiteral("frmDurées"));
+    auto *grid = new QGridLayout(durees);
+    m_choices = new QButtonGroup(this);
+    m_optCommeClasse = radio(durees, "optCommeClasse", QString());
+    auto *habituelles = radio(durees, "optHabituelles",
+                              QStringLiteral("Durées habituelles : « rapide » (1 seconde) et « très "
+                                             "rapide » (6 ou 7 dixièmes de seconde)"));
+    auto *fixes = radio(durees, "optFixes", QStringLiteral("Durées choisies :"));
+    auto *sansLimite = radio(durees, "optSansLimite",
+                             QStringLiteral("Sans limite de temps : le mot reste affiché jusqu'à ce "
+                                            "que l'élève clique dessus ou appuie sur Espace"));
+    m_choices->addButton(m_optCommeClasse, FollowClass);
+    m_choices->addButton(habituelles, Usual);
+    m_choices->addButton(fixes, Fixed);
+    m_choices->addButton(sansLimite, Untimed);
+    connect(m_choices, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            followChoice();
+    });
+
+    m_txtRapide = duration(durees, "txtDuréeRapide",
+                           QStringLiteral("Durée à la place de « rapide »"), 1500);
+    m_txtTresRapide = duration(durees, "txtDuréeTrèsRapide",
+                               QStringLiteral("Durée à la place de « très rapide »"), 1200);
+    auto *lblRapide = new QLabel(QStringLiteral("à la place de « rapide » :"), durees);
+    lblRapide->setObjectName(QStringLiteral("lblDuréeRapide"));
+    lblRapide->setBuddy(m_txtRapide);
+    auto *lblTresRapide = new QLabel(QStringLiteral("à la place de « très rapide » :"), durees);
+    lblTresRapide->setObjectName(QStringLiteral("lblDuréeTrèsRapide"));
+    lblTresRapide->setBuddy(m_txtTresRapide);
+    auto *bornes = new QLabel(QStringLiteral("(de %1 à %2 ms ; 1000 ms font une seconde)")
+                                  .arg(FlashDurations::MinMs)
+                                  .arg(FlashDurations::MaxMs),
+                              durees);
+    bornes->setObjectName(QStringLiteral("lblBornes"));
+
+    grid->addWidget(m_optCommeClasse, 0, 0, 1, 3);
+    grid->addWidget(habituelles, 1, 0, 1, 3);
+    grid->addWidget(fixes, 2, 0, 1, 3);
+    grid->addWidget(lblRapide, 3, 1);
+    grid->addWidget(m_txtRapide, 3, 2);
+    grid->addWidget(lblTresRapide, 4, 1);
+    grid->addWidget(m_txtTresRapide, 4, 2);
+    grid->addWidget(bornes, 5, 1, 1, 2);
+    grid->addWidget(sansLimite, 6, 0, 1, 3);
+    grid->setColumnMinimumWidth(0, 24);
+    grid->setColumnStretch(3, 1); // the durations keep their own width
+    page->addWidget(durees);
+
+    m_enVigueur = new QLabel(this);
+    m_enVigueur->setObjectName(QStringLiteral("lblEnVigueur"));
+    m_enVigueur->setWordWrap(true);
+    page->addWidget(m_enVigueur);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setToolTip(QStringLiteral("Cliquez ici pour enregistrer ce réglage."));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &DurationsDialog::ok);
+    auto *annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    annuler->setObjectName(QStringLiteral("cmdAnnuler"));
+    annuler->setToolTip(QStringLiteral("Cliquez ici pour fermer sans rien changer."));
+    annuler->setAutoDefault(false);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(okButton);
+    buttons->addWidget(annuler);
+    page->addLayout(buttons);
+}
+
+Scope DurationsDialog::scope() const
+{
+    return m_optEleve->isChecked() ? Scope::Pupil : Scope::Class;
+}
+
+QString DurationsDialog::scopeName() const
+{
+    return scope() == Scope::Pupil ? m_classroom.pupilName() : m_classroom.className();
+}
+
+void DurationsDialog::showSetting()
+{
+    const bool pupil = scope() == Scope::Pupil;
+    const auto own = m_table.find(scope(), scopeName());
+    const Setting ofClass = m_table.find(Scope::Class, m_classroom.className()).value_or(Setting());
+    m_optCommeClasse->setText(QStringLiteral("Comme la classe (%1)")
+                                  .arg(FlashDurations::describe(ofClass)));
+    m_optCommeClasse->setVisible(pupil);
+    int choice = Usual;
+    if (pupil && !own)
+        choice = FollowClass;
+    else if (own && own->kind == Setting::Kind::Fixed)
+        choice = Fixed;
+    else if (own && own->kind == Setting::Kind::Untimed)
+        choice = Untimed;
+    // The durations shown are the ones in force, ready to be changed.
+    const Setting shown = own && own->kind == Setting::Kind::Fixed ? *own : ofClass;
+    if (shown.kind == Setting::Kind::Fixed) {
+        m_txtRapide->setValue(shown.rapideMs);
+        m_txtTresRapide->setValue(shown.tresRapideMs);
+    }
+    m_choices->button(choice)->setChecked(true);
+    followChoice();
+}
+
+void DurationsDialog::followChoice()
+{
+    const bool fixed = m_choices->checkedId() == Fixed;
+    m_txtRapide->setEnabled(fixed);
+    m_txtTresRapide->setEnabled(fixed);
+    showInForce();
+}
+
+void DurationsDialog::showInForce()
+{
+    const QString pupil = m_classroom.pupilName();
+    if (pupil.isEmpty()) {
+        m_enVigueur->setText(QStringLiteral("En ce moment, pour la classe : %1.")
+                                 .arg(FlashDurations::describe(
+                                     m_table.inForce(m_classroom.className(), QString()))));
+        return;
+    }
+    const bool own = m_table.find(Scope::Pupil, pupil).has_value();
+    m_enVigueur->setText(QStringLiteral("En ce moment, pour %1 : %2%3.")
+                             .arg(pupil,
+                                  FlashDurations::describe(
+                                      m_table.inForce(m_classroom.className(), pupil)),
+                                  own ? QStringLiteral(" (son propre réglage)")
+                                      : QStringLiteral(" (le réglage de la classe)")));
+}
+
+std::optional<Setting> DurationsDialog::chosenSetting() const
+{
+    switch (m_choices->checkedId()) {
+    case Fixed:
+        return Setting::fixed(m_txtRapide->value(), m_txtTresRapide->value());
+    case Untimed:
+        return Setting::untimed();
+    case Usual:
+        return Setting();
+    default:
+        return std::nullopt;
+    }
+}
+
+void DurationsDialog::ok()
+{
+    m_classroom.teacherAction();
+    const auto outcome = FlashDurations::change(scope(), scopeName(), chosenSetting());
+    if (!outcome.ok()) {
+        m_messages.error(this, LockedEdits::message(
+                                   outcome, QStringLiteral("Le réglage n'a pas pu être enregistré "
+                                                           "dans le fichier %1.")
+                                                .arg(FlashDurations::fileName())));
+        return;
+    }
+    accept();
+}
+
+void DurationsDialog::done(int result)
+{
+    m_navigator.releaseMainWindow(this);
+    QDialog::done(result);
+}
