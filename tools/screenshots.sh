@@ -2,8 +2,11 @@
 # Takes the screenshots of README.md from the real program under a virtual X
 # server: docs/fenetre-principale.png (the main window with a default pupil)
 # docs/exercice.png (level 1 showing its candidates), docs/progres-eleve.png
-# (a pupil's progress chart), docs/tableau-classe.png (the class table) and
-# docs/editeur-indices.png (the level-4 word editor showing its hints).
+# (a pupil's progress chart), docs/progres-seuil.png (the same for level 4,
+# with the thresholds found "à ma vitesse"), docs/tableau-classe.png (the
+# class table), docs/mots-a-retravailler.png (the teacher's "Mots à
+# retravailler"), docs/editeur-indices.png (the level-4 word editor showing
+# its hints) and docs/tableau.png (an exercise at the board).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -56,6 +59,28 @@ wait_window() {
   return 1
 }
 
+# wait_gone PATTERN: waits until no visible window's title matches, 30 s at
+# most (the password is checked by a slow hash before its dialog closes).
+wait_gone() {
+  local step
+  for ((step = 0; step < 300; step++)); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "the window $1 stayed" >&2
+  return 1
+}
+
+# eleves_item KEY: the item of the main window's Elèves menu whose
+# underlined letter is KEY.
+eleves_item() {
+  xdotool windowfocus --sync "$main"
+  sleep 0.5
+  xdotool key --window "$main" alt+e
+  sleep 1
+  xdotool key --window "$main" "$1"
+}
+
 # A classroom computer with a default pupil and the delivered word lists.
 data="$tmp/Clignomot"
 mkdir "$data"
@@ -92,13 +117,43 @@ while IFS= read -r pupil; do
   p=$((p + 1))
 done <<<"$pupils"
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-for ((step = 0; step < 100; step++)); do
-  grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
+# Léa has also played level 4 "à ma vitesse" since October: her threshold
+# comes down from 900 ms to about 400 ms.
+awk 'BEGIN {
+  split("900 820 760 700 700 640 580 560 520 480 460 420", ms, " ")
+  for (i = 1; i <= 12; i++) {
+    t = mktime("2026 10 01 12 00 00") + (i - 1) * 8 * 86400
+    printf "   4         %d         %s               \340 ma vitesse %d ms\r\n", 55 + i * 3,
+      strftime("%d/%m/%Y", t), ms[i]
+  } }' >>"$data/Léa Martin.txt"
+
+# Léa's trial log: six exercises of level 4 where a few words are taken for
+# others of the same length ("Mots à retravailler").
+mkdir "$data/Essais"
+awk 'BEGIN {
+  n = split("sapin carte lundi ongle poire douze singe balle genou fleur robot tigre " \
+            "melon livre glace ruche orage tasse chien frère", words, " ")
+  mistaken["sapin"] = "lapin"; mistaken["carte"] = "tarte"; mistaken["lundi"] = "mardi"
+  mistaken["ongle"] = "règle"; mistaken["poire"] = "boîte"; mistaken["douze"] = "rouge"
+  mistaken["singe"] = "dinde"
+  for (e = 0; e < 6; e++) {
+    out = ""; score = 0
+    for (t = 1; t <= 20; t++) {
+      w = words[1 + (t * 7 + e * 3) % n]
+      wrong = ""
+      if ((w in mistaken) && (t + e) % 3 != 0) wrong = mistaken[w] "\t"
+      if (w == "sapin" && e % 2 == 0) wrong = wrong "rapin\t"
+      ticks = 2 + (t + e) % 3 + (wrong != "")
+      points = wrong == "" ? 7 - ticks : 0
+      if (points < 0) points = 0
+      if (length(wrong) > 0 && split(wrong, parts, "\t") > 2) { ticks = ""; points = 0 }
+      score += points
+      out = out t "\t" w "\t" w "\t" wrong ticks "\t" points "\r\n"
+    }
+    printf "Exercice\t4\t%s\trapide\t%d\r\n%s",
+      strftime("%d/%m/%Y %H:%M:%S", mktime("2026 11 02 10 15 00") + e * 3 * 86400), score, out
+  } }' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/Essais/Léa Martin.txt"
+
 start_x 1024x768
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -123,7 +178,14 @@ xdotool mousemove --window "$screen" 396 414 click 1 # Commencer
 # The word flashes for one 1000 ms tick, then the eight candidates show.
 sleep 2.3
 import -window "$screen" "$out/exercice.png"
-xdotool mousemove --window "$screen" 0 0
+
+# The exercise would go on, and its end screens take the focus from the
+# windows below: the program starts again for them.
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+sleep 1
 
 # The chosen pupil's progress: Elèves, "Progrès de l'élève choisi".
 xdotool windowfocus --sync "$main"
@@ -133,6 +195,13 @@ xdotool key --window "$main" o
 progress=$(wait_window '^Progr.{1,4}s de L.{1,4}a Martin')
 sleep 1
 import -window "$progress" "$out/progres-eleve.png"
+# Level 4 alone, its thresholds "à ma vitesse" on the axis at the right:
+# Niveau (Alt+N), then the fourth level down the list.
+xdotool key --window "$progress" alt+n
+sleep 0.3
+xdotool key --window "$progress" Down Down Down Down
+sleep 1
+import -window "$progress" "$out/progres-seuil.png"
 xdotool key --window "$progress" alt+f 2>/dev/null || true # closes it: the key-up finds no window
 
 # The class table, after the teacher's password.
@@ -144,20 +213,28 @@ sleep 1
 xdotool key --window "$main" Return
 wait_window '^Mot de passe' >/dev/null
 sleep 0.5 # the dialog's native window is made again when it takes its fixed border
-password=$(wait_window '^Mot de passe')
-xdotool type --window "$password" KX74MQTD
-xdotool key --window "$password" Return 2>/dev/null || true # closes it: the key-up finds no window
-sleep 1
-xdotool windowfocus --sync "$main"
+wait_window '^Mot de passe' >/dev/null
+xdotool type KX74MQTD
 sleep 0.5
-xdotool key --window "$main" alt+e
+# OK clicked rather than Return: a key goes to the X focus, which the native
+# window made again may not have yet.
+password=$(wait_window '^Mot de passe')
+xdotool mousemove --window "$password" 300 28 click 1
+wait_gone '^Mot de passe'
 sleep 1
-xdotool key --window "$main" a
+eleves_item a
 table=$(wait_window '^Tableau de la classe CE2 B')
 sleep 1
 import -window "$table" "$out/tableau-classe.png"
 
-echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.png $out/tableau-classe.png"
+# Léa's words to work on: Elèves, Mots à retravailler (Alt+M in the menu).
+eleves_item m
+words=$(wait_window '^Mots .{1,4} retravailler$')
+sleep 1
+import -window "$words" "$out/mots-a-retravailler.png"
+
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.png" \
+  "$out/progres-seuil.png $out/tableau-classe.png $out/mots-a-retravailler.png"
 kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
@@ -219,6 +296,6 @@ xdotool mousemove --window "$screen" $(at 396 302) click 1
 sleep 0.3
 xdotool mousemove --window "$screen" $(at 396 414) click 1
 sleep 2.3
-import -window root "$out/editeur-indices.png $out/tableau.png"
+import -window root "$out/tableau.png"
 
 echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png $out/tableau.png"

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
 
 namespace ProgressSeries {
 namespace {
@@ -43,11 +45,14 @@ QList<ScoreRecord> byDate(const QList<ScoreRecord> &records)
     return sorted;
 }
 
-QList<Line> build(const QList<ScoreRecord> &records, int level, int maxPoints)
+namespace {
+
+// Each record of one level or of all, in date order, at its moment: the
+// records of one day spread across it in the order they were finished.
+template<typename Visit>
+void placed(const QList<ScoreRecord> &records, int level, Visit visit)
 {
     const QList<ScoreRecord> sorted = byDate(records);
-    // [level - 1][criterion]
-    std::array<std::array<QList<QPointF>, 2>, 10> points;
     qsizetype dayFirst = 0;
     while (dayFirst < sorted.size()) {
         const QDate day = sorted[dayFirst].date;
@@ -58,21 +63,42 @@ QList<Line> build(const QList<ScoreRecord> &records, int level, int maxPoints)
         const double step = kDayMs / double(dayEnd - dayFirst);
         for (qsizetype i = dayFirst; i < dayEnd; ++i) {
             const ScoreRecord &r = sorted[i];
-            if (level != 0 && r.level != level)
-                continue;
-            const double x = start + (double(i - dayFirst) + 0.5) * step;
-            points[size_t(r.level - 1)][size_t(r.criterion)].append(QPointF(x, r.score));
+            if (level == 0 || r.level == level)
+                visit(r, start + (double(i - dayFirst) + 0.5) * step);
         }
         dayFirst = dayEnd;
     }
-    QList<Line> lines;
-    for (int l = 1; l <= 10; ++l)
-        for (int c = 0; c < 2; ++c) {
-            const QList<QPointF> &p = points[size_t(l - 1)][size_t(c)];
-            if (!p.isEmpty())
-                lines.append({l, c, outline(p, maxPoints)});
-        }
-    return lines;
+}
+
+QList<Line> lines(const std::map<std::tuple<int, int, int>, QList<QPointF>> &points, int maxPoints)
+{
+    QList<Line> out;
+    for (const auto &[key, p] : points)
+        out.append({std::get<0>(key), std::get<1>(key), std::get<2>(key), outline(p, maxPoints)});
+    return out;
+}
+
+} // namespace
+
+QList<Line> build(const QList<ScoreRecord> &records, int level, int maxPoints)
+{
+    // By level, speed, then duration for the durations the teacher set.
+    std::map<std::tuple<int, int, int>, QList<QPointF>> points;
+    placed(records, level, [&](const ScoreRecord &r, double x) {
+        const int ms = r.criterion == ScoreRecord::SetDuration ? r.ms : 0;
+        points[{r.level, r.criterion, ms}].append(QPointF(x, r.score));
+    });
+    return lines(points, maxPoints);
+}
+
+QList<Line> thresholds(const QList<ScoreRecord> &records, int level, int maxPoints)
+{
+    std::map<std::tuple<int, int, int>, QList<QPointF>> points;
+    placed(records, level, [&](const ScoreRecord &r, double x) {
+        if (r.criterion == ScoreRecord::OwnPace)
+            points[{r.level, r.criterion, 0}].append(QPointF(x, r.ms));
+    });
+    return lines(points, maxPoints);
 }
 
 QList<LevelStats> stats(const QList<ScoreRecord> &records)
@@ -84,6 +110,10 @@ QList<LevelStats> stats(const QList<ScoreRecord> &records)
         s.best = s.count ? std::max(s.best, r.score) : r.score;
         s.last = r.score;
         ++s.count;
+        if (r.criterion == ScoreRecord::OwnPace) {
+            s.bestThresholdMs = s.lastThresholdMs ? std::min(s.bestThresholdMs, r.ms) : r.ms;
+            s.lastThresholdMs = r.ms;
+        }
     }
     QList<LevelStats> played;
     for (const LevelStats &s : all)

@@ -11,6 +11,7 @@ namespace {
 
 const QString kRapide = QStringLiteral("rapide");
 const QString kTresRapide = QStringLiteral("très rapide");
+const QString kMs = QStringLiteral(" ms");
 
 int levelOf(QStringView field)
 {
@@ -62,6 +63,52 @@ QDate dateOf(QStringView text)
     return QDate(*year, *month, *day); // invalid for 31/02 and the like
 }
 
+// "420": the decimal text of a duration as the writer puts it, no zero
+// first, five digits at most.
+std::optional<int> milliseconds(QStringView digits)
+{
+    if (digits.startsWith(u'0'))
+        return std::nullopt;
+    const auto ms = number(digits, 5);
+    if (!ms || *ms == 0)
+        return std::nullopt;
+    return ms;
+}
+
+// The speed field: one of the two standard words, or a text naming what was
+// done; anything else is no speed.
+bool readSpeed(QStringView speed, ScoreRecord &r)
+{
+    // The texts of the other speeds, as the writer makes them.
+    static const QString kOwnPace = ResultRecord::speedText(2).trimmed() + u' ';
+    static const QString kUntimed = ResultRecord::untimedText().trimmed();
+    if (speed == kRapide) {
+        r.criterion = ScoreRecord::Rapide;
+        return true;
+    }
+    if (speed == kTresRapide) {
+        r.criterion = ScoreRecord::TresRapide;
+        return true;
+    }
+    if (speed == kUntimed) {
+        r.criterion = ScoreRecord::Untimed;
+        return true;
+    }
+    if (!speed.endsWith(kMs))
+        return false;
+    QStringView digits = speed.chopped(kMs.size());
+    r.criterion = ScoreRecord::SetDuration;
+    if (digits.startsWith(kOwnPace)) {
+        digits = digits.mid(kOwnPace.size());
+        r.criterion = ScoreRecord::OwnPace;
+    }
+    const auto ms = milliseconds(digits);
+    if (!ms)
+        return false;
+    r.ms = *ms;
+    return true;
+}
+
 } // namespace
 
 std::optional<ScoreRecord> parse(QStringView line)
@@ -97,12 +144,7 @@ std::optional<ScoreRecord> parse(QStringView line)
     start = skipSpaces(line, i);
     if (start == i)
         return std::nullopt;
-    const QStringView speed = line.mid(start);
-    if (speed == kRapide)
-        r.criterion = 0;
-    else if (speed == kTresRapide)
-        r.criterion = 1;
-    else
+    if (!readSpeed(line.mid(start), r))
         return std::nullopt;
     return r;
 }
@@ -147,6 +189,20 @@ QStringList classPupils(const QString &className)
 QString speedWord(int criterion)
 {
     return criterion == 1 ? kTresRapide : kRapide;
+}
+
+QString speedWord(const ScoreRecord &record)
+{
+    switch (record.criterion) {
+    case ScoreRecord::OwnPace:
+        return ResultRecord::ownPaceText(record.ms).trimmed();
+    case ScoreRecord::SetDuration:
+        return ResultRecord::fixedText(record.ms).trimmed();
+    case ScoreRecord::Untimed:
+        return ResultRecord::untimedText().trimmed();
+    default:
+        return speedWord(record.criterion);
+    }
 }
 
 } // namespace ResultsReader

@@ -10,10 +10,20 @@
 // One finished exercise as the progress views use it.
 struct ScoreRecord
 {
+    // The speed the exercise was played at.
+    enum Criterion {
+        Rapide,     // "rapide"
+        TresRapide, // "très rapide"
+        OwnPace,    // "à ma vitesse 420 ms": ms is the threshold found
+        SetDuration, // "1500 ms", a duration the teacher set: ms is that duration
+        Untimed,    // "sans limite"
+    };
+
     int level = 0;     // 1 to 10
     int score = 0;     // 0 to 100
     QDate date;
-    int criterion = 0; // 0 "rapide", 1 "très rapide"
+    int criterion = Rapide;
+    int ms = 0; // OwnPace and SetDuration only
 
     bool operator==(const ScoreRecord &) const = default;
 };
@@ -45,5 +55,8 @@ QStringList classPupils(const QString &className);
 
 // "rapide" or "très rapide", without the spaces of the record.
 QString speedWord(int criterion);
+// The speed as the record names it, without its spaces: "rapide",
+// "à ma vitesse 420 ms", "1500 ms", "sans limite"...
+QString speedWord(const ScoreRecord &record);
 
 } // namespace ResultsReader

@@ -41,6 +41,30 @@ ProgressChart::ProgressChart()
     m_scores->setLabelFormat(QStringLiteral("%d"));
     m_scores->setTitleText(QStringLiteral("Score sur 100"));
     addAxis(m_scores, Qt::AlignLeft);
+
+    m_thresholds = new QValueAxis(this);
+    m_thresholds->setLabelFormat(QStringLiteral("%d"));
+    m_thresholds->setTitleText(QStringLiteral("Seuil « à ma vitesse » (ms)"));
+    m_thresholds->setGridLineVisible(false);
+    addAxis(m_thresholds, Qt::AlignRight);
+    m_thresholds->hide();
+}
+
+Qt::PenStyle ProgressChart::speedStyle(int criterion)
+{
+    switch (criterion) {
+    case ScoreRecord::TresRapide:
+        return Qt::DashLine;
+    case ScoreRecord::OwnPace:
+        return Qt::DashDotLine;
+    case ScoreRecord::SetDuration:
+        return Qt::DashDotDotLine;
+    case ScoreRecord::Untimed:
+        return Qt::CustomDashLine; // long dashes
+
+    default:
+        return Qt::SolidLine;
+    }
 }
 
 QColor ProgressChart::levelColor(int level)
@@ -58,13 +82,14 @@ QString ProgressChart::levelLabel(int level)
     return QStringLiteral("%1. %2").arg(level).arg(Levels::level(level).title);
 }
 
-void ProgressChart::show(const QList<ProgressSeries::Line> &lines)
+void ProgressChart::show(const QList<ProgressSeries::Line> &lines,
+                         const QList<ProgressSeries::Line> &thresholds)
 {
     removeAllSeries();
 
     double first = 0, last = 0;
     bool any = false;
-    for (const auto &line : lines) {
+    for (const auto &line : lines + thresholds) {
         if (line.points.isEmpty())
             continue;
         first = any ? std::min(first, line.points.first().x()) : line.points.first().x();
@@ -92,8 +117,9 @@ void ProgressChart::show(const QList<ProgressSeries::Line> &lines)
         // hundreds of turns is stroked as a polygon and takes seconds.
         const bool marked = line.points.size() <= kMarkedPoints;
         pen.setWidthF(marked ? 2 : 1);
-        if (line.criterion == 1)
-            pen.setStyle(Qt::DashLine);
+        pen.setStyle(speedStyle(line.criterion));
+        if (pen.style() == Qt::CustomDashLine)
+            pen.setDashPattern({9, 3});
         series->setPen(pen);
         series->setPointsVisible(marked);
         series->setName(levelLabel(line.level));
@@ -119,4 +145,33 @@ void ProgressChart::show(const QList<ProgressSeries::Line> &lines)
     addSeries(bravo);
     bravo->attachAxis(m_dates);
     bravo->attachAxis(m_scores);
+
+    // Thresholds from 0 up to a round figure above the longest: a shorter
+    // flash is lower on the chart, whatever the level.
+    int longest = 0;
+    for (const auto &line : thresholds)
+        for (const QPointF &p : line.points)
+            longest = std::max(longest, int(p.y()));
+    const int top = std::max(500, (longest + 499) / 500 * 500);
+    m_thresholds->setVisible(longest > 0);
+    m_thresholds->setRange(0, top);
+    // On the score axis's grid lines.
+    m_thresholds->setTickCount(m_scores->tickCount());
+    for (const auto &line : thresholds) {
+        auto *series = new QLineSeries(this);
+        series->replace(line.points);
+        QPen pen(levelColor(line.level));
+        pen.setWidthF(line.points.size() <= kMarkedPoints ? 3.5 : 2);
+        pen.setStyle(Qt::DotLine);
+        pen.setCapStyle(Qt::RoundCap);
+        series->setPen(pen);
+        series->setPointsVisible(line.points.size() <= kMarkedPoints);
+        series->setName(QStringLiteral("Seuil : ") + levelLabel(line.level));
+        addSeries(series);
+        series->attachAxis(m_dates);
+        series->attachAxis(m_thresholds);
+        // The legend names each level once; the line's look tells a threshold.
+        for (QLegendMarker *m : legend()->markers(series))
+            m->setVisible(false);
+    }
 }

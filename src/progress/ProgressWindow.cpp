@@ -7,6 +7,7 @@
 #include "widgets/Look.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "results/WordsToReviewPanel.h"
 #include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,8 +16,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -25,6 +30,25 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
     return b;
+}
+
+// What the lines' looks say: the two standard speeds and "Bravo !" always,
+// the other speeds when the pupil played them.
+QString speedsKey(const QList<ScoreRecord> &records)
+{
+    std::array<bool, 5> played{};
+    for (const ScoreRecord &r : records)
+        played[size_t(r.criterion)] = true;
+    QStringList key{QStringLiteral("Trait plein : rapide"), QStringLiteral("Tirets : très rapide")};
+    if (played[ScoreRecord::OwnPace])
+        key << QStringLiteral("Trait-point : à ma vitesse")
+            << QStringLiteral("Gros points : seuil à ma vitesse, en ms (à droite)");
+    if (played[ScoreRecord::SetDuration])
+        key << QStringLiteral("Trait-point-point : durée fixée (une ligne par durée)");
+    if (played[ScoreRecord::Untimed])
+        key << QStringLiteral("Tirets longs : sans limite de temps");
+    key << QStringLiteral("Pointillé vert : 90, « Bravo ! »");
+    return key.join(QStringLiteral("       "));
 }
 
 QIcon swatch(const QColor &color)
@@ -46,14 +70,29 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     setFont(Look::times(11));
     m_scores = ResultsReader::readPupil(pupil);
 
+    // The chart, and the pupil's own items to work on: never the class's,
+    // never another pupil's. A bar of tabs over two pages shown in turn.
+    auto *tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("tabProgrès"));
+    tabs->setAccessibleName(QStringLiteral("Pages de la fenêtre"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    auto *notes = new QWidget(this);
+    notes->setObjectName(QStringLiteral("tabNotes"));
+    auto *wordsPage = new QWidget(this);
+    wordsPage->setObjectName(QStringLiteral("tabMotsÀRetravailler"));
+    wordsPage->hide();
+    auto *words = new WordsToReviewPanel(m_services, pupil, className,
+                                         WordsToReviewPanel::Scope::PupilOnly, wordsPage);
+
     auto *top = new QHBoxLayout;
-    auto *nom = new QLabel(QStringLiteral("Progrès de %1").arg(pupil), this);
+    auto *nom = new QLabel(QStringLiteral("Progrès de %1").arg(pupil), notes);
     nom->setObjectName(QStringLiteral("lblNomElève"));
     nom->setFont(Look::times(16, true));
     top->addWidget(nom, 1);
-    auto *prompt = new QLabel(QStringLiteral("&Niveau :"), this);
+    auto *prompt = new QLabel(QStringLiteral("&Niveau :"), notes);
     prompt->setObjectName(QStringLiteral("lblNiveau"));
-    m_niveau = new QComboBox(this);
+    m_niveau = new QComboBox(notes);
     m_niveau->setObjectName(QStringLiteral("cboNiveau"));
     m_niveau->setAccessibleName(QStringLiteral("Niveau montré"));
     prompt->setBuddy(m_niveau);
@@ -63,13 +102,13 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     m_chart = new ProgressChart;
     m_chart->setTitle(className.isEmpty() ? pupil
                                           : QStringLiteral("%1 (%2)").arg(pupil, className));
-    m_view = new QChartView(m_chart, this);
+    m_view = new QChartView(m_chart, notes);
     m_view->setObjectName(QStringLiteral("chtProgrès"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(640, 380);
     m_view->setAccessibleName(QStringLiteral("Graphique des notes de %1").arg(pupil));
 
-    m_niveaux = new QTreeWidget(this);
+    m_niveaux = new QTreeWidget(notes);
     m_niveaux->setObjectName(QStringLiteral("lstNiveaux"));
     m_niveaux->setAccessibleName(QStringLiteral("Meilleure et dernière note de chaque niveau"));
     m_niveaux->setRootIsDecorated(false);
@@ -78,30 +117,47 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     m_niveaux->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_niveaux->header()->setStretchLastSection(false);
 
-    auto *vitesses = new QLabel(QStringLiteral("Trait plein : rapide       Tirets : très rapide       "
-                                               "Pointillé vert : 90, « Bravo ! »"),
-                                this);
+    auto *vitesses = new QLabel(speedsKey(m_scores.records), notes);
     vitesses->setObjectName(QStringLiteral("lblVitesses"));
-    m_ignorees = new QLabel(this);
+    vitesses->setWordWrap(true);
+    m_ignorees = new QLabel(notes);
     m_ignorees->setObjectName(QStringLiteral("lblIgnorées"));
     m_ignorees->setWordWrap(true);
 
-    auto *imprimer = button(this, "cmdImprimer", QStringLiteral("&Imprimer"));
-    auto *exporter = button(this, "cmdExporter", QStringLiteral("E&xporter (tableur)…"));
-    auto *fermer = button(this, "cmdFermer", QStringLiteral("&Fermer"));
+    auto *imprimer = button(notes, "cmdImprimer", QStringLiteral("&Imprimer"));
+    auto *exporter = button(notes, "cmdExporter", QStringLiteral("E&xporter (tableur)…"));
+    auto *fermer = button(notes, "cmdFermer", QStringLiteral("&Fermer"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(imprimer);
     buttons->addWidget(exporter);
     buttons->addStretch(1);
     buttons->addWidget(fermer);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(notes);
     layout->addLayout(top);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_niveaux);
     layout->addWidget(vitesses);
     layout->addWidget(m_ignorees);
     layout->addLayout(buttons);
+
+    auto *wordsLayout = new QVBoxLayout(wordsPage);
+    wordsLayout->addWidget(words);
+    auto *fermerMots = button(wordsPage, "cmdFermer", QStringLiteral("&Fermer"));
+    words->buttons().addWidget(fermerMots);
+    connect(fermerMots, &QPushButton::clicked, this, &QWidget::close);
+    tabs->addTab(QStringLiteral("&Graphique des notes"));
+    tabs->addTab(QStringLiteral("&Mots à retravailler"));
+    connect(tabs, &QTabBar::currentChanged, this, [notes, wordsPage](int page) {
+        notes->setVisible(page == 0);
+        wordsPage->setVisible(page == 1);
+    });
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(tabs);
+    window->addWidget(notes);
+    window->addWidget(wordsPage);
 
     connect(imprimer, &QPushButton::clicked, this, &ProgressWindow::print);
     connect(exporter, &QPushButton::clicked, this, &ProgressWindow::exportScores);
@@ -110,7 +166,11 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     fillLevels();
     connect(m_niveau, &QComboBox::currentIndexChanged, this, &ProgressWindow::showLevel);
     showLevel(0);
-    resize(1100, 700);
+    // Whole on a classroom's 1024 x 768 screen too.
+    QSize size(1100, 700);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size.expandedTo(minimumSizeHint()));
     Look::centre(this);
 }
 
@@ -128,8 +188,20 @@ void ProgressWindow::fillLevels()
         item->setText(1, QString::number(s.best));
         item->setText(2, QString::number(s.last));
         item->setText(3, QString::number(s.count));
+        if (s.lastThresholdMs > 0)
+            item->setText(4, QStringLiteral("%1 ms (le plus court : %2 ms)")
+                                 .arg(s.lastThresholdMs)
+                                 .arg(s.bestThresholdMs));
         for (int c = 1; c < 4; ++c)
             item->setTextAlignment(c, Qt::AlignCenter);
+    }
+    // The column of the thresholds, once there is one.
+    const bool thresholds = std::any_of(stats.cbegin(), stats.cend(), [](const auto &s) {
+        return s.lastThresholdMs > 0;
+    });
+    if (thresholds) {
+        m_niveaux->setColumnCount(5);
+        m_niveaux->headerItem()->setText(4, QStringLiteral("Dernier seuil à ma vitesse"));
     }
     // Every level played in view, up to ten.
     const int rows = int(std::clamp<qsizetype>(stats.size(), 1, 10));
@@ -158,7 +230,8 @@ void ProgressWindow::fillLevels()
 void ProgressWindow::showLevel(int index)
 {
     const int level = m_niveau->itemData(index).toInt();
-    m_chart->show(ProgressSeries::build(m_scores.records, level, MaxPointsPerLine));
+    m_chart->show(ProgressSeries::build(m_scores.records, level, MaxPointsPerLine),
+                  ProgressSeries::thresholds(m_scores.records, level, MaxPointsPerLine));
 }
 
 QImage ProgressWindow::printedImage() const
@@ -202,7 +275,11 @@ void ProgressWindow::print()
                                .arg(s.best)
                                .arg(s.last)
                                .arg(s.count)
-                               .arg(s.count > 1 ? QStringLiteral("s") : QString()));
+                               .arg(s.count > 1 ? QStringLiteral("s") : QString())
+                           + (s.lastThresholdMs > 0
+                                  ? QStringLiteral(", dernier seuil à ma vitesse %1 ms")
+                                        .arg(s.lastThresholdMs)
+                                  : QString()));
     const QString note = printer->endDoc();
     if (!note.isEmpty())
         m_services.messages->notice(this, QStringLiteral("Clignomot"), note);

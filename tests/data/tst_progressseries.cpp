@@ -13,6 +13,7 @@ private slots:
     void oneLevel();
     void bestAndLast();
     void longLineKeepsItsOutline();
+    void otherSpeedsAndThresholds();
 };
 
 namespace {
@@ -114,6 +115,55 @@ void TestProgressSeries::longLineKeepsItsOutline()
     }
     QCOMPARE(low, 0.0);
     QCOMPARE(high, 100.0);
+}
+
+// The speeds beyond the two standard ones: a line each, one per duration the
+// teacher set; the thresholds "à ma vitesse" a line per level, in ms.
+void TestProgressSeries::otherSpeedsAndThresholds()
+{
+    using R = ScoreRecord;
+    const QDate d(2008, 3, 10);
+    const QList<ScoreRecord> records = {
+        {4, 70, d.addDays(2), R::OwnPace, 380},   {4, 50, d, R::OwnPace, 520},
+        {4, 60, d, R::SetDuration, 1500},         {4, 90, d, R::Untimed, 0},
+        {4, 65, d.addDays(1), R::SetDuration, 1200}, {4, 80, d, R::Rapide, 0},
+        {2, 40, d, R::OwnPace, 900},              {4, 75, d.addDays(1), R::OwnPace, 450},
+    };
+    const auto lines = ProgressSeries::build(records);
+    QList<std::tuple<int, int, int, qsizetype>> shape;
+    for (const auto &l : lines)
+        shape.append({l.level, l.criterion, l.ms, l.points.size()});
+    QCOMPARE(shape, (QList<std::tuple<int, int, int, qsizetype>>{
+                        {2, R::OwnPace, 0, 1},
+                        {4, R::Rapide, 0, 1},
+                        {4, R::OwnPace, 0, 3},
+                        {4, R::SetDuration, 1200, 1},
+                        {4, R::SetDuration, 1500, 1},
+                        {4, R::Untimed, 0, 1}}));
+
+    // Level 4's thresholds in date order, where its scores stand.
+    const auto thresholds = ProgressSeries::thresholds(records, 4);
+    QCOMPARE(thresholds.size(), 1);
+    QCOMPARE(thresholds[0].level, 4);
+    QCOMPARE(thresholds[0].criterion, int(R::OwnPace));
+    const QList<QPointF> &scores = lines[2].points;
+    QCOMPARE(thresholds[0].points.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(thresholds[0].points[i].x(), scores[i].x());
+    QCOMPARE(thresholds[0].points[0].y(), 520.0);
+    QCOMPARE(thresholds[0].points[1].y(), 450.0);
+    QCOMPARE(thresholds[0].points[2].y(), 380.0);
+    QCOMPARE(ProgressSeries::thresholds(records).size(), 2);
+    QVERIFY(ProgressSeries::thresholds(fixture()).isEmpty());
+
+    const auto stats = ProgressSeries::stats(records);
+    QCOMPARE(stats.size(), 2);
+    QCOMPARE(stats[0].lastThresholdMs, 900);
+    QCOMPARE(stats[1].count, 7);
+    QCOMPARE(stats[1].best, 90);
+    QCOMPARE(stats[1].lastThresholdMs, 380);
+    QCOMPARE(stats[1].bestThresholdMs, 380);
+    QCOMPARE(ProgressSeries::stats(fixture())[1].lastThresholdMs, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgressSeries)

@@ -12,6 +12,7 @@ private slots:
     void field();
     void classBytes();
     void pupilBytes();
+    void otherSpeedsAsRecorded();
     void proposedFileName();
 };
 
@@ -71,6 +72,25 @@ void TestResultsCsv::pupilBytes()
                                "classe;\xC3\xA9l\xC3\xA8ve;niveau;titre du niveau;score;date;vitesse\r\n"
                                "CE2;Tom;4;Trouver un mot parmi 12 mots de m\xC3\xAAme longueur (premi\xC3\xA8re "
                                "lettre diff\xC3\xA9rente);85;07/03/2007;rapide\r\n"));
+}
+
+void TestResultsCsv::otherSpeedsAsRecorded()
+{
+    WorkDir dir;
+    WorkDir::writeLines(QStringLiteral("Tom.txt"),
+                        {"   4         70         09/03/2008               à ma vitesse 420 ms",
+                         "   4         92         10/03/2008               1500 ms",
+                         "   4         30         11/03/2008               sans limite"});
+    const QByteArray bytes = ResultsCsv::forPupil(QStringLiteral("CE2"), QStringLiteral("Tom"),
+                                                  ResultsReader::readPupil(QStringLiteral("Tom")))
+                                 .bytes;
+    const QByteArray lead = "CE2;Tom;4;Trouver un mot parmi 12 mots de m\xC3\xAAme longueur (premi\xC3\xA8re "
+                            "lettre diff\xC3\xA9rente);";
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF"
+                               "classe;\xC3\xA9l\xC3\xA8ve;niveau;titre du niveau;score;date;vitesse\r\n")
+                        + lead + "70;09/03/2008;\xC3\xA0 ma vitesse 420 ms\r\n"
+                        + lead + "92;10/03/2008;1500 ms\r\n"
+                        + lead + "30;11/03/2008;sans limite\r\n");
 }
 
 void TestResultsCsv::proposedFileName()

@@ -62,6 +62,9 @@ void TestClassTable::init()
                          "   2         30         08/03/2008               très rapide",
                          "   10        89         08/03/2008               rapide",
                          "   10        90         09/03/2008               rapide",
+                         "   5         70         09/03/2008               à ma vitesse 420 ms",
+                         "   5         92         10/03/2008               1500 ms",
+                         "   5         30         11/03/2008               sans limite",
                          "   3         x"});
     WorkDir::writeLines(QStringLiteral("Léa.txt"),
                         {"   4         95         07/03/2008               rapide",
@@ -88,6 +91,7 @@ void TestClassTable::cells_data()
     QTest::newRow("Tom 1: below 50") << 0 << 1 << "49 (1)" << int(B::Red);
     QTest::newRow("Tom 2: 50, both speeds") << 0 << 2 << "50 (2)" << int(B::Orange);
     QTest::newRow("Tom 3: damaged only") << 0 << 3 << "" << int(B::None);
+    QTest::newRow("Tom 5: the other speeds") << 0 << 5 << "92 (3)" << int(B::Green);
     QTest::newRow("Tom 10: 90") << 0 << 10 << "90 (2)" << int(B::Green);
     QTest::newRow("Léa 4: best of four") << 1 << 4 << "95 (4)" << int(B::Green);
     QTest::newRow("Léa 1: 100") << 1 << 1 << "100 (1)" << int(B::Green);
@@ -185,9 +189,13 @@ void TestClassTable::exportsTheClass()
     QCOMPARE(m_ts->messages.shown.last().text,
              QDir::current().filePath(QStringLiteral("Résultats CM1 du 07-03-2007.csv")));
     const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("classe.csv")));
-    // The heading and every record that could be read: 5 of Tom, 5 of Léa.
-    QCOMPARE(text.count(QStringLiteral("\r\n")), 11);
-    QCOMPARE(text.count(QStringLiteral("CM1;Tom;")), 5);
+    // The heading and every record that could be read: 8 of Tom, 5 of Léa,
+    // the other speeds as their records name them.
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 14);
+    QCOMPARE(text.count(QStringLiteral("CM1;Tom;")), 8);
+    QVERIFY(text.contains(QStringLiteral(";70;09/03/2008;à ma vitesse 420 ms\r\n")));
+    QVERIFY(text.contains(QStringLiteral(";92;10/03/2008;1500 ms\r\n")));
+    QVERIFY(text.contains(QStringLiteral(";30;11/03/2008;sans limite\r\n")));
 }
 
 QTEST_MAIN(TestClassTable)

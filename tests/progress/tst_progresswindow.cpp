@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <QtTest>
 
 // frmProgrèsElève opened on its own, as the menu and the class table open it.
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
     void linesLegendAndScores();
     void oneLevelOrAll();
+    void thresholdLineBesideScores();
     void sensibleChart_data();
     void sensibleChart();
     void printsChartWithNameClassAndDate();
@@ -106,6 +108,12 @@ void TestProgressWindow::linesLegendAndScores()
     QCOMPARE(four->text(2), QStringLiteral("92")); // last, by date
     QCOMPARE(four->text(3), QStringLiteral("3"));
     QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblIgnorées"))->isHidden());
+    // Only the two standard speeds: no threshold axis, the key as it was.
+    QVERIFY(!w->chart()->thresholdAxis()->isVisible());
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblVitesses"))->text(),
+             QStringLiteral("Trait plein : rapide       Tirets : très rapide       "
+                            "Pointillé vert : 90, « Bravo ! »"));
+    QCOMPARE(levels->columnCount(), 4);
 }
 
 void TestProgressWindow::oneLevelOrAll()
@@ -119,6 +127,60 @@ void TestProgressWindow::oneLevelOrAll()
     QCOMPARE(series.size(), 3);
     QCOMPARE(series[0]->name(), ProgressChart::levelLabel(4));
     niveau->setCurrentIndex(0);
+    QCOMPARE(lines(w).size(), 4);
+}
+
+// The thresholds found "à ma vitesse" on an axis in ms at the right, in the
+// level's colour; the other speeds' scores in lines of their own.
+void TestProgressWindow::thresholdLineBesideScores()
+{
+    WorkDir::writeLines(QStringLiteral("Tom.txt"),
+                        {"   4         70         10/03/2008               à ma vitesse 620 ms",
+                         "   4         75         12/03/2008               à ma vitesse 480 ms",
+                         "   4         60         11/03/2008               rapide",
+                         "   2         90         11/03/2008               1500 ms",
+                         "   2         80         12/03/2008               sans limite"});
+    ProgressWindow *w = open(QStringLiteral("Tom"));
+    QValueAxis *ms = w->chart()->thresholdAxis();
+    QVERIFY(ms->isVisible());
+    QCOMPARE(ms->min(), 0.0);
+    QCOMPARE(ms->max(), 1000.0);
+    QList<QLineSeries *> thresholds;
+    for (QLineSeries *s : lines(w))
+        if (s->attachedAxes().contains(ms))
+            thresholds.append(s);
+    QCOMPARE(thresholds.size(), 1);
+    QCOMPARE(thresholds[0]->points().size(), 2);
+    QCOMPARE(thresholds[0]->points()[0].y(), 620.0);
+    QCOMPARE(thresholds[0]->points()[1].y(), 480.0);
+    QCOMPARE(thresholds[0]->pen().color(), ProgressChart::levelColor(4));
+    // Scores of level 2 (1500 ms, no limit), level 4 (rapide, à ma vitesse),
+    // the threshold, and the 90 line; the legend names each level once.
+    QCOMPARE(lines(w).size(), 6);
+    QCOMPARE(legend(w).size(), 3);
+    QList<Qt::PenStyle> styles;
+    for (QLineSeries *s : lines(w).mid(0, 4))
+        styles.append(s->pen().style());
+    QCOMPARE(styles, (QList<Qt::PenStyle>{ProgressChart::speedStyle(ScoreRecord::SetDuration),
+                                          ProgressChart::speedStyle(ScoreRecord::Untimed),
+                                          Qt::SolidLine,
+                                          ProgressChart::speedStyle(ScoreRecord::OwnPace)}));
+    for (int i = 0; i < styles.size(); ++i)
+        QCOMPARE(styles.count(styles[i]), 1);
+    // The key says what the other lines are; the levels' table the last threshold.
+    const QString key = w->findChild<QLabel *>(QStringLiteral("lblVitesses"))->text();
+    QVERIFY(key.contains(QStringLiteral("seuil à ma vitesse, en ms")));
+    QVERIFY(key.contains(QStringLiteral("durée fixée")));
+    QVERIFY(key.contains(QStringLiteral("sans limite")));
+    auto *levels = w->findChild<QTreeWidget *>(QStringLiteral("lstNiveaux"));
+    QCOMPARE(levels->topLevelItem(1)->text(4), QStringLiteral("480 ms (le plus court : 480 ms)"));
+    QCOMPARE(levels->topLevelItem(0)->text(4), QString());
+    // One level shown: its threshold stays.
+    auto *niveau = w->findChild<QComboBox *>(QStringLiteral("cboNiveau"));
+    niveau->setCurrentIndex(1); // level 2
+    QVERIFY(!ms->isVisible());
+    niveau->setCurrentIndex(2); // level 4
+    QVERIFY(ms->isVisible());
     QCOMPARE(lines(w).size(), 4);
 }
 

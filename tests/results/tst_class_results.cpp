@@ -13,6 +13,9 @@ const QString kA2 = QStringLiteral("   2         60         08/03/2007          
 const QString kA4b = QStringLiteral("   4        100         09/03/2007               très rapide");
 const QString kA10 = QStringLiteral("   10         40         10/03/2007               rapide");
 const QString kA1 = QStringLiteral("   1         5         01/10/2008               rapide");
+const QString kA7a = QStringLiteral("   7         70         03/10/2008               à ma vitesse 420 ms");
+const QString kA7b = QStringLiteral("   7         92         04/10/2008               1500 ms");
+const QString kA7c = QStringLiteral("   7         30         05/10/2008               sans limite");
 } // namespace
 
 // frmLectRésultElèves: every pupil of the class and the records of one level.
@@ -65,7 +68,7 @@ void TestClassResults::init()
     m_ts = &m_run->ts;
     m_main = m_run->main();
     WorkDir::writeLines(QStringLiteral("ELEVES6A.txt"), {"Zoé Martin", "Paul"});
-    WorkDir::writeLines(QStringLiteral("Zoé Martin.txt"), {kA4, kA2, kA4b, kA10, kA1});
+    WorkDir::writeLines(QStringLiteral("Zoé Martin.txt"), {kA4, kA7a, kA2, kA4b, kA7b, kA10, kA1, kA7c});
     m_run->classroom().setClassName(QStringLiteral("6A"));
 }
 
@@ -98,6 +101,7 @@ void TestClassResults::levelTextExact_data()
     QTest::newRow("10") << "10" << QStringList{kA10};
     QTest::newRow("1") << "1" << QStringList{kA1};
     QTest::newRow("2") << "2" << QStringList{kA2};
+    QTest::newRow("7, the other speeds") << "7" << QStringList{kA7a, kA7b, kA7c};
     QTest::newRow("04") << "04" << QStringList{};
     QTest::newRow("space then 4") << " 4" << QStringList{};
     QTest::newRow("4 then space") << "4 " << QStringList{};

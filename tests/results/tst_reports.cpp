@@ -41,6 +41,10 @@ const QString L4c = QStringLiteral("   4         60         09/03/2007          
 const QString L10 = QStringLiteral("   10        100         25/12/2007               très rapide");
 const QString L1a = QStringLiteral("   1         5         01/10/2008               rapide");
 const QString L1b = QStringLiteral("   1         45         02/10/2008               rapide");
+// The speeds beyond the two standard ones name what was done.
+const QString L7a = QStringLiteral("   7         70         03/10/2008               à ma vitesse 420 ms");
+const QString L7b = QStringLiteral("   7         92         04/10/2008               1500 ms");
+const QString L7c = QStringLiteral("   7         30         05/10/2008               sans limite");
 const QString Zoe = QStringLiteral("Zoé Martin");
 
 const char *const kSevenEntries[] = {"mnuImpRésultElèveChoisi", "mnuLectRésultElèves",
@@ -54,7 +58,7 @@ void writeClasses()
 {
     WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {Zoe, QStringLiteral("Eleve1")});
     WorkDir::writeLines(QStringLiteral("Eleve1.txt"), {L4a, L10, L1a, L4b});
-    WorkDir::writeLines(Zoe + QStringLiteral(".txt"), {L1b, L4c});
+    WorkDir::writeLines(Zoe + QStringLiteral(".txt"), {L1b, L7a, L4c, L7b, L7c});
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {QStringLiteral("Paul")});
 }
 
@@ -281,6 +285,11 @@ void TestReports::levelReport_data()
         << titleAndHeader(QStringLiteral("1"),
                           QStringLiteral("Trouver un mot parmi 8 mots de longueur différente"))
                + pupilSection(Zoe, {L1b}) + pupilSection(QStringLiteral("Eleve1"), {L1a}) + end;
+    QTest::newRow("level 7, the other speeds")
+        << "CM1" << "7"
+        << titleAndHeader(QStringLiteral("7"), QStringLiteral("Trouver le mot synonyme parmi 8 mots"))
+               + pupilSection(Zoe, {L7a, L7b, L7c}) + pupilSection(QStringLiteral("Eleve1"), {})
+               + end;
     QTest::newRow("pupil without results file")
         << "CE1" << "6"
         << titleAndHeader(QStringLiteral("6"), QStringLiteral("Trouver l'intrus parmi 8 mots"))

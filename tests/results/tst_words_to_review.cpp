@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QtTest>
 #include <algorithm>
@@ -22,6 +23,7 @@ class TestWordsToReview : public QObject
     Q_OBJECT
 private slots:
     void pupilPlaysTeacherSees();
+    void pupilSeesOwnItemsInProgress();
     void tableSortsPrintsAndExports();
 };
 
@@ -34,6 +36,61 @@ void writeLevel4()
         for (int k = 1; k <= 5; ++k)
             words << QString(QChar(u'b' + g)) + QStringLiteral("ain%1").arg(k);
     WorkDir::writeLines(QStringLiteral("Fichier4.txt"), words);
+}
+
+// The class CM1 of Léa (chosen by default) and Tom, and the words of level 4.
+void writeClass()
+{
+    writeLevel4();
+    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Léa"), QStringLiteral("Tom")});
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Léa")});
+}
+
+// The chosen pupil plays level 4 "rapide" with two deliberate wrong clicks,
+// in the first two trials whose answers differ; gives what was clicked for
+// each of those answers.
+QMap<QString, QString> playLevel4WithTwoMisses(ProgramFixture &f)
+{
+    QTest::mouseClick(child<QPushButton>(f.main(), QStringLiteral("cmd4")), Qt::LeftButton);
+    ExerciseScreen *s = f.program.exerciseScreen(4);
+    if (!s)
+        return {};
+    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    TrialEngine &e = s->engine();
+    QMap<QString, QString> missed;
+    while (e.phase() != TrialEngine::Phase::Finished) {
+        Play::toCandidates(e);
+        const QString answer = e.currentDraw().answer;
+        if (missed.size() < 2 && !missed.contains(answer)) {
+            const int wrong = Play::wrongBox(e);
+            missed.insert(answer, e.boxTexts().at(wrong));
+            QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(wrong)),
+                              Qt::LeftButton);
+        }
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))),
+                          Qt::LeftButton);
+        Play::endFeedback(e);
+    }
+    return missed;
+}
+
+// The table's rows are exactly the items of `missed`, each missed once and
+// taken once for what was clicked.
+void compareMissed(const QAbstractItemModel &shown, const QMap<QString, QString> &missed)
+{
+    QStringList items;
+    for (int r = 0; r < shown.rowCount(); ++r)
+        items.append(shown.index(r, ConfusionModel::Item).data().toString());
+    items.sort();
+    QCOMPARE(items, missed.keys());
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        const QString item = shown.index(r, ConfusionModel::Item).data().toString();
+        QCOMPARE(shown.index(r, ConfusionModel::Confusions).data().toString(),
+                 missed.value(item) + QStringLiteral(" (1)"));
+        QCOMPARE(shown.index(r, ConfusionModel::Missed).data().toString(), QStringLiteral("1"));
+    }
 }
 
 QStringList column(const QAbstractItemModel &model, int c)
@@ -49,34 +106,9 @@ QStringList column(const QAbstractItemModel &model, int c)
 void TestWordsToReview::pupilPlaysTeacherSees()
 {
     ProgramFixture f;
-    writeLevel4();
-    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
-    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Léa"), QStringLiteral("Tom")});
-    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Léa")});
+    writeClass();
     f.start();
-    MainWindow *main = f.main();
-
-    QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmd4")), Qt::LeftButton);
-    ExerciseScreen *s = f.program.exerciseScreen(4);
-    QVERIFY(s);
-    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère0")), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
-    TrialEngine &e = s->engine();
-    // Two deliberate wrong clicks, in the first two trials whose answers differ.
-    QMap<QString, QString> missed; // answer -> what was clicked
-    while (e.phase() != TrialEngine::Phase::Finished) {
-        Play::toCandidates(e);
-        const QString answer = e.currentDraw().answer;
-        if (missed.size() < 2 && !missed.contains(answer)) {
-            const int wrong = Play::wrongBox(e);
-            missed.insert(answer, e.boxTexts().at(wrong));
-            QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(wrong)),
-                              Qt::LeftButton);
-        }
-        QTest::mouseClick(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))),
-                          Qt::LeftButton);
-        Play::endFeedback(e);
-    }
+    const QMap<QString, QString> missed = playLevel4WithTwoMisses(f);
     QCOMPARE(missed.size(), 2);
 
     // The teacher gives the password; the item opens the window for Léa.
@@ -97,15 +129,9 @@ void TestWordsToReview::pupilPlaysTeacherSees()
 
     auto *table = child<QTableView>(w, QStringLiteral("lstMots"));
     const QAbstractItemModel &shown = *table->model();
-    QStringList items = column(shown, ConfusionModel::Item);
-    items.sort();
-    QCOMPARE(items, missed.keys());
-    for (int r = 0; r < shown.rowCount(); ++r) {
-        const QString item = shown.index(r, ConfusionModel::Item).data().toString();
-        QCOMPARE(shown.index(r, ConfusionModel::Confusions).data().toString(),
-                 missed.value(item) + QStringLiteral(" (1)"));
-        QCOMPARE(shown.index(r, ConfusionModel::Missed).data().toString(), QStringLiteral("1"));
-    }
+    compareMissed(shown, missed);
+    if (QTest::currentTestFailed())
+        return;
 
     // The whole class: Tom has no log, Léa's items are all there is.
     auto *qui = child<QComboBox>(w, QStringLiteral("cboQui"));
@@ -115,6 +141,51 @@ void TestWordsToReview::pupilPlaysTeacherSees()
     // Another level shows nothing.
     child<QComboBox>(w, QStringLiteral("cboNiveau"))->setCurrentIndex(5);
     QCOMPARE(shown.rowCount(), 0);
+    w->close();
+}
+
+void TestWordsToReview::pupilSeesOwnItemsInProgress()
+{
+    ProgramFixture f;
+    writeClass();
+    // Tom's misses are his own: Léa's tab never shows them.
+    QDir().mkdir(QStringLiteral("Essais"));
+    WorkDir::writeLines(QStringLiteral("Essais/Tom.txt"),
+                        {QStringLiteral("Exercice\t4\t01/03/2007 10:00:00\trapide\t5"),
+                         QStringLiteral("1\tzèbre\tzèbre\tzébu\t3\t5")});
+    f.start();
+    const QMap<QString, QString> missed = playLevel4WithTwoMisses(f);
+    QCOMPARE(missed.size(), 2);
+
+    // The pupil's own menu item, no password given.
+    QAction *item = f.item("mnuProgrèsElève");
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QWidget *w = ProgramFixture::window(QStringLiteral("frmProgrèsElève"));
+    QVERIFY(w);
+    auto *tabs = child<QTabBar>(w, QStringLiteral("tabProgrès"));
+    auto *page = child<QWidget>(w, QStringLiteral("tabMotsÀRetravailler"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The chart first; the tab's key shows the words.
+    QVERIFY(child<QWidget>(w, QStringLiteral("tabNotes"))->isVisible());
+    QVERIFY(!page->isVisible());
+    QTest::keyClick(w, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(page->isVisible());
+    QVERIFY(!child<QWidget>(w, QStringLiteral("tabNotes"))->isVisible());
+    const QAbstractItemModel &shown = *child<QTableView>(page, QStringLiteral("lstMots"))->model();
+    compareMissed(shown, missed);
+    if (QTest::currentTestFailed())
+        return;
+    // No choice of the class, only the level and the period.
+    QVERIFY(!page->findChild<QComboBox *>(QStringLiteral("cboQui")));
+    child<QComboBox>(page, QStringLiteral("cboNiveau"))->setCurrentIndex(4);
+    QCOMPARE(shown.rowCount(), 2);
+    child<QComboBox>(page, QStringLiteral("cboNiveau"))->setCurrentIndex(5);
+    QCOMPARE(shown.rowCount(), 0);
+    child<QComboBox>(page, QStringLiteral("cboNiveau"))->setCurrentIndex(0);
+    child<QComboBox>(page, QStringLiteral("cboPériode"))->setCurrentIndex(1); // last 30 days
+    QCOMPARE(shown.rowCount(), 2);
     w->close();
 }
 

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/WordsToReviewPanel.h"
+#include "data/Csv.h"
+#include "data/NameLists.h"
+#include "data/ResultsFiles.h"
+#include "data/TextFile.h"
+#include "exercises/ConfusionModel.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+namespace {
+const QString kTitle = QStringLiteral("Mots à retravailler");
+enum Period { AllTime, LastThirtyDays, SinceDate };
+
+QLabel *caption(const char *name, const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton *button(const char *name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
+}
+} // namespace
+
+WordsToReviewPanel::WordsToReviewPanel(const Services &services, const QString &pupil,
+                                       const QString &className, Scope scope, QWidget *parent)
+    : QWidget(parent),
+      m_services(services),
+      m_pupil(pupil),
+      m_className(scope == Scope::PupilOrClass ? className : QString()),
+      m_model(new ConfusionModel(this)),
+      m_sorted(new QSortFilterProxyModel(this))
+{
+    setObjectName(QStringLiteral("pnlMotsÀRetravailler"));
+    if (scope == Scope::PupilOrClass) {
+        m_qui = new QComboBox(this);
+        m_qui->setObjectName(QStringLiteral("cboQui"));
+        if (!m_pupil.isEmpty())
+            m_qui->addItem(QStringLiteral("L'élève : ") + m_pupil);
+        if (!m_className.isEmpty())
+            m_qui->addItem(QStringLiteral("Toute la classe : ") + m_className);
+    }
+    m_niveau = new QComboBox(this);
+    m_niveau->setObjectName(QStringLiteral("cboNiveau"));
+    m_niveau->addItem(QStringLiteral("Tous les niveaux"));
+    for (int level = 1; level <= 10; ++level)
+        m_niveau->addItem(QStringLiteral("Niveau %1").arg(level));
+    m_periode = new QComboBox(this);
+    m_periode->setObjectName(QStringLiteral("cboPériode"));
+    m_periode->addItems({QStringLiteral("Depuis le début"), QStringLiteral("Les 30 derniers jours"),
+                         QStringLiteral("Depuis le…")});
+    m_depuis = new QDateEdit(m_services.clock->today(), this);
+    m_depuis->setObjectName(QStringLiteral("txtDepuis"));
+    m_depuis->setCalendarPopup(true);
+    m_depuis->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_depuis->setAccessibleName(QStringLiteral("Date de début"));
+    m_depuis->setEnabled(false);
+
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(Qt::UserRole);
+    m_sorted->setSortLocaleAware(true);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("lstMots"));
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setAccessibleName(kTitle);
+    m_table->setAccessibleDescription(
+        QStringLiteral("Chaque mot manqué au moins une fois, avec ce qui a été cliqué à sa place."));
+    m_table->setMinimumSize(640, 320);
+
+    m_abimees = new QLabel(this);
+    m_abimees->setObjectName(QStringLiteral("lblLignesAbîmées"));
+
+    auto *imprimer = button("cmdImprimer", QStringLiteral("&Imprimer"), this);
+    imprimer->setToolTip(QStringLiteral("Cliquez ici pour imprimer le tableau tel qu'il est affiché."));
+    auto *exporter = button("cmdExporter", QStringLiteral("E&xporter pour un tableur"), this);
+    exporter->setToolTip(
+        QStringLiteral("Cliquez ici pour enregistrer le tableau dans un fichier pour un tableur."));
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (m_qui) {
+        grid->addWidget(caption("lblQui", QStringLiteral("É&lève ou classe :"), m_qui, this), 0, 0);
+        grid->addWidget(m_qui, 0, 1, 1, 3);
+    }
+    grid->addWidget(caption("lblNiveauChoisi", QStringLiteral("&Niveau :"), m_niveau, this), 1, 0);
+    grid->addWidget(m_niveau, 1, 1);
+    grid->addWidget(caption("lblPériode", QStringLiteral("&Période :"), m_periode, this), 2, 0);
+    grid->addWidget(m_periode, 2, 1);
+    grid->addWidget(m_depuis, 2, 2);
+    grid->addWidget(m_table, 3, 0, 1, 4);
+    grid->addWidget(m_abimees, 4, 0, 1, 4);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addWidget(imprimer);
+    m_buttons->addWidget(exporter);
+    m_buttons->addStretch();
+    grid->addLayout(m_buttons, 5, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+
+    if (m_qui)
+        connect(m_qui, &QComboBox::currentIndexChanged, this, &WordsToReviewPanel::refresh);
+    connect(m_niveau, &QComboBox::currentIndexChanged, this, &WordsToReviewPanel::refresh);
+    connect(m_periode, &QComboBox::currentIndexChanged, this, [this](int period) {
+        m_depuis->setEnabled(period == SinceDate);
+        refresh();
+    });
+    connect(m_depuis, &QDateEdit::dateChanged, this, &WordsToReviewPanel::refresh);
+    connect(imprimer, &QPushButton::clicked, this, &WordsToReviewPanel::print);
+    connect(exporter, &QPushButton::clicked, this, &WordsToReviewPanel::exportTable);
+
+    readLogs();
+    refresh();
+    m_table->sortByColumn(ConfusionModel::Share, Qt::DescendingOrder);
+}
+
+void WordsToReviewPanel::readLogs()
+{
+    const TrialLog::Contents own = TrialLog::read(m_pupil);
+    m_pupilExercises = own.exercises;
+    m_pupilDamaged = own.damaged;
+    if (m_className.isEmpty())
+        return;
+    // Two pupils of one name share their files: each file is read once.
+    QStringList pupils = NameLists::ChargerEleves(m_className);
+    pupils.removeDuplicates();
+    for (const QString &pupil : std::as_const(pupils)) {
+        const TrialLog::Contents c = TrialLog::read(pupil);
+        m_classExercises += c.exercises;
+        m_classDamaged += c.damaged;
+    }
+}
+
+bool WordsToReviewPanel::classChosen() const
+{
+    return m_qui && m_qui->currentText().startsWith(QStringLiteral("Toute la classe"));
+}
+
+QString WordsToReviewPanel::who() const
+{
+    return classChosen() ? QStringLiteral("la classe ") + m_className : m_pupil;
+}
+
+void WordsToReviewPanel::refresh()
+{
+    ConfusionFilter filter;
+    filter.level = m_niveau->currentIndex();
+    if (m_periode->currentIndex() == LastThirtyDays)
+        filter.since = Confusions::lastThirtyDays(m_services.clock->today());
+    else if (m_periode->currentIndex() == SinceDate)
+        filter.since = m_depuis->date();
+    const bool wholeClass = classChosen();
+    m_model->setRows(Confusions::table(wholeClass ? m_classExercises : m_pupilExercises, filter));
+    const int damaged = wholeClass ? m_classDamaged : m_pupilDamaged;
+    m_abimees->setText(damaged == 0 ? QString()
+                                    : QStringLiteral("%1 ligne(s) abîmée(s) du fichier des essais "
+                                                     "ont été ignorée(s).")
+                                          .arg(damaged));
+    m_abimees->setVisible(damaged > 0);
+}
+
+void WordsToReviewPanel::print()
+{
+    Printer &p = *m_services.printer;
+    const QList<QStringList> table = ConfusionModel::shownTable(*m_sorted);
+    // Columns as wide as their widest cell, for the fixed-pitch font.
+    QList<int> widths;
+    for (const QStringList &row : table)
+        for (int c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c)
+                widths.append(0);
+            widths[c] = std::max(widths[c], int(row.at(c).size()));
+        }
+    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontSize(14);
+    p.setUnderline(true);
+    p.printLine(kTitle + QStringLiteral(" : ") + who());
+    p.setUnderline(false);
+    p.setFontSize(10);
+    p.printLine(m_niveau->currentText() + QStringLiteral(", ") + m_periode->currentText()
+                + (m_periode->currentIndex() == SinceDate
+                       ? u' ' + m_depuis->date().toString(QStringLiteral("dd/MM/yyyy"))
+                       : QString()));
+    p.printLine(QString());
+    p.setFontName(QStringLiteral("Courier New"));
+    for (const QStringList &row : table) {
+        QString line;
+        for (int c = 0; c < row.size(); ++c)
+            line += row.at(c).leftJustified(widths.at(c) + 2);
+        p.printLine(line.trimmed());
+    }
+    const QString kept = p.endDoc();
+    if (!kept.isEmpty())
+        m_services.messages->notice(this, QStringLiteral("Clignomot"), kept);
+}
+
+void WordsToReviewPanel::exportTable()
+{
+    const QString name = QStringLiteral("Mots à retravailler du %1.csv")
+                             .arg(m_services.clock->now().toString(QStringLiteral("dd-MM-yyyy HH'h'mm")));
+    const QByteArray bytes = Csv::format(ConfusionModel::shownTable(*m_sorted));
+    if (TextFile::rewriteBytes(name, bytes) != TextFile::WriteStatus::Ok) {
+        m_services.messages->error(
+            this, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(name));
+        return;
+    }
+    m_services.messages->notice(
+        this, kTitle,
+        QStringLiteral("Le tableau est enregistré dans le dossier de Clignomot, sous le nom « %1 ». "
+                       "Ouvrez-le avec votre tableur.")
+            .arg(name));
+}
