@@ -17,7 +17,7 @@ public:
     void start(int intervalMs) override { m_timer.start(intervalMs); }
     void startPrecise(std::chrono::nanoseconds interval) override
     {
-        m_timer.start(std::chrono::round<std::chrono::milliseconds>(interval));
+        m_timer.start(roundedMs(interval));
     }
     void stop() override { m_timer.stop(); }
     bool isActive() const override { return m_timer.isActive(); }

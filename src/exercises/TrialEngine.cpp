@@ -46,14 +46,7 @@ int TrialEngine::points(int ticks, int threshold)
 
 int TrialEngine::interval() const
 {
-    using Kind = FlashDurations::Setting::Kind;
-    if (ownPace())
-        return int(std::lround(m_staircase ? m_staircase->duration() : m_ownPaceStartMs));
-    if (m_durations.kind == Kind::Fixed && m_criterion >= 0) {
-        const int ms = m_criterion == 1 ? m_durations.tresRapideMs : m_durations.rapideMs;
-        return int(std::lround(FrameTiming::toPeriods(ms, m_framePeriodMs)));
-    }
-    return m_criterion == 1 ? m_level.fastIntervalMs : Levels::NormalIntervalMs;
+    return Ticker::roundedMs(flashDuration());
 }
 
 std::chrono::nanoseconds TrialEngine::flashDuration() const
@@ -66,7 +59,8 @@ std::chrono::nanoseconds TrialEngine::flashDuration() const
         const int ms = m_criterion == 1 ? m_durations.tresRapideMs : m_durations.rapideMs;
         return exactly(FrameTiming::toPeriods(ms, m_framePeriodMs));
     }
-    return std::chrono::milliseconds(interval());
+    return std::chrono::milliseconds(m_criterion == 1 ? m_level.fastIntervalMs
+                                                      : Levels::NormalIntervalMs);
 }
 
 bool TrialEngine::standardFlash() const

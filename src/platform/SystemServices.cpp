@@ -52,7 +52,7 @@ void PreciseTicker::startPrecise(std::chrono::nanoseconds interval)
     m_interval = interval;
     m_active = true;
     if (m_fallback) {
-        m_fallback->start(this->interval());
+        m_fallback->start(roundedMs(interval));
         return;
     }
 #ifdef Q_OS_LINUX

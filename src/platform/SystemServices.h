@@ -47,7 +47,7 @@ public:
     void startPrecise(std::chrono::nanoseconds interval) override;
     void stop() override;
     bool isActive() const override { return m_active; }
-    int interval() const override { return int((m_interval.count() + 500000) / 1000000); }
+    int interval() const override { return roundedMs(m_interval); }
     std::chrono::nanoseconds preciseInterval() const override { return m_interval; }
 
 private:

@@ -35,7 +35,7 @@ public:
     }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
-    int interval() const override { return int((m_interval.count() + 500000) / 1000000); }
+    int interval() const override { return roundedMs(m_interval); }
     std::chrono::nanoseconds preciseInterval() const override { return m_interval; }
     // Fires one tick if the ticker runs; returns whether it did.
     bool fire()
