@@ -173,8 +173,23 @@ drive 1 >"$tmp/drive1.log" 2>&1 &
 driver1=$!
 drive 2 >"$tmp/drive2.log" 2>&1 &
 driver2=$!
-wait "$driver1" || fail "computer 1 could not be driven"
-wait "$driver2" || fail "computer 2 could not be driven"
+# A key or a click that X delivered before a window was ready can leave the
+# driving stuck; that says nothing of the program, so the whole run is made
+# once more, from nothing. What the programs wrote is judged only after a run
+# driven to its end.
+driven=yes
+wait "$driver1" || driven=no
+wait "$driver2" || driven=no
+if [ "$driven" = no ]; then
+  if [ -z "${TWO_PROGRAMS_AGAIN:-}" ]; then
+    echo "the driving got stuck:"
+    cat "$tmp/drive1.log" "$tmp/drive2.log"
+    cleanup
+    trap - EXIT
+    TWO_PROGRAMS_AGAIN=1 exec bash "$0" "$program" "$dialogs" "$names"
+  fi
+  fail "the programs could not be driven"
+fi
 
 for i in 1 2; do
   for ((step = 0; step < 100; step++)); do
