@@ -332,7 +332,7 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
     Bench::SilentSounds sounds;
     SystemClock clock;
     MtRandomFactory randoms;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr, nullptr));
     program.start();
     program.classroom().setClassName(QStringLiteral("CM1"));
     program.classroom().setPupilName(QStringLiteral("Banc"));

@@ -15,6 +15,7 @@
 #include "data/ResultsDeletion.h"
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
+#include "platform/LazyCharts.h"
 #include "platform/SystemServices.h"
 #include "progress/ClassTableWindow.h"
 #include "progress/ProgressWindow.h"
@@ -285,7 +286,8 @@ int main(int argc, char *argv[])
     SystemClock clock;
     MtRandomFactory randoms;
     PreciseTickerFactory tickers;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr));
+    LazyCharts charts(&messages);
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr, &charts));
     program.start();
     Classroom &classroom = program.classroom();
     Bench::runEvents(200);

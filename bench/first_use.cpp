@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     QtPrinter printer;
     LazyPasswordHasher passwords;
     Program program(
-        Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, nullptr, nullptr));
+        Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, nullptr, nullptr, nullptr));
     program.start();
     Bench::runEvents(300);
 

@@ -2,12 +2,15 @@
 #include "data/Speller.h"
 #include "platform/QtFileChooser.h"
 #include "data/TextFile.h"
+#include "platform/LazyCharts.h"
 #include "platform/LazyPasswordHasher.h"
 #include "platform/LazySoundPlayer.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/SystemServices.h"
+#include "shell/MainWindow.h"
 #include "shell/Program.h"
+#include "widgets/FirstPaint.h"
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -23,7 +26,6 @@ int main(int argc, char *argv[])
     // The installed desktop entry and icon (packaging/): the desktop shows the
     // program's windows under its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.clignomot.Clignomot"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.clignomot.Clignomot")));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
     // The standard dialogs speak French: "Annuler", not "Cancel".
@@ -41,11 +43,17 @@ int main(int argc, char *argv[])
     QtFileChooser files;
     Speller speller;
     LazyPasswordHasher passwords;
+    LazyCharts charts(&messages);
 
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller));
+    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller, &charts));
     program.start();
+    // Looked up in the icon theme and drawn in several sizes for the window
+    // manager: once the main window is on screen, which it would delay.
+    afterFirstPaint(program.mainWindow(), [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.clignomot.Clignomot")));
+    });
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Plugin.h"
+#include "platform/Messages.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,15 @@ QString fileName(const QString &name)
 #else
     return QStringLiteral("lib") + name + QStringLiteral(".so");
 #endif
+}
+
+void tellLater(QObject *context, Messages *messages, const QString &text)
+{
+    if (!messages)
+        return;
+    QMetaObject::invokeMethod(
+        context, [messages, text] { messages->notice(nullptr, QStringLiteral("Clignomot"), text); },
+        Qt::QueuedConnection);
 }
 
 } // namespace Plugins

@@ -7,10 +7,13 @@
 #include <future>
 #include <memory>
 
+class Messages;
+
 // Loading on first use what most starts never need.
 //
-// Playing a sound, printing and hashing the password pull in large libraries
-// (Qt Multimedia with PulseAudio, Qt Print Support with CUPS, libsodium) that
+// Playing a sound, printing, hashing the password, checking spelling and
+// drawing charts pull in large libraries (Qt Multimedia with PulseAudio, Qt
+// Print Support with CUPS, libsodium, libhunspell, Qt Charts with OpenGL) that
 // would otherwise be loaded before main() by every start, though most starts
 // never use them. Each such implementation of a platform interface is built as
 // a plugin: a small module of its own, linked with the libraries it needs and
@@ -62,6 +65,10 @@ QStringList folders();
 // The file name of a plugin built by clignomot_add_plugin(name), e.g.
 // "libclignomot_sound.so".
 QString fileName(const QString &name);
+
+// Tells the teacher why a plugin is missed, once the event that wanted it is
+// over (the window that wanted it shown), not from within it.
+void tellLater(QObject *context, Messages *messages, const QString &text);
 
 } // namespace Plugins
 

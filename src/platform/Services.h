@@ -11,6 +11,7 @@ class Printer;
 class FileChooser;
 class Speller;
 class PasswordHasher;
+class ChartMaker;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -28,15 +29,19 @@ struct Services
     FileChooser *files = nullptr;
     // French spelling for the word editors; none means no spelling hints.
     Speller *speller = nullptr;
+    // The progress charts; none shows the scores without a chart.
+    ChartMaker *charts = nullptr;
 
     // Every service at once: the program, the benchmarks and the tests wire
     // them here, so that none is forgotten. A program without a printer,
-    // password hashing, file dialogs or a dictionary passes none.
+    // password hashing, file dialogs, a dictionary or charts passes none.
     static Services wire(Messages &messages, Clock &clock, RandomFactory &randoms,
                          SoundPlayer &sounds, TickerFactory &tickers, Printer *printer,
-                         PasswordHasher *passwords, FileChooser *files, Speller *speller)
+                         PasswordHasher *passwords, FileChooser *files, Speller *speller,
+                         ChartMaker *charts)
     {
-        return {&messages, &clock, &randoms, &sounds, &tickers, printer, passwords, files, speller};
+        return {&messages, &clock, &randoms, &sounds,  &tickers,
+                printer,   passwords, files,  speller, charts};
     }
 };
 

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ProgressChart.h"
 #include "exercises/LevelTable.h"
-#include <QDateTime>
-#include <QDateTimeAxis>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QPen>
-#include <QValueAxis>
 #include <array>
 
 namespace {
@@ -17,38 +11,6 @@ constexpr int kBravo = 90;
 constexpr int kMarkedPoints = 60;
 
 } // namespace
-
-ProgressChart::ProgressChart()
-{
-    setAnimationOptions(QChart::NoAnimation);
-    // Beside the lines, one title under the other: below them the ten
-    // titles would share one row and be cut.
-    legend()->setAlignment(Qt::AlignRight);
-    QFont small = legend()->font();
-    small.setPointSizeF(8);
-    legend()->setFont(small);
-    legend()->setShowToolTips(true);
-
-    m_dates = new QDateTimeAxis(this);
-    m_dates->setFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dates->setTickCount(6);
-    m_dates->setTitleText(QStringLiteral("Date"));
-    addAxis(m_dates, Qt::AlignBottom);
-
-    m_scores = new QValueAxis(this);
-    m_scores->setRange(0, 100);
-    m_scores->setTickCount(11);
-    m_scores->setLabelFormat(QStringLiteral("%d"));
-    m_scores->setTitleText(QStringLiteral("Score sur 100"));
-    addAxis(m_scores, Qt::AlignLeft);
-
-    m_thresholds = new QValueAxis(this);
-    m_thresholds->setLabelFormat(QStringLiteral("%d"));
-    m_thresholds->setTitleText(QStringLiteral("Seuil « à ma vitesse » (ms)"));
-    m_thresholds->setGridLineVisible(false);
-    addAxis(m_thresholds, Qt::AlignRight);
-    m_thresholds->hide();
-}
 
 Qt::PenStyle ProgressChart::speedStyle(int criterion)
 {
@@ -82,10 +44,13 @@ QString ProgressChart::levelLabel(int level)
     return QStringLiteral("%1. %2").arg(level).arg(Levels::level(level).title);
 }
 
-void ProgressChart::show(const QList<ProgressSeries::Line> &lines,
-                         const QList<ProgressSeries::Line> &thresholds)
+ChartPicture ProgressChart::picture(const QString &title, const QList<ProgressSeries::Line> &lines,
+                                    const QList<ProgressSeries::Line> &thresholds)
 {
-    removeAllSeries();
+    ChartPicture p;
+    p.title = title;
+    p.dateTitle = QStringLiteral("Date");
+    p.left.title = QStringLiteral("Score sur 100");
 
     double first = 0, last = 0;
     bool any = false;
@@ -106,72 +71,63 @@ void ProgressChart::show(const QList<ProgressSeries::Line> &lines,
         from = from.addDays(-3);
         to = from.addDays(7);
     }
-    m_dates->setRange(from, to);
+    p.from = from;
+    p.to = to;
 
     std::array<bool, 10> inLegend{};
     for (const auto &line : lines) {
-        auto *series = new QLineSeries(this);
-        series->replace(line.points);
-        QPen pen(levelColor(line.level));
+        ChartLine out;
+        out.points = line.points;
+        out.pen = QPen(levelColor(line.level));
         // A thin line is drawn by the painter's fast path; a thick one with
         // hundreds of turns is stroked as a polygon and takes seconds.
-        const bool marked = line.points.size() <= kMarkedPoints;
-        pen.setWidthF(marked ? 2 : 1);
-        pen.setStyle(speedStyle(line.criterion));
-        if (pen.style() == Qt::CustomDashLine)
-            pen.setDashPattern({9, 3});
-        series->setPen(pen);
-        series->setPointsVisible(marked);
-        series->setName(levelLabel(line.level));
-        addSeries(series);
-        series->attachAxis(m_dates);
-        series->attachAxis(m_scores);
+        out.marked = line.points.size() <= kMarkedPoints;
+        out.pen.setWidthF(out.marked ? 2 : 1);
+        out.pen.setStyle(speedStyle(line.criterion));
+        if (out.pen.style() == Qt::CustomDashLine)
+            out.pen.setDashPattern({9, 3});
+        out.name = levelLabel(line.level);
         // One entry per level: the speed is told by the line's style.
-        const QList<QLegendMarker *> markers = legend()->markers(series);
         bool &shown = inLegend[size_t(line.level - 1)];
-        for (QLegendMarker *m : markers)
-            m->setVisible(!shown);
+        out.inLegend = !shown;
         shown = true;
+        p.lines.append(out);
     }
 
-    auto *bravo = new QLineSeries(this);
-    bravo->setName(QStringLiteral("« Bravo ! » (90)"));
-    bravo->append(double(from.toMSecsSinceEpoch()), kBravo);
-    bravo->append(double(to.toMSecsSinceEpoch()), kBravo);
-    QPen pen(QColor(0, 150, 0));
-    pen.setWidthF(1.5);
-    pen.setStyle(Qt::DotLine);
-    bravo->setPen(pen);
-    addSeries(bravo);
-    bravo->attachAxis(m_dates);
-    bravo->attachAxis(m_scores);
+    ChartLine bravo;
+    bravo.name = QStringLiteral("« Bravo ! » (90)");
+    bravo.points = {QPointF(double(from.toMSecsSinceEpoch()), kBravo),
+                    QPointF(double(to.toMSecsSinceEpoch()), kBravo)};
+    bravo.pen = QPen(QColor(0, 150, 0));
+    bravo.pen.setWidthF(1.5);
+    bravo.pen.setStyle(Qt::DotLine);
+    p.lines.append(bravo);
 
     // Thresholds from 0 up to a round figure above the longest: a shorter
     // flash is lower on the chart, whatever the level.
     int longest = 0;
     for (const auto &line : thresholds)
-        for (const QPointF &p : line.points)
-            longest = std::max(longest, int(p.y()));
-    const int top = std::max(500, (longest + 499) / 500 * 500);
-    m_thresholds->setVisible(longest > 0);
-    m_thresholds->setRange(0, top);
+        for (const QPointF &pt : line.points)
+            longest = std::max(longest, int(pt.y()));
+    p.right.title = QStringLiteral("Seuil « à ma vitesse » (ms)");
+    p.right.grid = false;
+    p.right.visible = longest > 0;
+    p.right.max = std::max(500, (longest + 499) / 500 * 500);
     // On the score axis's grid lines.
-    m_thresholds->setTickCount(m_scores->tickCount());
+    p.right.ticks = p.left.ticks;
     for (const auto &line : thresholds) {
-        auto *series = new QLineSeries(this);
-        series->replace(line.points);
-        QPen pen(levelColor(line.level));
-        pen.setWidthF(line.points.size() <= kMarkedPoints ? 3.5 : 2);
-        pen.setStyle(Qt::DotLine);
-        pen.setCapStyle(Qt::RoundCap);
-        series->setPen(pen);
-        series->setPointsVisible(line.points.size() <= kMarkedPoints);
-        series->setName(QStringLiteral("Seuil : ") + levelLabel(line.level));
-        addSeries(series);
-        series->attachAxis(m_dates);
-        series->attachAxis(m_thresholds);
+        ChartLine out;
+        out.points = line.points;
+        out.marked = line.points.size() <= kMarkedPoints;
+        out.pen = QPen(levelColor(line.level));
+        out.pen.setWidthF(out.marked ? 3.5 : 2);
+        out.pen.setStyle(Qt::DotLine);
+        out.pen.setCapStyle(Qt::RoundCap);
+        out.name = QStringLiteral("Seuil : ") + levelLabel(line.level);
         // The legend names each level once; the line's look tells a threshold.
-        for (QLegendMarker *m : legend()->markers(series))
-            m->setVisible(false);
+        out.inLegend = false;
+        out.onRight = true;
+        p.lines.append(out);
     }
+    return p;
 }

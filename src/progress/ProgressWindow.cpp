@@ -5,10 +5,10 @@
 #include "data/ProgressSeries.h"
 #include "platform/Clock.h"
 #include "widgets/Look.h"
+#include "platform/Charts.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "results/WordsToReviewPanel.h"
-#include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -99,14 +99,24 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     top->addWidget(prompt);
     top->addWidget(m_niveau);
 
-    m_chart = new ProgressChart;
-    m_chart->setTitle(className.isEmpty() ? pupil
-                                          : QStringLiteral("%1 (%2)").arg(pupil, className));
-    m_view = new QChartView(m_chart, notes);
-    m_view->setObjectName(QStringLiteral("chtProgrès"));
-    m_view->setRenderHint(QPainter::Antialiasing);
+    m_title = className.isEmpty() ? pupil : QStringLiteral("%1 (%2)").arg(pupil, className);
+    if (m_services.charts)
+        m_chart = m_services.charts->create(notes);
+    if (m_chart) {
+        m_view = m_chart->widget();
+        m_view->setObjectName(QStringLiteral("chtProgrès"));
+        m_view->setAccessibleName(QStringLiteral("Graphique des notes de %1").arg(pupil));
+    } else {
+        auto *none = new QLabel(QStringLiteral("Le graphique ne peut pas être dessiné sur cet "
+                                               "ordinateur. Les notes de chaque niveau sont "
+                                               "dans le tableau ci-dessous."),
+                                notes);
+        none->setAlignment(Qt::AlignCenter);
+        none->setObjectName(QStringLiteral("lblSansGraphique"));
+        none->setWordWrap(true);
+        m_view = none;
+    }
     m_view->setMinimumSize(640, 380);
-    m_view->setAccessibleName(QStringLiteral("Graphique des notes de %1").arg(pupil));
 
     m_niveaux = new QTreeWidget(notes);
     m_niveaux->setObjectName(QStringLiteral("lstNiveaux"));
@@ -229,13 +239,18 @@ void ProgressWindow::fillLevels()
 
 void ProgressWindow::showLevel(int index)
 {
+    if (!m_chart)
+        return;
     const int level = m_niveau->itemData(index).toInt();
-    m_chart->show(ProgressSeries::build(m_scores.records, level, MaxPointsPerLine),
-                  ProgressSeries::thresholds(m_scores.records, level, MaxPointsPerLine));
+    m_chart->draw(ProgressChart::picture(
+        m_title, ProgressSeries::build(m_scores.records, level, MaxPointsPerLine),
+        ProgressSeries::thresholds(m_scores.records, level, MaxPointsPerLine)));
 }
 
 QImage ProgressWindow::printedImage() const
 {
+    if (!m_chart)
+        return {};
     // Drawn three times larger than on screen: text and lines stay sharp
     // on paper.
     const QSize size = m_view->size() * 3;
@@ -243,7 +258,7 @@ QImage ProgressWindow::printedImage() const
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_view->render(&painter, QRectF(QPointF(0, 0), size), m_view->viewport()->rect());
+    m_chart->render(painter, QRectF(QPointF(0, 0), size));
     return image;
 }
 
@@ -266,8 +281,10 @@ void ProgressWindow::print()
     printer->printLine(QStringLiteral("Classe : ") + m_className);
     printer->printLine(QStringLiteral("Imprimé le ") + today.toString(QStringLiteral("dd/MM/yyyy")));
     printer->printLine(QString());
-    printer->printImage(printedImage());
-    printer->printLine(QString());
+    if (const QImage chart = printedImage(); !chart.isNull()) {
+        printer->printImage(chart);
+        printer->printLine(QString());
+    }
     printer->setFontSize(10);
     for (const auto &s : ProgressSeries::stats(m_scores.records))
         printer->printLine(QStringLiteral("%1 : meilleure note %2, dernière note %3, %4 exercice%5")

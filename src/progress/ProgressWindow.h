@@ -4,8 +4,7 @@
 #include "platform/Services.h"
 #include <QWidget>
 
-class ProgressChart;
-class QChartView;
+class Chart;
 class QComboBox;
 class QLabel;
 class QTreeWidget;
@@ -26,8 +25,8 @@ public:
     static constexpr int MaxPointsPerLine = 800;
 
     const PupilScores &scores() const { return m_scores; }
-    ProgressChart *chart() const { return m_chart; }
-    // The chart as printed: larger than on screen, the legend included.
+    // The chart as printed: larger than on screen, the legend included; a
+    // null image when no chart can be drawn on this computer.
     QImage printedImage() const;
 
 private:
@@ -40,8 +39,10 @@ private:
     QString m_className;
     QString m_pupil;
     PupilScores m_scores;
-    ProgressChart *m_chart = nullptr;
-    QChartView *m_view = nullptr;
+    QString m_title;
+    // None without the charts plugin: a note stands in its place.
+    Chart *m_chart = nullptr;
+    QWidget *m_view = nullptr;
     QComboBox *m_niveau = nullptr;
     QTreeWidget *m_niveaux = nullptr;
     QLabel *m_ignorees = nullptr;

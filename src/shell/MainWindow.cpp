@@ -38,12 +38,6 @@ const char *const kTeacherItems[] = {
 // The objectName of the description label of each level button.
 const char *const kLevelLabels[] = {"Label1", "Label4", "Label5", "Label3", "Label6",
                                     "Label7", "Label8", "Label9", "Label2", "Label11"};
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 } // namespace
 
 MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &tickers,
@@ -91,10 +85,8 @@ void MainWindow::buildControls()
     m_titre->setGeometry(24, 24, 312, 60);
     m_titre->setAlignment(Qt::AlignCenter);
     m_titre->setFont(Look::times(36));
-    // The style sheet leaves the text colour to the palette, so that the
-    // blink changes one colour without restyling the label.
-    m_titre->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid black;"));
-    setTextColour(m_titre, kRed);
+    // The blink changes the text's colour alone.
+    Look::framed(m_titre, kRed, Qt::white);
 
     m_nomEleve = new QLabel(central);
     m_nomEleve->setObjectName(QStringLiteral("lblNomElève"));
@@ -102,7 +94,7 @@ void MainWindow::buildControls()
     m_nomEleve->setAlignment(Qt::AlignCenter);
     m_nomEleve->setFont(Look::times(16, true));
     m_nomEleve->setToolTip(QStringLiteral("Pour faire appraître ton nom ici, utilise le menu Elèves."));
-    Look::paint(m_nomEleve, kBlue, QColor(192, 192, 255), true);
+    Look::framed(m_nomEleve, kBlue, QColor(192, 192, 255));
 
     m_classe = new QLabel(central);
     m_classe->setObjectName(QStringLiteral("lblClasse"));
@@ -111,7 +103,7 @@ void MainWindow::buildControls()
     m_classe->setFont(Look::times(14, true));
     m_classe->setToolTip(
         QStringLiteral("Pour faire apparaître ici le nom de ta classe, utilise le menu Elèves."));
-    Look::paint(m_classe, Qt::black, QColor(255, 224, 192), true);
+    Look::framed(m_classe, Qt::black, QColor(255, 224, 192));
 
     for (int level = 1; level <= Levels::Count; ++level) {
         const int y = 110 + (level - 1) * 44;
@@ -155,7 +147,7 @@ void MainWindow::buildControls()
     mode->setCursor(Qt::PointingHandCursor);
     mode->setToolTip(QStringLiteral("Les fonctions de l'enseignant sont ouvertes. Cliquez ici pour "
                                     "les verrouiller."));
-    Look::paint(mode, Qt::white, QColor(192, 0, 0), true);
+    Look::framed(mode, Qt::white, QColor(192, 0, 0));
     connect(mode, &ClickLabel::clicked, &m_classroom, &Classroom::lockTeacher);
     m_modeEnseignant = mode;
 
@@ -379,7 +371,7 @@ void MainWindow::blinkTick()
     // The count goes back to 0 after its largest value, 32767, which is odd:
     // the colours keep alternating however long the window stays open.
     m_topsTitre = static_cast<qint16>(m_topsTitre == 32767 ? 0 : m_topsTitre + 1);
-    setTextColour(m_titre, m_topsTitre % 2 ? kBlue : kRed);
+    Look::setTextColour(m_titre, m_topsTitre % 2 ? kBlue : kRed);
 }
 
 void MainWindow::setDefaultPupil()

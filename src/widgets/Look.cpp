@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +36,53 @@ void paint(QWidget *widget, const QColor &text, const QColor &background, bool b
     pal.setColor(QPalette::Window, background);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+// A plain frame is drawn in the colour of the text: once the label has
+// painted itself, its border is drawn again in black.
+class BlackBorder : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *label = static_cast<QLabel *>(watched);
+        static_cast<QObject *>(label)->event(event); // its own painting, past this filter
+        QPainter painter(label);
+        qDrawPlainRect(&painter, label->rect(), Qt::black, label->lineWidth());
+        return true;
+    }
+};
+
+} // namespace
+
+void framed(QLabel *label, const QColor &text, const QColor &background)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, background);
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    if (!label->findChild<BlackBorder *>(QString(), Qt::FindDirectChildrenOnly))
+        label->installEventFilter(new BlackBorder(label));
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(label->foregroundRole(), colour);
+    label->setPalette(pal);
+}
+
+QColor textColour(const QLabel *label)
+{
+    return label->palette().color(label->foregroundRole());
 }
 
 void border(QFrame *frame, int width)

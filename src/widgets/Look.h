@@ -38,6 +38,13 @@ inline QFont courier(double points) { return font(QStringLiteral("Courier New"),
 // Text and background colours of a label or a window, with an optional
 // thin border.
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border = false);
+// A label in its text and background colours inside a thin black border,
+// drawn from its palette and frame: the same pixels as paint(label, text,
+// background, true) without a style sheet, cheaper for the first paint of a
+// window. textColour() reads its text colour and setTextColour() changes it.
+void framed(QLabel *label, const QColor &text, const QColor &background);
+void setTextColour(QLabel *label, const QColor &colour);
+QColor textColour(const QLabel *label);
 // A black border of `width` pixels around a frame that lets its parent's
 // background show through.
 void border(QFrame *frame, int width);

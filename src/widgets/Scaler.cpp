@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Scaler.h"
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
@@ -34,9 +35,15 @@ void Scaler::record(QWidget *widget)
     QWidget *parent = widget->parentWidget();
     const bool inLayout = parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
     auto *label = qobject_cast<QLabel *>(widget);
+    // Only the plain borders drawn from the palette: a style's own frames
+    // (a list's, a field's) keep the style's width.
+    auto *frame = qobject_cast<QFrame *>(widget);
+    const bool border = frame && frame->frameShadow() == QFrame::Plain
+                        && (frame->frameShape() == QFrame::Box || frame->frameShape() == QFrame::Panel);
     m_designs.append({widget, parent == m_canvas, widget != m_canvas && !inLayout && !widget->isWindow(),
                       widget->geometry(), widget->testAttribute(Qt::WA_SetFont), widget->font(),
-                      widget->styleSheet(), label ? label->indent() : -1});
+                      widget->styleSheet(), label ? label->indent() : -1,
+                      border ? frame->lineWidth() : -1});
 }
 
 void Scaler::track(QWidget *widget)
@@ -122,6 +129,8 @@ void Scaler::place(const Design &d) const
         w->setStyleSheet(scaleStyleSheet(d.styleSheet, m_factor));
     if (d.indent >= 0)
         static_cast<QLabel *>(w)->setIndent(d.indent > 0 ? scaled(d.indent, m_factor) : d.indent);
+    if (d.lineWidth > 0)
+        static_cast<QFrame *>(w)->setLineWidth(std::max(1, scaled(d.lineWidth, m_factor)));
 }
 
 void Scaler::apply(double factor, const QPoint &offset)

@@ -56,6 +56,7 @@ private:
         QFont font;
         QString styleSheet;
         int indent;
+        int lineWidth; // of a frame's border; -1 for a widget with none
     };
     void record(QWidget *widget);
     void place(const Design &design) const;

@@ -2,9 +2,9 @@
 #include "ProgramFixture.h"
 #include "data/ResultRecord.h"
 #include "data/TextFile.h"
-#include "progress/ProgressChart.h"
 #include "progress/ProgressWindow.h"
 #include <QAction>
+#include <QChartView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -160,7 +160,9 @@ void TestProgressMenu::pupilOpensChart()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa     CE2 B"));
     // Ten levels at both speeds, and the 90 line.
-    QCOMPARE(w->chart()->series().size(), 21);
+    auto *view = w->findChild<QChartView *>(QStringLiteral("chtProgrès"));
+    QVERIFY(view);
+    QCOMPARE(view->chart()->series().size(), 21);
     QVERIFY(m_main->isEnabled());
 }
 

@@ -29,6 +29,7 @@ private slots:
     void sensibleChart_data();
     void sensibleChart();
     void printsChartWithNameClassAndDate();
+    void withoutTheChartsPlugin();
     void exportsThePupilsRecords();
 
 private:
@@ -39,17 +40,34 @@ private:
         m_window = w;
         return w;
     }
+    // The chart the plugin drew.
+    static QChart *chart(ProgressWindow *w)
+    {
+        auto *view = w->findChild<QChartView *>(QStringLiteral("chtProgrès"));
+        return view ? view->chart() : nullptr;
+    }
+    static QDateTimeAxis *dateAxis(ProgressWindow *w)
+    {
+        return qobject_cast<QDateTimeAxis *>(chart(w)->axes(Qt::Horizontal).value(0));
+    }
+    static QValueAxis *thresholdAxis(ProgressWindow *w)
+    {
+        for (QAbstractAxis *axis : chart(w)->axes(Qt::Vertical))
+            if (axis->alignment() == Qt::AlignRight)
+                return qobject_cast<QValueAxis *>(axis);
+        return nullptr;
+    }
     static QList<QLineSeries *> lines(ProgressWindow *w)
     {
         QList<QLineSeries *> out;
-        for (QAbstractSeries *s : w->chart()->series())
+        for (QAbstractSeries *s : chart(w)->series())
             out.append(qobject_cast<QLineSeries *>(s));
         return out;
     }
     static QStringList legend(ProgressWindow *w)
     {
         QStringList labels;
-        for (QLegendMarker *m : w->chart()->legend()->markers())
+        for (QLegendMarker *m : chart(w)->legend()->markers())
             if (m->isVisible())
                 labels.append(m->label());
         return labels;
@@ -96,7 +114,7 @@ void TestProgressWindow::linesLegendAndScores()
                                      "4. Trouver un mot parmi 12 mots de même longueur (première "
                                      "lettre différente)",
                                      "« Bravo ! » (90)"}));
-    auto *axis = w->chart()->dateAxis();
+    auto *axis = dateAxis(w);
     QVERIFY(axis->min().date() <= QDate(2008, 3, 5));
     QVERIFY(axis->max().date() >= QDate(2008, 3, 12));
 
@@ -109,7 +127,7 @@ void TestProgressWindow::linesLegendAndScores()
     QCOMPARE(four->text(3), QStringLiteral("3"));
     QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblIgnorées"))->isHidden());
     // Only the two standard speeds: no threshold axis, the key as it was.
-    QVERIFY(!w->chart()->thresholdAxis()->isVisible());
+    QVERIFY(!thresholdAxis(w)->isVisible());
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblVitesses"))->text(),
              QStringLiteral("Trait plein : rapide       Tirets : très rapide       "
                             "Pointillé vert : 90, « Bravo ! »"));
@@ -141,7 +159,7 @@ void TestProgressWindow::thresholdLineBesideScores()
                          "   2         90         11/03/2008               1500 ms",
                          "   2         80         12/03/2008               sans limite"});
     ProgressWindow *w = open(QStringLiteral("Tom"));
-    QValueAxis *ms = w->chart()->thresholdAxis();
+    QValueAxis *ms = thresholdAxis(w);
     QVERIFY(ms->isVisible());
     QCOMPARE(ms->min(), 0.0);
     QCOMPARE(ms->max(), 1000.0);
@@ -216,7 +234,7 @@ void TestProgressWindow::sensibleChart()
     QCOMPARE(all.size(), series);
     for (QLineSeries *s : all)
         QVERIFY(s->points().size() <= ProgressWindow::MaxPointsPerLine);
-    auto *axis = w->chart()->dateAxis();
+    auto *axis = dateAxis(w);
     QVERIFY(axis->min() < axis->max());
     auto *note = w->findChild<QLabel *>(QStringLiteral("lblIgnorées"));
     QCOMPARE(note->isVisibleTo(w), records == 0 || damaged > 0);
@@ -249,6 +267,35 @@ void TestProgressWindow::printsChartWithNameClassAndDate()
         for (int x = 0; x < image.width(); x += 2)
             drawn += image.pixel(x, y) == four;
     QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
+}
+
+// Without the plugin the window shows the scores without a chart, the
+// teacher is told once, and the report is printed without the picture.
+void TestProgressWindow::withoutTheChartsPlugin()
+{
+    LazyCharts none(&m_ts->messages, {m_dir->path()});
+    m_ts->services.charts = &none;
+    for (int i = 0; i < 2; ++i) {
+        ProgressWindow *w = open(QStringLiteral("Léa"));
+        QVERIFY(!w->findChild<QChartView *>());
+        QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblSansGraphique"))->isVisible());
+        QCOMPARE(w->findChild<QTreeWidget *>(QStringLiteral("lstNiveaux"))->topLevelItemCount(), 2);
+        w->findChild<QComboBox *>(QStringLiteral("cboNiveau"))->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        delete m_window;
+    }
+    QCOMPARE(m_ts->messages.shown.size(), 1);
+    QVERIFY(m_ts->messages.shown[0].text.startsWith(
+        QStringLiteral("Les graphiques ne peuvent pas être dessinés")));
+    QVERIFY(m_ts->messages.shown[0].text.contains(QStringLiteral("libclignomot_charts.so")));
+
+    ProgressWindow *w = open(QStringLiteral("Léa"));
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdImprimer")), Qt::LeftButton);
+    QVERIFY(m_ts->printer.ops.contains(QStringLiteral("line Progrès de Léa")));
+    QVERIFY(m_ts->printer.images.isEmpty());
+    QCOMPARE(m_ts->printer.ops.last(), QStringLiteral("end"));
+    delete m_window;
+    m_ts->services.charts = &m_ts->charts;
 }
 
 void TestProgressWindow::exportsThePupilsRecords()

@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
 #include "shell/MainWindow.h"
+#include "widgets/Look.h"
 #include "shell/Program.h"
 #include <QAction>
 #include <QApplication>
@@ -172,7 +173,7 @@ void TestMainWindow::titleBlinks()
     auto *timer = static_cast<ManualTicker *>(w->blinkTimer());
     QCOMPARE(timer->interval(), 500);
     auto *title = w->findChild<QLabel *>(QStringLiteral("lblTitre"));
-    const auto colour = [title] { return title->palette().color(QPalette::WindowText); };
+    const auto colour = [title] { return Look::textColour(title); };
     title->ensurePolished();
     QCOMPARE(colour(), QColor(255, 0, 0));
     timer->fire();

@@ -174,7 +174,7 @@ smoke_program() {
 }
 
 # Loaded on first use, never by a start that does not use them.
-readonly FIRST_USE_LIBRARIES='libQt6Multimedia|libQt6PrintSupport|libcups|libsodium|libhunspell'
+readonly FIRST_USE_LIBRARIES='libQt6Multimedia|libQt6PrintSupport|libcups|libsodium|libhunspell|libQt6Charts|libQt6OpenGL'
 
 # The libraries the program has mapped, once the window has been shown and
 # has blinked for a while: anything mapped by the first paint is still mapped.
@@ -184,8 +184,8 @@ mapped_libraries() {
 
 no_first_use_library() {
   # The title blinks every 500 ms: by now the window has been painted again
-  # and again, and nothing has asked for a sound, a printer, a password or
-  # the spelling of a word.
+  # and again, and nothing has asked for a sound, a printer, a password,
+  # the spelling of a word or a chart.
   sleep 1
   local libs
   libs=$(mapped_libraries)

@@ -18,5 +18,5 @@ double SeededRandom::rnd()
 
 TestServices::TestServices()
 {
-    services = Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller);
+    services = Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller, &charts);
 }

@@ -3,6 +3,7 @@
 #include "data/Speller.h"
 #include "platform/FileChooser.h"
 #include "platform/Clock.h"
+#include "platform/LazyCharts.h"
 #include "platform/LazyPasswordHasher.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -246,5 +247,7 @@ struct TestServices
     // has hunspell-fr, and is read only when a test asks.
     Speller speller{testPluginFolders()};
     LazyPasswordHasher passwords{testPluginFolders()};
+    // The real charts, drawn by the plugin.
+    LazyCharts charts{&messages, testPluginFolders()};
     Services services;
 };

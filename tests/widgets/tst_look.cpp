@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Look.h"
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
 #include <QtTest>
 
 // A name too wide for its label is drawn smaller, never clipped; a name that
@@ -29,6 +31,36 @@ private slots:
         QVERIFY(QFontMetricsF(fitted).horizontalAdvance(text) <= width);
         QCOMPARE(fitted.family(), design.family());
         QCOMPARE(fitted.bold(), design.bold());
+    }
+
+    // A label framed from its palette is drawn as with a style sheet: a
+    // black border, whatever the colour of its text, before and after the
+    // text changes colour.
+    void framedAsStyled()
+    {
+        const auto drawn = [](bool styled, const QColor &text, const QColor &changed) {
+            QLabel label(QStringLiteral("Léa"));
+            label.resize(120, 40);
+            label.setAlignment(Qt::AlignCenter);
+            label.setFont(Look::times(16, true));
+            if (styled)
+                Look::paint(&label, text, QColor(192, 192, 255), true);
+            else
+                Look::framed(&label, text, QColor(192, 192, 255));
+            if (changed.isValid()) {
+                if (styled)
+                    Look::paint(&label, changed, QColor(192, 192, 255), true);
+                else
+                    Look::setTextColour(&label, changed);
+            }
+            return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        for (const QColor &text : {QColor(Qt::blue), QColor(Qt::white)}) {
+            const QImage framed = drawn(false, text, {});
+            QCOMPARE(framed, drawn(true, text, {}));
+            QCOMPARE(framed.pixel(0, 0), qRgb(0, 0, 0));
+            QCOMPARE(drawn(false, text, Qt::red), drawn(true, text, Qt::red));
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Scaler.h"
+#include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -39,6 +41,13 @@ private slots:
         title->setStyleSheet(QStringLiteral("border: 6px solid #800080; color: #000000;"));
         auto *inner = new QWidget(title);
         inner->setGeometry(10, 10, 20, 20);
+        // A border drawn from the palette grows as a style sheet's does; a
+        // list's own frame is the style's.
+        auto *shape = new QFrame(&window);
+        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+        shape->setLineWidth(5);
+        auto *list = new QListWidget(&window);
+        const int listFrame = list->lineWidth();
         // A layout's widgets are the layout's to place.
         auto *panel = new QWidget(&window);
         panel->setGeometry(400, 300, 100, 100);
@@ -55,6 +64,10 @@ private slots:
         QCOMPARE(title->indent(), 12);
         QCOMPARE(title->styleSheet(), QStringLiteral("border: 12px solid #800080; color: #000000;"));
         QCOMPARE(scaler.px(4), 8);
+        QCOMPARE(shape->lineWidth(), 10);
+        QCOMPARE(list->lineWidth(), listFrame);
+        scaler.apply(0.1);
+        QCOMPARE(shape->lineWidth(), 1);
 
         scaler.apply(1.0);
         QCOMPARE(title->geometry(), QRect(100, 50, 200, 49));
@@ -63,6 +76,7 @@ private slots:
         QCOMPARE(title->indent(), 6);
         QCOMPARE(title->styleSheet(), sheet);
         QCOMPARE(button->geometry(), buttonBefore);
+        QCOMPARE(shape->lineWidth(), 5);
     }
 
     void thinBordersStayVisible()

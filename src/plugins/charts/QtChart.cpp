@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plugins/charts/QtChart.h"
+#include <QDateTimeAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace {
+
+void setUp(QValueAxis *axis, const ChartAxis &from)
+{
+    axis->setTitleText(from.title);
+    axis->setRange(from.min, from.max);
+    axis->setTickCount(from.ticks);
+    axis->setGridLineVisible(from.grid);
+    axis->setVisible(from.visible);
+}
+
+} // namespace
+
+QtChart::QtChart(QWidget *parent) : QChartView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    QChart *c = chart();
+    c->setAnimationOptions(QChart::NoAnimation);
+    // Beside the lines, one name under the other: below them a long list of
+    // names would share one row and be cut.
+    c->legend()->setAlignment(Qt::AlignRight);
+    QFont small = c->legend()->font();
+    small.setPointSizeF(8);
+    c->legend()->setFont(small);
+    c->legend()->setShowToolTips(true);
+
+    m_dates = new QDateTimeAxis(c);
+    c->addAxis(m_dates, Qt::AlignBottom);
+    m_left = new QValueAxis(c);
+    m_left->setLabelFormat(QStringLiteral("%d"));
+    c->addAxis(m_left, Qt::AlignLeft);
+    m_right = new QValueAxis(c);
+    m_right->setLabelFormat(QStringLiteral("%d"));
+    c->addAxis(m_right, Qt::AlignRight);
+    m_right->hide();
+}
+
+void QtChart::draw(const ChartPicture &picture)
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    c->setTitle(picture.title);
+    m_dates->setFormat(picture.dateFormat);
+    m_dates->setTickCount(picture.dateTicks);
+    m_dates->setTitleText(picture.dateTitle);
+    m_dates->setRange(picture.from, picture.to);
+    setUp(m_left, picture.left);
+    setUp(m_right, picture.right);
+
+    for (const ChartLine &line : picture.lines) {
+        auto *series = new QLineSeries(c);
+        series->replace(line.points);
+        series->setPen(line.pen);
+        series->setPointsVisible(line.marked);
+        series->setName(line.name);
+        c->addSeries(series);
+        series->attachAxis(m_dates);
+        series->attachAxis(line.onRight ? m_right : m_left);
+        if (!line.inLegend)
+            for (QLegendMarker *m : c->legend()->markers(series))
+                m->setVisible(false);
+    }
+}
+
+void QtChart::render(QPainter &painter, const QRectF &target)
+{
+    QChartView::render(&painter, target, viewport()->rect());
+}
