@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -425,14 +425,45 @@ bool moveTo(const QString &from, const QString &to)
     return ::rename(QFile::encodeName(from).constData(), target.constData()) == 0;
 }
 
+namespace {
+
+// The six letters or digits that make a temporary name unique.
+bool uniqueSuffix(QStringView s)
+{
+    return s.size() == 6 && std::all_of(s.begin(), s.end(), [](QChar c) {
+               return c.unicode() < 128 && (c.isLetter() || c.isDigit());
+           });
+}
+
+} // namespace
+
+// Ours (".clignomot-" and six letters or digits), and those that saves of
+// earlier versions left beside a data file (the file's name, a dot and six
+// letters or digits). Read at every start: plain comparisons, no pattern to
+// compile.
 bool isTemporary(const QString &fileName)
 {
-    // Ours, and those that saves of earlier versions left beside a data file.
-    static const QRegularExpression ours(
-        QStringLiteral("^(\\.clignomot-[A-Za-z0-9]{6}|(CLASSES|DEFAUT|Fichier([1-9]|10)|ELEVES.*)"
-                       "\\.txt\\.[A-Za-z0-9]{6}|Clignomot\\.ini\\.[A-Za-z0-9]{6})$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return ours.match(fileName).hasMatch();
+    const QStringView name(fileName);
+    const QLatin1String ours(".clignomot-");
+    if (name.startsWith(ours))
+        return uniqueSuffix(name.mid(ours.size()));
+    if (name.size() < 8 || name[name.size() - 7] != u'.' || !uniqueSuffix(name.last(6)))
+        return false;
+    const QStringView file = name.first(name.size() - 7);
+    if (file == QLatin1String("Clignomot.ini"))
+        return true;
+    if (!file.endsWith(QLatin1String(".txt")))
+        return false;
+    const QStringView stem = file.chopped(4);
+    if (stem == QLatin1String("CLASSES") || stem == QLatin1String("DEFAUT")
+        || stem.startsWith(QLatin1String("ELEVES")))
+        return true;
+    const QLatin1String lists("Fichier");
+    if (!stem.startsWith(lists))
+        return false;
+    const QStringView number = stem.mid(lists.size());
+    return (number.size() == 1 && number[0] >= u'1' && number[0] <= u'9')
+           || number == QLatin1String("10");
 }
 
 int removeStaleTemporaries(const QDateTime &now)

@@ -296,11 +296,19 @@ void TestFileSafety::staleTemporariesGoAndNothingElse()
     make(".clignomot-short", 60);
     make("CLASSES.txt", 60);
     make("notes.clignomot-Ab12cD", 60);
+    make("Fichier10.txt.q1W2e3", 60);
+    make("Fichier11.txt.q1W2e3", 60);
+    make("Fichier01.txt.q1W2e3", 60);
+    make("Clignomot.ini.Qw3rty", 60);
+    make("DEFAUT.txt.abc12Z", 60);
+    make("CLASSES.txt.mybXP", 60);
+    make("CLASSES.txt.mybX-w", 60);
 
-    QCOMPARE(TextFile::removeStaleTemporaries(now), 3);
+    QCOMPARE(TextFile::removeStaleTemporaries(now), 6);
     const QStringList left = folderSnapshot().keys();
     QCOMPARE(left, (QStringList{".clignomot-Zz99zz", ".clignomot-short", "CLASSES.txt",
-                                "Paul.txt.abcdef", "notes.clignomot-Ab12cD"}));
+                                "CLASSES.txt.mybX-w", "CLASSES.txt.mybXP", "Fichier01.txt.q1W2e3",
+                                "Fichier11.txt.q1W2e3", "Paul.txt.abcdef", "notes.clignomot-Ab12cD"}));
 }
 
 void TestFileSafety::trashKeepsNamesAndSubfolders()
