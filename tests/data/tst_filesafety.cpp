@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
+#include "data/FlashDurations.h"
 #include "data/DefaultPupil.h"
 #include "data/NameLists.h"
 #include "data/NameRules.h"
@@ -64,6 +65,7 @@ void fillFolder()
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {"Zoé"});
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {"CM1", "Anne"});
     WorkDir::writeLines(QStringLiteral("Clignomot.ini"), {"[Clignomot]", "Autre=1"});
+    WorkDir::writeLines(QStringLiteral("DUREES.txt"), {"classe\tCM1\t1500\t1200"});
     WorkDir::writeBytes(QStringLiteral("Anne.txt"), record("4"));
     WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("2"));
     for (int level = 1; level <= 10; ++level) {
@@ -108,6 +110,7 @@ void TestFileSafety::fullDiskKeepsTheOldFile_data()
     QTest::newRow("editor, paged")
         << "editor, paged" << QStringLiteral("Fichier%1.txt").arg(levelWith(true));
     QTest::newRow("password") << "password" << "Clignomot.ini";
+    QTest::newRow("flash durations") << "flash durations" << "DUREES.txt";
     QTest::newRow("pupil deletion") << "pupil deletion" << "ELEVESCM1.txt";
     QTest::newRow("class deletion") << "class deletion" << "CLASSES.txt";
 }
@@ -148,6 +151,10 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
             succeeded = editorStores(levelWith(true), 2);
         else if (writer == QLatin1String("password"))
             succeeded = PasswordStore::change(hasher, QStringLiteral("nouveau")) == TextFile::WriteStatus::Ok;
+        else if (writer == QLatin1String("flash durations"))
+            succeeded = FlashDurations::change(FlashDurations::Scope::Pupil, QStringLiteral("Anne"),
+                                               FlashDurations::Setting::untimed())
+                            .ok();
         else if (writer == QLatin1String("pupil deletion"))
             failed = notDeleted(ResultsDeletion::deletePupil(QStringLiteral("Anne"), QStringLiteral("CM1"), kWhen));
         else if (writer == QLatin1String("class deletion"))
