@@ -80,14 +80,26 @@ QString padded(const QString &text, int width)
     return text.leftJustified(width);
 }
 
-WorkFolder::WorkFolder() : m_previous(QDir::currentPath())
+WorkFolder::WorkFolder()
+    : m_previous(QDir::currentPath()), m_previousConfig(qgetenv("XDG_CONFIG_HOME")),
+      m_previousData(qgetenv("XDG_DATA_HOME"))
 {
     QDir::setCurrent(m_dir.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_computer.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_computer.filePath(QStringLiteral("data"))));
 }
 
 WorkFolder::~WorkFolder()
 {
     QDir::setCurrent(m_previous);
+    const auto restore = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("XDG_CONFIG_HOME", m_previousConfig);
+    restore("XDG_DATA_HOME", m_previousData);
 }
 
 void WorkFolder::copyWordLists()

@@ -48,6 +48,12 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_previous;
+    // This computer's settings and the results it keeps aside, in a folder
+    // of their own for as long as the folder lives (for the programs it
+    // starts too): the user's own never change what is measured.
+    QTemporaryDir m_computer;
+    QByteArray m_previousConfig;
+    QByteArray m_previousData;
 };
 
 // A message box would stop the benchmark: every message goes to stderr and
