@@ -282,20 +282,13 @@ void ExerciseScreen::applyDurations()
 
 QString ExerciseScreen::instruction() const
 {
-    using Kind = FlashDurations::Setting::Kind;
-    switch (m_engine->durations().kind) {
-    case Kind::Untimed:
+    if (m_engine->untimed())
         return QStringLiteral("Clique sur « sans limite de temps », puis sur commencer. Quand tu as "
                               "lu le mot, clique dessus ou appuie sur Espace.");
-    case Kind::Fixed:
-        return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1 ou %2), "
-                              "puis cliquez sur commencer.")
-            .arg(m_engine->speedLabel(0), m_engine->speedLabel(1));
-    case Kind::Standard:
-        break;
-    }
-    return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence "
-                          "(rapide ou très rapide), puis cliquez sur commencer.");
+    // "rapide ou très rapide", or the two durations the teacher set.
+    return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1 ou %2), "
+                          "puis cliquez sur commencer.")
+        .arg(m_engine->speedLabel(0), m_engine->speedLabel(1));
 }
 
 void ExerciseScreen::nameControls()

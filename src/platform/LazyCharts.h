@@ -16,8 +16,6 @@ public:
     explicit LazyCharts(Messages *messages, const QStringList &folders = Plugins::folders());
 
     Chart *create(QWidget *parent) override;
-    // Why create() gave none, in French.
-    QString failure() const { return m_maker.failure(); }
 
     static QString pluginName() { return QStringLiteral("clignomot_charts"); }
 

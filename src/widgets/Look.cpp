@@ -24,8 +24,8 @@ QString paintSheet(const QColor &text, const QColor &background, bool border)
 void paint(QWidget *widget, const QColor &text, const QColor &background, bool border)
 {
     if (border) {
-        // A plain frame is drawn in the text's colour: a black border around
-        // coloured text needs the style sheet.
+        // Kept for the windows that later restyle or rescale their boxes
+        // through style sheets; framed() gives the same pixels without one.
         widget->setStyleSheet(paintSheet(text, background, border));
         return;
     }
@@ -62,11 +62,7 @@ public:
 
 void framed(QLabel *label, const QColor &text, const QColor &background)
 {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Window, background);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
+    paint(label, text, background);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
     if (!label->findChild<BlackBorder *>(QString(), Qt::FindDirectChildrenOnly))

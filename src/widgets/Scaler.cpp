@@ -130,7 +130,7 @@ void Scaler::place(const Design &d) const
     if (d.indent >= 0)
         static_cast<QLabel *>(w)->setIndent(d.indent > 0 ? scaled(d.indent, m_factor) : d.indent);
     if (d.lineWidth > 0)
-        static_cast<QFrame *>(w)->setLineWidth(std::max(1, scaled(d.lineWidth, m_factor)));
+        static_cast<QFrame *>(w)->setLineWidth(px(d.lineWidth));
 }
 
 void Scaler::apply(double factor, const QPoint &offset)
