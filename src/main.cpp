@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DataFolder.h"
 #include "data/Speller.h"
 #include "platform/QtFileChooser.h"
 #include "data/TextFile.h"
@@ -44,6 +45,10 @@ int main(int argc, char *argv[])
     Speller speller;
     LazyPasswordHasher passwords;
     LazyCharts charts(&messages);
+
+    // The working folder the program was started in is the data folder: a
+    // share that drops and comes back is entered again by this path.
+    DataFolder::setFromWorkingFolder();
 
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());

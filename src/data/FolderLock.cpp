@@ -23,6 +23,29 @@ FolderLock::Timing &currentTiming()
     return timing;
 }
 
+std::function<qint64()> &steadyClock()
+{
+    static std::function<qint64()> clock = [] {
+        static QElapsedTimer since;
+        if (!since.isValid())
+            since.start();
+        return since.elapsed();
+    };
+    return clock;
+}
+
+FolderLock::Waiter *&currentWaiter()
+{
+    static FolderLock::Waiter *waiter = nullptr;
+    return waiter;
+}
+
+// A live holder stamps its lock this often, well within the stale time.
+qint64 refreshPeriodMs()
+{
+    return qMax<qint64>(1, currentTiming().staleMs / 12);
+}
+
 QString firstLineOf(const char *path)
 {
     QFile file(QString::fromLatin1(path));
@@ -37,7 +60,7 @@ struct Held
     int depth = 0;
     LockHolder me;
     QByteArray bytes; // as last written
-    QElapsedTimer sinceStamp;
+    qint64 stampedAt = 0; // steady clock
 };
 
 QHash<QString, Held> &heldLocks()
@@ -51,7 +74,7 @@ QHash<QString, Held> &heldLocks()
 struct Seen
 {
     QByteArray bytes;
-    QElapsedTimer since;
+    qint64 since = 0; // steady clock
 };
 
 QHash<QString, Seen> &seenLocks()
@@ -62,12 +85,13 @@ QHash<QString, Seen> &seenLocks()
 
 qint64 observedUnchangedMs(const QString &path, const QByteArray &bytes)
 {
-    Seen &seen = seenLocks()[path];
-    if (!seen.since.isValid() || seen.bytes != bytes) {
-        seen.bytes = bytes;
-        seen.since.start();
+    const qint64 now = steadyClock()();
+    auto it = seenLocks().find(path);
+    if (it == seenLocks().end() || it->bytes != bytes) {
+        seenLocks().insert(path, Seen{bytes, now});
+        return 0;
     }
-    return seen.since.elapsed();
+    return now - it->since;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -137,9 +161,12 @@ Made createExclusive(const QString &path, const QByteArray &bytes, QByteArray *w
     return Made::Yes;
 }
 
-bool overwrite(const QString &path, const QByteArray &bytes)
+// Rewrites the lock in place. A stamp keeps the length of the bytes it
+// replaces (fixed-width numbers), so a waiter never catches the lock empty.
+bool overwrite(const QString &path, const QByteArray &bytes, qsizetype oldSize)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (bytes.size() == oldSize ? 0 : O_TRUNC);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0)
         return false;
     const bool ok = writeAll(fd, bytes);
@@ -153,15 +180,35 @@ bool processRuns(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The age of a file as the clock of the folder holding it tells it: the
+// time of change of a file just made there is the folder's now. Only when
+// nothing can be made there is this computer's clock the judge.
+qint64 ageOnItsFolderMs(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    QByteArray probe = QFile::encodeName(path) + ".heure-XXXXXX";
+    qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat made {};
+        if (::fstat(fd, &made) == 0)
+            now = qint64(made.st_mtim.tv_sec) * 1000 + made.st_mtim.tv_nsec / 1000000;
+        ::close(fd);
+        ::unlink(probe.constData());
+    }
+    return now - changed;
+}
+
 bool mayTakeOver(const QString &path, const QByteArray &bytes, const LockHolder &holder)
 {
     const qint64 stale = currentTiming().staleMs;
     if (observedUnchangedMs(path, bytes) >= stale)
         return true;
     if (!holder.isKnown())
-        return false;
-    if (QDateTime::currentMSecsSinceEpoch() - holder.timeMs >= stale)
-        return true;
+        return ageOnItsFolderMs(path) >= stale;
     // Process ids only mean something on the system that wrote them.
     const LockHolder me = LockHolder::thisProcess();
     return holder.sameSystem(me) && (holder.pid == me.pid || !processRuns(holder.pid));
@@ -194,17 +241,21 @@ void breakStaleLock(const QString &path, const QByteArray &staleBytes)
 
 bool LockHolder::sameSystem(const LockHolder &other) const
 {
-    return host == other.host && machineId == other.machineId && bootId == other.bootId;
+    return host == other.host && machineId == other.machineId && bootId == other.bootId
+           && pidNamespace == other.pidNamespace && !pidNamespace.isEmpty();
 }
 
 QByteArray LockHolder::toBytes() const
 {
+    // The numbers that a refresh changes have a fixed width.
     QByteArray out("Clignomot\n");
     out += "ordinateur=" + host.toUtf8() + '\n';
     out += "machine=" + machineId.toUtf8() + '\n';
     out += "demarrage=" + bootId.toUtf8() + '\n';
+    out += "espace=" + pidNamespace.toUtf8() + '\n';
     out += "processus=" + QByteArray::number(pid) + '\n';
-    out += "heure=" + QByteArray::number(timeMs) + '\n';
+    out += "heure=" + QByteArray::number(timeMs).rightJustified(13, '0') + '\n';
+    out += "compteur=" + QByteArray::number(counter).rightJustified(10, '0') + '\n';
     out += "jeton=" + token.toUtf8() + '\n';
     return out;
 }
@@ -230,8 +281,12 @@ LockHolder LockHolder::fromBytes(const QByteArray &bytes)
             read.machineId = value;
         else if (key == "demarrage")
             read.bootId = value;
+        else if (key == "espace")
+            read.pidNamespace = value;
         else if (key == "processus")
             read.pid = value.toLongLong();
+        else if (key == "compteur")
+            read.counter = value.toLongLong();
         else if (key == "heure")
             read.timeMs = value.toLongLong();
         else if (key == "jeton")
@@ -247,10 +302,16 @@ LockHolder LockHolder::thisProcess()
         return id.isEmpty() ? firstLineOf("/var/lib/dbus/machine-id") : id;
     }();
     static const QString boot = firstLineOf("/proc/sys/kernel/random/boot_id");
+    static const QString space = [] {
+        char link[128] = {};
+        const ssize_t n = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+        return n > 0 ? QString::fromLatin1(link, n) : QString();
+    }();
     LockHolder me;
     me.host = QSysInfo::machineHostName();
     me.machineId = machine;
     me.bootId = boot;
+    me.pidNamespace = space;
     me.pid = ::getpid();
     me.timeMs = QDateTime::currentMSecsSinceEpoch();
     me.token = QString::number(QRandomGenerator::system()->generate64(), 16);
@@ -265,6 +326,16 @@ FolderLock::Timing FolderLock::timing()
 void FolderLock::setTiming(const Timing &timing)
 {
     currentTiming() = timing;
+}
+
+void FolderLock::setSteadyClock(std::function<qint64()> clock)
+{
+    steadyClock() = std::move(clock);
+}
+
+void FolderLock::setWaiter(Waiter *waiter)
+{
+    currentWaiter() = waiter;
 }
 
 QString FolderLock::fileName()
@@ -304,7 +375,7 @@ FolderLock::Status FolderLock::tryAcquire()
             mine.depth = 1;
             mine.me = me;
             mine.bytes = written;
-            mine.sinceStamp.start();
+            mine.stampedAt = steadyClock()();
             m_held = true;
             m_holder = me;
             seenLocks().remove(m_path);
@@ -327,16 +398,24 @@ FolderLock::Status FolderLock::tryAcquire()
 
 FolderLock::Status FolderLock::acquire()
 {
-    QElapsedTimer waited;
-    waited.start();
+    const qint64 start = steadyClock()();
     int pause = 2;
     Status status;
-    while ((status = tryAcquire()) == Status::Busy && waited.elapsed() < currentTiming().waitMs) {
+    bool waited = false;
+    while ((status = tryAcquire()) == Status::Busy
+           && steadyClock()() - start < currentTiming().waitMs) {
         // Random pauses keep waiting computers from knocking in step.
-        QThread::msleep(1 + QRandomGenerator::global()->bounded(pause));
+        const int ms = 1 + int(QRandomGenerator::global()->bounded(pause));
+        if (Waiter *waiter = currentWaiter())
+            waiter->pause(steadyClock()() - start, ms);
+        else
+            QThread::msleep(ms);
+        waited = true;
         pause = qMin(pause * 2, 50);
     }
-    m_waitedMs = waited.elapsed();
+    if (waited && currentWaiter())
+        currentWaiter()->done();
+    m_waitedMs = steadyClock()() - start;
     return status;
 }
 
@@ -348,11 +427,12 @@ bool FolderLock::refresh()
     if (readLock(m_path) != it->bytes)
         return false;
     it->me.timeMs = QDateTime::currentMSecsSinceEpoch();
+    ++it->me.counter;
     const QByteArray bytes = it->me.toBytes();
-    if (!overwrite(m_path, bytes))
+    if (!overwrite(m_path, bytes, it->bytes.size()))
         return false;
     it->bytes = bytes;
-    it->sinceStamp.start();
+    it->stampedAt = steadyClock()();
     return true;
 }
 
@@ -361,7 +441,7 @@ bool FolderLock::refreshIfDue()
     auto it = heldLocks().find(m_path);
     if (!m_held || it == heldLocks().end())
         return false;
-    if (it->sinceStamp.elapsed() < currentTiming().staleMs / 4)
+    if (steadyClock()() - it->stampedAt < refreshPeriodMs())
         return true;
     return refresh();
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Who holds a folder lock, as its lock file names it.
 struct LockHolder
@@ -9,12 +10,17 @@ struct LockHolder
     QString host;
     QString machineId;
     QString bootId;
+    QString pidNamespace; // "pid:[4026531836]": process ids are only told apart within one
     qint64 pid = 0;
-    qint64 timeMs = 0; // when taken or last refreshed, ms since the epoch (UTC)
-    QString token;     // tells one taking of the lock from the next
+    qint64 timeMs = 0; // when taken or last refreshed, ms since the epoch (UTC), for
+                       // earlier versions: no other computer compares it with its clock
+    qint64 counter = 0; // raised at every refresh: a live holder's lock keeps changing
+    QString token;      // tells one taking of the lock from the next
 
     bool isKnown() const { return !token.isEmpty(); }
-    // Host name, machine id and boot id all equal: the same running system.
+    // Host name, machine id, boot id and process namespace all equal: the
+    // same running system, where the process id says whether the holder
+    // still runs.
     bool sameSystem(const LockHolder &other) const;
 
     QByteArray toBytes() const;
@@ -28,12 +34,20 @@ struct LockHolder
 // exclusively beside the data, which works on NFS, SMB and sshfs alike. Every
 // read-modify-write of a shared file happens under it.
 //
-// A lock is taken over only when it has not been refreshed for the stale
-// time, or when it comes from this very system (host name, machine id and
-// boot id all equal) and its process is gone. Computers cloned from one disk
-// image share their machine id, so the machine id alone never says that a
-// lock is ours. A lock that a waiter has watched unchanged for the stale time
-// is stale too, whatever clock its holder has.
+// No computer's clock is compared with another's. A live holder rewrites
+// its lock every few seconds while it works (a counter goes up), and a lock
+// is taken over only when a waiter has watched it unchanged for the stale
+// time on its own monotonic clock, or when it comes from this very system
+// (host name, machine id, boot id and process namespace all equal) and its
+// process is gone. Computers cloned from one disk image share their machine
+// id, and the sessions of a terminal server share one kernel, so neither
+// alone says that a lock is ours. A lock without a holder (empty, or torn by
+// a crash while it was written) is judged by its age: its time of change
+// against the folder's own clock, read from a file made there.
+//
+// Before a save under the lock lands, the holder checks that the lock is
+// still the one it wrote (TextFile::CommitCheck, set by LockedEdits): a
+// holder that stalled past the stale time abandons its write.
 //
 // Locks nest within one process: a second FolderLock on the same folder
 // while the first is held is granted at once and releases nothing.
@@ -55,6 +69,20 @@ public:
     static Timing timing();
     static void setTiming(const Timing &timing);
 
+    // A monotonic clock in ms, for the tests to drive the stale time.
+    static void setSteadyClock(std::function<qint64()> clock);
+
+    // How the waiting thread spends the pauses between attempts; without
+    // one it sleeps. The program's windows keep painting meanwhile.
+    class Waiter
+    {
+    public:
+        virtual ~Waiter() = default;
+        virtual void pause(qint64 waitedMs, int pauseMs) = 0;
+        virtual void done() = 0; // the wait is over, the lock got or not
+    };
+    static void setWaiter(Waiter *waiter);
+
     static QString fileName();
 
     explicit FolderLock(const QString &folder = QStringLiteral("."));
@@ -67,8 +95,8 @@ public:
     // One attempt, no wait; a lock that may be taken over is taken.
     Status tryAcquire();
     bool isHeld() const { return m_held; }
-    // During long work: stamps the lock again when a quarter of the stale
-    // time has gone since the last stamp. False when the lock was lost.
+    // During long work: stamps the lock again every few seconds. False when
+    // the lock was lost.
     bool refreshIfDue();
     // Stamps the lock again now. False when the lock is no longer ours.
     bool refresh();

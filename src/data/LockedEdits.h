@@ -17,25 +17,41 @@ enum class Status {
     Ok,
     Unencodable, // a character Windows-1252 cannot hold; nothing written
     Failed,      // the file could not be written; it is as it was
-    Busy,        // another computer kept the lock for the whole wait
+    Busy,        // another holder kept the lock for the whole wait
     FolderGone,  // the folder moved or cannot be read; nothing written
+    ReadOnly,    // the folder takes no file; nothing written
+    LockLost,    // the lock was taken over before the save landed; nothing written
     KeptAside,   // a result kept on this computer, to be appended later
 };
 
 struct Outcome
 {
     Status status = Status::Failed;
+    Status cause = Status::Failed; // when KeptAside: why the folder did not take it
+    int error = 0;     // when Failed: the system's error number
     LockHolder holder; // who kept the lock, when Busy
     qint64 waitedMs = 0;
     int replayed = 0;  // results kept aside earlier that reached the folder
     int keptAside = 0; // results of this folder now waiting on this computer
+    bool logKeptAside = false; // the record went in, its trial log waits here
     bool ok() const { return status == Status::Ok; }
+};
+
+// A finished exercise: its record and the detail of its trials, saved
+// together or kept aside together.
+struct ResultToSave
+{
+    QString file; // the results file
+    QString line; // the record
+    QString logFile; // the trial log; empty for none
+    QStringList logLines;
 };
 
 Status fromWrite(TextFile::WriteStatus status);
 
-// Runs `work` in the working folder under its lock. `work` may call
-// lock.refreshIfDue() during long work.
+// Runs `work` in the data folder under its lock. `work` may call
+// lock.refreshIfDue() during long work; each of its writes lands only while
+// the lock is still this program's.
 Outcome underLock(const std::function<Status(FolderLock &lock)> &work);
 
 // Re-reads the list file under the lock and adds the names it does not
@@ -47,8 +63,10 @@ Outcome addNames(const QString &file, const QStringList &names, QStringList *now
 // Replaces a whole file under the lock.
 Outcome rewrite(const QString &file, const QStringList &lines);
 
-// Appends a results record under the lock. A record that cannot reach the
-// folder is kept on this computer (status KeptAside), never lost.
+// Appends a results record and its trial log under the lock. A result that
+// cannot reach the folder is kept on this computer with its log (status
+// KeptAside, the reason in `cause`), never lost.
+Outcome saveResult(const ResultToSave &result);
 Outcome appendResult(const QString &file, const QString &line);
 
 // True when two names are one on this folder.
@@ -56,13 +74,16 @@ bool sameName(const QString &a, const QString &b);
 
 // The French message for a lock kept too long, naming the holder.
 QString busyMessage(const LockHolder &holder);
-// For the teacher: how many results wait on this computer, and how many
-// that waited have just reached the folder.
-QString keptAsideMessage(int count);
+// For the teacher: why a result could not reach the folder and how many
+// wait on this computer, and how many that waited have just reached it.
+QString keptAsideMessage(const Outcome &outcome);
 QString replayedMessage(int count);
+// At start: results kept earlier that still cannot reach the folder.
+QString stillWaitingMessage(int count);
 
 // What to tell the user when a change was not made: the lock or folder
-// message, or `failed` when the file itself could not be written.
+// message, or `failed` when the file itself could not be written, followed
+// by the cause when the system named one (a full disk…).
 QString message(const Outcome &outcome, const QString &failed);
 
 } // namespace LockedEdits

@@ -33,10 +33,20 @@ QString decodeField(const QString &field)
     return QUrl::fromPercentEncoding(field.toLatin1());
 }
 
+// Four fields as the first versions wrote them (folder, size, file, record),
+// then the file system and the trial log.
 QString toLine(const Entry &entry)
 {
-    return encodeField(entry.folder) + u' ' + QString::number(entry.sizeBefore) + u' '
-           + encodeField(entry.file) + u' ' + encodeField(entry.line);
+    return QStringList{encodeField(entry.folder),
+                       QString::number(entry.sizeBefore),
+                       encodeField(entry.file),
+                       encodeField(entry.line),
+                       encodeField(entry.mountType),
+                       encodeField(entry.mountSource),
+                       QString::number(entry.logSizeBefore),
+                       encodeField(entry.logFile),
+                       encodeField(entry.logLines.join(u'\n'))}
+        .join(u' ');
 }
 
 QList<Entry> readQueue()
@@ -44,10 +54,20 @@ QList<Entry> readQueue()
     QList<Entry> out;
     for (const QString &line : TextFile::readLines(filePath())) {
         const QStringList fields = line.split(u' ');
-        if (fields.size() != 4)
+        if (fields.size() != 4 && fields.size() != 9)
             continue;
-        out.append(Entry{decodeField(fields.at(0)), decodeField(fields.at(2)),
-                         decodeField(fields.at(3)), fields.at(1).toLongLong()});
+        Entry entry{decodeField(fields.at(0)), decodeField(fields.at(2)),
+                    decodeField(fields.at(3)), fields.at(1).toLongLong()};
+        if (fields.size() == 9) {
+            entry.mountType = decodeField(fields.at(4));
+            entry.mountSource = decodeField(fields.at(5));
+            entry.logSizeBefore = fields.at(6).toLongLong();
+            entry.logFile = decodeField(fields.at(7));
+            const QString log = decodeField(fields.at(8));
+            if (!log.isEmpty())
+                entry.logLines = log.split(u'\n');
+        }
+        out.append(entry);
     }
     return out;
 }
@@ -70,15 +90,44 @@ qint64 currentSize(const QString &path)
     return file.size();
 }
 
-// True when the file holds the record at the place the interrupted append
-// would have put it.
-bool alreadyAppended(const QString &path, const Entry &entry)
+// True when the file holds these lines at the place the interrupted append
+// would have put them.
+bool alreadyAppended(const QString &path, qint64 sizeBefore, const QStringList &lines)
 {
     QFile file(path);
-    if (entry.sizeBefore < 0 || !file.open(QIODevice::ReadOnly) || !file.seek(entry.sizeBefore))
+    if (sizeBefore < 0 || !file.open(QIODevice::ReadOnly) || !file.seek(sizeBefore))
         return false;
-    const QByteArray expected = TextFile::encode(entry.line) + "\r\n";
+    QByteArray expected;
+    for (const QString &line : lines)
+        expected += TextFile::encode(line) + "\r\n";
     return file.read(expected.size()) == expected;
+}
+
+// A result belongs to the data folder under its path; the caller has made
+// sure that the folder is on the file system this computer knows for it (a
+// share, not the empty mount point beneath it). Results kept by a version
+// that did not note the folder (the working folder of a dropped share had no
+// path) belong to the folder met next.
+bool belongs(const Entry &entry, const QString &folder)
+{
+    return entry.folder.isEmpty() || entry.folder == folder;
+}
+
+enum class Append { Done, AlreadyThere, Failed };
+
+// Appends one part of an entry unless a replay cut short already did.
+// `sizeBefore` is noted in the queue before the append.
+Append appendOnce(QList<Entry> &queue, qint64 &sizeBefore, const QString &target,
+                  const QStringList &lines)
+{
+    if (alreadyAppended(target, sizeBefore, lines))
+        return Append::AlreadyThere;
+    sizeBefore = currentSize(target);
+    if (!writeQueue(queue))
+        return Append::Failed;
+    const bool done = TextFile::makeFolder(QFileInfo(target).path())
+                      && TextFile::appendLines(target, lines) == TextFile::WriteStatus::Ok;
+    return done ? Append::Done : Append::Failed;
 }
 
 } // namespace
@@ -106,6 +155,7 @@ bool keep(const Entry &entry)
     Entry kept = entry;
     kept.folder = folderOf(entry.folder);
     kept.sizeBefore = -1;
+    kept.logSizeBefore = -1;
     queue.append(kept);
     return writeQueue(queue);
 }
@@ -115,8 +165,18 @@ int count(const QString &folder)
     const QString key = folderOf(folder);
     int n = 0;
     for (const Entry &entry : readQueue())
-        n += entry.folder == key ? 1 : 0;
+        n += entry.hasRecord() && belongs(entry, key) ? 1 : 0;
     return n;
+}
+
+QList<Entry> elsewhere(const QString &folder)
+{
+    const QString key = folderOf(folder);
+    QList<Entry> out;
+    for (const Entry &entry : readQueue())
+        if (!entry.folder.isEmpty() && entry.folder != key)
+            out.append(entry);
+    return out;
 }
 
 Replay replay(const QString &folder)
@@ -128,28 +188,36 @@ Replay replay(const QString &folder)
     if (lock.acquire() != FolderLock::Status::Acquired)
         return result;
     const QString key = folderOf(folder);
+    const QDir dir(key);
     QList<Entry> queue = readQueue();
     for (qsizetype i = 0; i < queue.size();) {
         Entry &entry = queue[i];
-        if (entry.folder != key) {
+        if (!belongs(entry, key)) {
             ++i;
             continue;
         }
-        const QString target = QDir(key).filePath(entry.file);
-        if (!alreadyAppended(target, entry)) {
-            entry.sizeBefore = currentSize(target);
-            if (!writeQueue(queue))
+        if (entry.hasRecord()) {
+            const Append done =
+                appendOnce(queue, entry.sizeBefore, dir.filePath(entry.file), {entry.line});
+            if (done == Append::Failed)
                 break;
-            if (TextFile::appendLine(target, entry.line) != TextFile::WriteStatus::Ok)
-                break;
-            ++result.appended;
+            result.appended += done == Append::Done ? 1 : 0;
+            // Written: only the log may still wait.
+            entry.file.clear();
+            entry.line.clear();
+        }
+        if (!entry.logFile.isEmpty()
+            && appendOnce(queue, entry.logSizeBefore, dir.filePath(entry.logFile), entry.logLines)
+                   == Append::Failed) {
+            writeQueue(queue);
+            break;
         }
         queue.removeAt(i);
         if (!writeQueue(queue))
             break;
     }
     for (const Entry &entry : queue)
-        result.left += entry.folder == key ? 1 : 0;
+        result.left += entry.hasRecord() && belongs(entry, key) ? 1 : 0;
     return result;
 }
 

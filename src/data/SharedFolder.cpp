@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/SharedFolder.h"
 #include "data/ComputerSettings.h"
+#include "data/DataFolder.h"
 #include <QDir>
 #include <QHash>
 
@@ -9,7 +10,7 @@ namespace {
 
 QString key(const QString &folder)
 {
-    return QDir(folder).absolutePath();
+    return folder.isEmpty() ? DataFolder::path() : QDir(folder).absolutePath();
 }
 
 // The settings file is read once per folder and run; this program is the
@@ -50,8 +51,9 @@ bool cachedFlag(const QString &folder, QHash<QString, bool> &cache, bool fallbac
 
 } // namespace
 
-Check check(const QString &folder)
+Check check(const QString &named)
 {
+    const QString folder = key(named);
     Check result;
     result.remembered = rememberedFor(folder);
     result.now = FolderShare::mountOf(folder);
@@ -67,13 +69,19 @@ Check check(const QString &folder)
     return result;
 }
 
-bool acceptMove(const QString &folder)
+bool acceptMove(const QString &named)
 {
+    const QString folder = key(named);
     const auto now = FolderShare::mountOf(folder);
     if (!now)
         return false;
     remember(folder, *now);
     return true;
+}
+
+std::optional<FolderShare::Mount> rememberedMount(const QString &folder)
+{
+    return rememberedFor(folder);
 }
 
 bool isNetwork(const QString &folder)

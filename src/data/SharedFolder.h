@@ -26,16 +26,19 @@ struct Check
     std::optional<FolderShare::Mount> remembered;
 };
 
-Check check(const QString &folder = QStringLiteral("."));
+// Without a folder named, the data folder (DataFolder::path()).
+Check check(const QString &folder = QString());
 // The teacher confirmed the move: the present file system becomes the one
 // remembered.
-bool acceptMove(const QString &folder = QStringLiteral("."));
+bool acceptMove(const QString &folder = QString());
+// The file system remembered for the folder; nothing before its first check.
+std::optional<FolderShare::Mount> rememberedMount(const QString &folder = QString());
 
 // Whether other computers may share the folder (a network file system),
 // and whether it tells names apart by case (assumed when it cannot tell).
 // Found out once per run and folder.
-bool isNetwork(const QString &folder = QStringLiteral("."));
-bool isCaseSensitive(const QString &folder = QStringLiteral("."));
+bool isNetwork(const QString &folder = QString());
+bool isCaseSensitive(const QString &folder = QString());
 
 // The French message for a folder that is not Ready.
 QString goneMessage();

@@ -23,6 +23,17 @@ namespace {
 
 const char *const kCodePage = "windows-1252";
 
+thread_local int t_lastError = 0;
+thread_local CommitCheck *t_commitCheck = nullptr;
+
+// Keeps the error number for lastError(); returns false for use in a
+// return statement.
+bool failWith(int error)
+{
+    t_lastError = error;
+    return false;
+}
+
 // The characters that have a byte in Windows-1252, found by decoding every
 // byte once, so that a text is checked before it is encoded.
 const QSet<char16_t> &representable()
@@ -52,7 +63,34 @@ QByteArray linesToBytes(const QStringList &lines)
     return out;
 }
 
+// Asked just before a write lands.
+bool stillAllowed()
+{
+    return !t_commitCheck || t_commitCheck->allows() || failWith(ENOLCK);
+}
+
 } // namespace
+
+int lastError()
+{
+    return t_lastError;
+}
+
+CommitCheck::CommitCheck(std::function<bool()> stillAllowed)
+    : m_check(std::move(stillAllowed)), m_outer(t_commitCheck)
+{
+    t_commitCheck = this;
+}
+
+CommitCheck::~CommitCheck()
+{
+    t_commitCheck = m_outer;
+}
+
+bool CommitCheck::allows() const
+{
+    return !m_check || m_check();
+}
 
 namespace {
 
@@ -151,7 +189,7 @@ bool writeAll(int fd, const QByteArray &bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
+            return failWith(n < 0 ? errno : ENOSPC);
         data += n;
         left -= n;
     }
@@ -180,6 +218,12 @@ bool readToEnd(int fd, QByteArray &bytes)
 // through the cache stops at that size: the end of a list another computer
 // has just made longer would be lost. On such a mount the file is read past
 // the cache, straight from the server.
+//
+// A read past the cache still stops at the size the kernel holds for the
+// file, and for a file it holds as empty it asks the server nothing at all:
+// the size is asked of the server first. Opening the file has made sshfs
+// fetch the file's attributes afresh; a forced stat carries them into the
+// kernel.
 int openPastTheCache(int fd, const QByteArray &path)
 {
     struct statfs fs {};
@@ -189,6 +233,8 @@ int openPastTheCache(int fd, const QByteArray &path)
     if (direct < 0)
         return fd;
     ::close(fd);
+    struct statx fresh {};
+    ::statx(direct, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &fresh);
     return direct;
 }
 
@@ -336,12 +382,13 @@ WriteStatus appendLines(const QString &name, const QStringList &lines)
             return WriteStatus::Unencodable;
     const Target target = resolve(name);
     if (target.kind == Target::Refused)
-        return WriteStatus::Failed;
+        return failWith(EINVAL), WriteStatus::Failed;
     const int fd = openRegular(target.path, O_WRONLY | O_APPEND | O_CREAT, 0666);
     if (fd < 0)
-        return WriteStatus::Failed;
+        return failWith(errno), WriteStatus::Failed;
     struct stat before {};
     if (::fstat(fd, &before) != 0) {
+        failWith(errno);
         ::close(fd);
         return WriteStatus::Failed;
     }
@@ -353,15 +400,18 @@ WriteStatus appendLines(const QString &name, const QStringList &lines)
     // cutting the file back to such a size would drop that computer's
     // records. Only a write that failed is undone, and never more than it
     // added.
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool allowed = stillAllowed();
+    const bool written = allowed && writeAll(fd, bytes) && (::fsync(fd) == 0 || failWith(errno));
     struct stat after {};
-    if (!written && ::fstat(fd, &after) == 0 && after.st_size > before.st_size
+    if (!written && ::fstat(fd, &after) == 0 && after.st_size >= before.st_size
         && after.st_size - before.st_size < bytes.size()) {
-        if (::ftruncate(fd, before.st_size) == 0 && before.st_size == 0
-            && target.kind == Target::Missing)
+        if (after.st_size > before.st_size)
+            ::ftruncate(fd, before.st_size);
+        // A file this append made is not left behind empty.
+        if (before.st_size == 0 && target.kind == Target::Missing)
             ::unlink(target.path.constData());
     }
-    const bool closed = ::close(fd) == 0;
+    const bool closed = ::close(fd) == 0 || failWith(errno);
     return written && closed ? WriteStatus::Ok : WriteStatus::Failed;
 }
 
@@ -377,7 +427,7 @@ WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
 {
     const Target target = resolve(name);
     if (target.kind == Target::Refused)
-        return WriteStatus::Failed;
+        return failWith(EINVAL), WriteStatus::Failed;
 
     // The new bytes go to a temporary file beside the old one, which is
     // replaced only once every byte is known to be on the disk: a full disk
@@ -386,13 +436,15 @@ WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
     QByteArray temp = folder + '/' + kTempPrefix + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        return WriteStatus::Failed;
+        return failWith(errno), WriteStatus::Failed;
     struct stat st {};
-    const bool written = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes)
-                         && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0
-                         && st.st_size == bytes.size();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.constData(), target.path.constData()) != 0) {
+    const bool written = (::fchmod(fd, modeFor(target)) == 0 || failWith(errno))
+                         && writeAll(fd, bytes) && (::fsync(fd) == 0 || failWith(errno))
+                         && (::fstat(fd, &st) == 0 || failWith(errno))
+                         && (st.st_size == bytes.size() || failWith(EIO));
+    const bool closed = ::close(fd) == 0 || failWith(errno);
+    if (!written || !closed || !stillAllowed()
+        || (::rename(temp.constData(), target.path.constData()) != 0 && !failWith(errno))) {
         ::unlink(temp.constData());
         return WriteStatus::Failed;
     }

@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDateTime;
 
@@ -15,6 +16,30 @@ enum class WriteStatus {
     Ok,
     Unencodable, // a character Windows-1252 cannot hold; nothing was written
     Failed,      // the file could not be written; the old file is intact
+};
+
+// The system's error number of the last write that failed in this thread
+// (ENOSPC for a full disk, EROFS for a read-only folder…); ENOLCK when a
+// commit check refused it.
+int lastError();
+
+// While one lives, every write of this thread asks `stillAllowed` just
+// before it lands (the rename of a rewrite, the write of an append): a save
+// made under a folder lock that another computer has meanwhile taken over
+// is abandoned and fails, leaving the file as the other computer left it.
+// Guards nest; the innermost is asked.
+class CommitCheck
+{
+public:
+    explicit CommitCheck(std::function<bool()> stillAllowed);
+    ~CommitCheck();
+    CommitCheck(const CommitCheck &) = delete;
+    CommitCheck &operator=(const CommitCheck &) = delete;
+    bool allows() const;
+
+private:
+    std::function<bool()> m_check;
+    CommitCheck *m_outer;
 };
 
 // Only regular files count: a folder, a FIFO or a device in place of a data

@@ -413,39 +413,39 @@ void ExerciseScreen::record(int points)
                       .arg(pupilName()));
         return;
     }
-    // Under the folder's lock; a record that cannot reach the folder (a
-    // share gone away) is kept on this computer and written later.
-    const LockedEdits::Outcome outcome = LockedEdits::appendResult(
-        *file,
-        ResultRecord::format(m_level.recordLevel(), points, m_services.clock->today(),
-                             m_engine->speed()));
+    // Under the folder's lock, the record and the detail of every trial
+    // together; a result that cannot reach the folder (a share gone away, a
+    // full disk) is kept on this computer with its detail and written later.
+    const auto log = TrialLog::file(pupilName());
+    const LockedEdits::Outcome outcome = LockedEdits::saveResult(
+        {*file,
+         ResultRecord::format(m_level.recordLevel(), points, m_services.clock->today(),
+                              m_engine->speed()),
+         log.value_or(QString()),
+         TrialLog::format(m_engine->logged(m_services.clock->now()))});
+    if (outcome.replayed > 0)
+        m_services.messages->notice(this, QStringLiteral("Clignomot"),
+                                    LockedEdits::replayedMessage(outcome.replayed));
     if (outcome.ok()) {
         m_classroom.resultRecorded();
-        logTrials();
+        if (outcome.logKeptAside)
+            m_services.messages->notice(
+                this, QStringLiteral("Clignomot"),
+                QStringLiteral("Le détail des essais n'a pas pu être enregistré dans le fichier "
+                               "« %1 » : il est gardé sur cet ordinateur et y sera ajouté dès "
+                               "que possible.")
+                    .arg(log.value_or(QString())));
         return;
     }
     if (outcome.status == LockedEdits::Status::KeptAside) {
         m_services.messages->notice(this, QStringLiteral("Clignomot"),
-                                    LockedEdits::keptAsideMessage(outcome.keptAside));
+                                    LockedEdits::keptAsideMessage(outcome));
         return;
     }
     m_services.messages->error(
         this, LockedEdits::message(outcome, QStringLiteral("Le résultat n'a pas pu être enregistré "
                                                            "dans le fichier « %1 ».")
                                                 .arg(*file)));
-}
-
-// The detail of every trial goes beside the record it explains, and only
-// with it: one append of a few hundred bytes, well before the end screen.
-void ExerciseScreen::logTrials()
-{
-    const auto status = TrialLog::append(pupilName(),
-                                         m_engine->logged(m_services.clock->now()));
-    if (status != TextFile::WriteStatus::Ok)
-        m_services.messages->error(
-            this, QStringLiteral("Le détail des essais n'a pas pu être enregistré dans le fichier "
-                                 "« %1 ».")
-                      .arg(TrialLog::file(pupilName()).value_or(QString())));
 }
 
 // Each pupil starts from the threshold of their last exercise "à ma

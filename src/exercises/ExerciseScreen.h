@@ -46,7 +46,6 @@ private:
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
-    void logTrials();
     // The durations in force and the pupil's own pace, before each start.
     void prepareStart();
     void applyDurations();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FolderCheck.h"
 #include "shell/PasswordStore.h"
+#include "data/DataFolder.h"
 #include "data/LockedEdits.h"
 #include "data/PendingResults.h"
 #include "data/SharedFolder.h"
@@ -47,6 +48,25 @@ void askForMove(QWidget *parent, Messages &messages, PasswordHasher *hasher,
                         QStringLiteral("Le nouvel emplacement du dossier des données est retenu."));
 }
 
+// Results kept on this computer for a data folder this program no longer
+// works in: never dropped, and shown, so that the teacher can copy them.
+void tellResultsForAnotherFolder(QWidget *parent, Messages &messages, const QString &folder)
+{
+    const QList<PendingResults::Entry> kept = PendingResults::elsewhere(folder);
+    QStringList lines;
+    for (const PendingResults::Entry &entry : kept)
+        if (entry.hasRecord())
+            lines.append(QStringLiteral("%1 : %2 (dossier « %3 »)")
+                             .arg(entry.file, entry.line.simplified(), entry.folder));
+    if (lines.isEmpty())
+        return;
+    messages.notice(parent, kTitle,
+                    QStringLiteral("Des résultats gardés sur cet ordinateur attendent un autre "
+                                   "dossier des données que celui-ci. Ils y seront enregistrés "
+                                   "quand le logiciel s'ouvrira de nouveau sur ce dossier :\n\n")
+                        + lines.join(u'\n'));
+}
+
 } // namespace
 
 void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
@@ -64,14 +84,16 @@ void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
     case SharedFolder::State::Ready:
         break;
     }
-    if (PendingResults::count(QDir::currentPath()) == 0)
+    const QString folder = DataFolder::path();
+    tellResultsForAnotherFolder(parent, messages, folder);
+    if (PendingResults::count(folder) == 0)
         return;
     const LockedEdits::Outcome outcome =
         LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
     if (outcome.replayed > 0)
         messages.notice(parent, kTitle, LockedEdits::replayedMessage(outcome.replayed));
     if (outcome.keptAside > 0)
-        messages.notice(parent, kTitle, LockedEdits::keptAsideMessage(outcome.keptAside));
+        messages.notice(parent, kTitle, LockedEdits::stillWaitingMessage(outcome.keptAside));
 }
 
 } // namespace FolderCheck

@@ -33,7 +33,7 @@ for step in $(seq 100); do
 done
 rig_unmount 1 # where sshfs hangs on instead of leaving
 said=$(finish_exercise 20)
-[ "$said" = "kept 1" ] || fail "result while the share is away: $said"
+[ "$said" = "kept 1 gone" ] || fail "result while the share is away: $said"
 [ -z "$(ls -A "$RIG_DIR/pc1")" ] || fail "written into the empty mount point: $(ls -A "$RIG_DIR/pc1")"
 
 rig_restart_server || fail "sshd did not start again"

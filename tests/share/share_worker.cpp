@@ -13,22 +13,37 @@
 //       takes the lock, creates the file MARKER (outside the folder), and
 //       waits to be killed
 //   share_worker append SCORE
-//       appends one record of score SCORE to "Paul.txt"; prints "ok",
-//       "kept N" (kept aside on this computer, N waiting) or "failed"
-//   share_worker add NAME…
+//       saves one result of score SCORE for "Paul" (its record in
+//       "Paul.txt", its trial log in "Essais/Paul.txt") as an exercise's end
+//       does; prints "ok replayed=N", "kept N CAUSE" (kept aside on this
+//       computer, N waiting, CAUSE: gone, busy, readonly, lost, failed) or
+//       "failed CAUSE"
+//   share_worker add [--stall MARKER] NAME…
 //       adds the class names to CLASSES.txt as the class dialog's OK does;
-//       prints "ok" or "failed"
+//       prints "ok" or "failed CAUSE". With --stall, creates the file
+//       MARKER once the list is read under the lock and waits until MARKER
+//       is gone before writing: the test stops it meanwhile (SIGSTOP)
+//   share_worker session
+//       one program's run: starts as the program does (results kept aside
+//       are written; prints "start replayed=N waiting=N"), then reads
+//       commands from its standard input, "append SCORE" or "add NAME", and
+//       answers each as above, in one process whose working folder may die
+//       with its share
 //   share_worker check FOLDER HOST=ITERATIONS…
 //       checks the folder as the server holds it: every name and record of
 //       each computer there once, lists whole and sorted, no lock left.
+#include "data/DataFolder.h"
 #include "data/FolderLock.h"
 #include "data/LockedEdits.h"
+#include "data/PendingResults.h"
+#include "data/TrialLog.h"
 #include "data/NameLists.h"
 #include "data/ResultRecord.h"
 #include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -151,16 +166,45 @@ int hold(const QString &marker)
         ::pause();
 }
 
+QString causeName(LockedEdits::Status status)
+{
+    switch (status) {
+    case LockedEdits::Status::FolderGone:
+        return QStringLiteral("gone");
+    case LockedEdits::Status::Busy:
+        return QStringLiteral("busy");
+    case LockedEdits::Status::ReadOnly:
+        return QStringLiteral("readonly");
+    case LockedEdits::Status::LockLost:
+        return QStringLiteral("lost");
+    default:
+        return QStringLiteral("failed");
+    }
+}
+
+// A whole exercise of one trial per point of score, for its log.
+QStringList trialLog(int score)
+{
+    LoggedExercise exercise;
+    exercise.level = 1;
+    exercise.when = QDateTime::currentDateTime();
+    exercise.speed = QStringLiteral("rapide");
+    exercise.score = score;
+    exercise.trials.append(TrialOutcome{1, QStringLiteral("lune"), QStringLiteral("lune"), {}, 3, 5});
+    return TrialLog::format(exercise);
+}
+
 int append(int score)
 {
-    const LockedEdits::Outcome outcome = LockedEdits::appendResult(
-        resultsFileOf(QStringLiteral("Paul")), record(score));
+    const QString pupil = QStringLiteral("Paul");
+    const LockedEdits::Outcome outcome = LockedEdits::saveResult(
+        {resultsFileOf(pupil), record(score), *TrialLog::file(pupil), trialLog(score)});
     if (outcome.status == LockedEdits::Status::Ok)
         out() << "ok replayed=" << outcome.replayed << Qt::endl;
     else if (outcome.status == LockedEdits::Status::KeptAside)
-        out() << "kept " << outcome.keptAside << Qt::endl;
+        out() << "kept " << outcome.keptAside << ' ' << causeName(outcome.cause) << Qt::endl;
     else
-        out() << "failed" << Qt::endl;
+        out() << "failed " << causeName(outcome.status) << Qt::endl;
     return outcome.status == LockedEdits::Status::Ok
                    || outcome.status == LockedEdits::Status::KeptAside
                ? 0
@@ -242,11 +286,57 @@ int check(const QString &folder, const QStringList &computers)
     return problems ? 1 : 0;
 }
 
-int add(const QStringList &names)
+int add(QStringList names)
 {
-    const bool ok = LockedEdits::addNames(NameLists::classListFile(), names).ok();
-    out() << (ok ? "ok" : "failed") << Qt::endl;
-    return ok ? 0 : 1;
+    QString stall;
+    if (names.value(0) == QLatin1String("--stall")) {
+        stall = names.value(1);
+        names = names.mid(2);
+    }
+    LockedEdits::Outcome outcome;
+    if (stall.isEmpty()) {
+        outcome = LockedEdits::addNames(NameLists::classListFile(), names);
+    } else {
+        outcome = LockedEdits::underLock([&](FolderLock &) {
+            QStringList list = TextFile::readLines(NameLists::classListFile());
+            QFile(stall).open(QIODevice::WriteOnly);
+            while (QFile::exists(stall))
+                ::usleep(10000);
+            for (const QString &name : names)
+                list.insert(NameLists::insertPosition(list, name), name);
+            return LockedEdits::fromWrite(TextFile::rewrite(NameLists::classListFile(), list));
+        });
+    }
+    if (outcome.ok())
+        out() << "ok" << Qt::endl;
+    else
+        out() << "failed " << causeName(outcome.status) << Qt::endl;
+    return outcome.ok() ? 0 : 1;
+}
+
+// One program's run, across whatever happens to its share meanwhile.
+int session()
+{
+    const QString folder = DataFolder::path();
+    const int waiting = PendingResults::count(folder);
+    const LockedEdits::Outcome start =
+        waiting ? LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; })
+                : LockedEdits::Outcome{};
+    out() << "start replayed=" << start.replayed << " waiting=" << PendingResults::count(folder)
+          << Qt::endl;
+    QTextStream in(stdin);
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QString command = line.section(u' ', 0, 0);
+        const QString argument = line.section(u' ', 1);
+        if (command == QLatin1String("append"))
+            append(argument.toInt());
+        else if (command == QLatin1String("add"))
+            add({argument});
+        else
+            out() << "unknown command " << command << Qt::endl;
+    }
+    return 0;
 }
 
 } // namespace
@@ -270,7 +360,10 @@ int main(int argc, char *argv[])
         args.remove(i, 2);
     }
     FolderLock::setTiming(timing);
+    DataFolder::setFromWorkingFolder();
 
+    if (mode == QLatin1String("session"))
+        return session();
     if (mode == QLatin1String("work"))
         return work(args);
     if (mode == QLatin1String("hold"))
@@ -281,6 +374,6 @@ int main(int argc, char *argv[])
         return add(args);
     if (mode == QLatin1String("check"))
         return check(args.value(0), args.mid(1));
-    std::fprintf(stderr, "usage: share_worker work|hold|append|add|check …\n");
+    std::fprintf(stderr, "usage: share_worker work|hold|append|add|session|check …\n");
     return 2;
 }

@@ -16,6 +16,10 @@ private slots:
     void nestsWithinOneProcess();
     void takeOver_data();
     void takeOver();
+    void aLiveHolderKeepsItsLock();
+    void lockWithoutHolder_data();
+    void lockWithoutHolder();
+    void earlierVersionsHonourTheLock();
     void lockTakenOverIsLeftToItsNewHolder();
     void folderThatCannotHoldALock();
 };
@@ -36,11 +40,15 @@ QByteArray lockBytes()
     return WorkDir::readBytes(FolderLock::fileName());
 }
 
+// The waiting computer's monotonic clock, driven by the tests.
+qint64 steadyNow = 0;
+
 } // namespace
 
 void TestFolderLock::init()
 {
     FolderLock::setTiming({60000, 0});
+    FolderLock::setSteadyClock([] { return steadyNow; });
 }
 
 void TestFolderLock::takenAndLetGo()
@@ -78,18 +86,31 @@ void TestFolderLock::takeOver_data()
     QTest::addColumn<bool>("sameHost");
     QTest::addColumn<bool>("sameMachine");
     QTest::addColumn<bool>("sameBoot");
+    QTest::addColumn<QString>("space"); // the holder's process namespace: "same", "other", "none"
     QTest::addColumn<QString>("process"); // "dead", "alive" or "mine"
-    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<qint64>("ageMs");     // by the holder's own clock
+    QTest::addColumn<qint64>("watchedMs"); // watched unchanged here
     QTest::addColumn<bool>("taken");
 
-    QTest::newRow("another computer, fresh") << false << false << false << "dead" << 0LL << false;
-    QTest::newRow("another computer, stale") << false << false << false << "alive" << 61000LL << true;
+    QTest::newRow("another computer, fresh") << false << false << false << "same" << "dead" << 0LL << 0LL << false;
+    QTest::newRow("another computer, its clock a minute behind")
+        << false << false << false << "same" << "alive" << 61000LL << 0LL << false;
+    QTest::newRow("another computer, unchanged for the stale time as seen here")
+        << false << false << false << "same" << "alive" << 0LL << 60000LL << true;
+    QTest::newRow("another computer, unchanged for less")
+        << false << false << false << "same" << "alive" << 0LL << 59000LL << false;
     QTest::newRow("a clone of this computer, its process gone")
-        << false << true << true << "dead" << 0LL << false;
-    QTest::newRow("this computer before a reboot") << true << true << false << "dead" << 0LL << false;
-    QTest::newRow("this system, process gone") << true << true << true << "dead" << 0LL << true;
-    QTest::newRow("this system, process running") << true << true << true << "alive" << 0LL << false;
-    QTest::newRow("this process, left behind") << true << true << true << "mine" << 0LL << true;
+        << false << true << true << "same" << "dead" << 0LL << 0LL << false;
+    QTest::newRow("this computer before a reboot") << true << true << false << "same" << "dead" << 0LL << 0LL << false;
+    QTest::newRow("this system, process gone") << true << true << true << "same" << "dead" << 0LL << 0LL << true;
+    QTest::newRow("this system, process running") << true << true << true << "same" << "alive" << 0LL << 0LL << false;
+    QTest::newRow("this process, left behind") << true << true << true << "same" << "mine" << 0LL << 0LL << true;
+    QTest::newRow("another session of this kernel, its process id unknown here")
+        << true << true << true << "other" << "dead" << 0LL << 0LL << false;
+    QTest::newRow("another session of this kernel, its process id ours")
+        << true << true << true << "other" << "mine" << 0LL << 0LL << false;
+    QTest::newRow("an earlier version's lock of this system")
+        << true << true << true << "none" << "dead" << 0LL << 0LL << false;
 }
 
 void TestFolderLock::takeOver()
@@ -97,8 +118,10 @@ void TestFolderLock::takeOver()
     QFETCH(bool, sameHost);
     QFETCH(bool, sameMachine);
     QFETCH(bool, sameBoot);
+    QFETCH(QString, space);
     QFETCH(QString, process);
     QFETCH(qint64, ageMs);
+    QFETCH(qint64, watchedMs);
     QFETCH(bool, taken);
     WorkDir dir;
     LockHolder other = LockHolder::thisProcess();
@@ -108,6 +131,10 @@ void TestFolderLock::takeOver()
         other.machineId = QStringLiteral("0123456789abcdef0123456789abcdef");
     if (!sameBoot)
         other.bootId = QStringLiteral("00000000-1111-2222-3333-444444444444");
+    if (space == QLatin1String("other"))
+        other.pidNamespace = QStringLiteral("pid:[4026530000]");
+    else if (space == QLatin1String("none"))
+        other.pidNamespace.clear();
     other.pid = process == QLatin1String("dead")    ? deadPid()
                 : process == QLatin1String("alive") ? qint64(::getppid())
                                                     : qint64(::getpid());
@@ -115,6 +142,10 @@ void TestFolderLock::takeOver()
     WorkDir::writeBytes(FolderLock::fileName(), other.toBytes());
 
     FolderLock lock;
+    if (watchedMs > 0) {
+        QCOMPARE(lock.tryAcquire(), FolderLock::Status::Busy);
+        steadyNow += watchedMs;
+    }
     QCOMPARE(lock.tryAcquire() == FolderLock::Status::Acquired, taken);
     if (taken) {
         QVERIFY(LockHolder::fromBytes(lockBytes()).token != other.token);
@@ -122,6 +153,82 @@ void TestFolderLock::takeOver()
         QCOMPARE(lockBytes(), other.toBytes());
         QCOMPARE(lock.holder().host, other.host);
     }
+}
+
+// A holder that works long stamps its lock every few seconds: a waiter
+// never sees it unchanged for the stale time, however long the work.
+void TestFolderLock::aLiveHolderKeepsItsLock()
+{
+    WorkDir dir;
+    FolderLock holder;
+    QCOMPARE(holder.tryAcquire(), FolderLock::Status::Acquired);
+    const LockHolder first = LockHolder::fromBytes(lockBytes());
+    QCOMPARE(first.pidNamespace, LockHolder::thisProcess().pidNamespace);
+    QVERIFY(!first.pidNamespace.isEmpty());
+
+    // Two minutes of work: a waiter watching the bytes sees them change
+    // every five seconds.
+    for (int step = 0; step < 24; ++step) {
+        steadyNow += 5000;
+        QVERIFY(holder.refreshIfDue());
+    }
+    const QByteArray later = lockBytes();
+    QCOMPARE(later.size(), first.toBytes().size()); // stamped in place, never empty
+    QCOMPARE(LockHolder::fromBytes(later).counter, 24);
+    QCOMPARE(LockHolder::fromBytes(later).token, first.token);
+}
+
+void TestFolderLock::lockWithoutHolder_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("ageSeconds"); // by the folder's own clock
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty, just made") << QByteArray() << 0 << false;
+    QTest::newRow("empty, left two minutes ago") << QByteArray() << 120 << true;
+    QTest::newRow("torn while written, just now")
+        << QByteArray("Clignomot\nordinateur=poste3\n") << 0 << false;
+    QTest::newRow("torn while written, two minutes ago")
+        << QByteArray("Clignomot\nordinateur=poste3\n") << 120 << true;
+}
+
+// An empty or torn lock names nobody: its age on the folder's clock judges
+// it, so that starting the program again does not start the wait again.
+void TestFolderLock::lockWithoutHolder()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, taken);
+    WorkDir dir;
+    WorkDir::writeBytes(FolderLock::fileName(), bytes);
+    QFile file(FolderLock::fileName());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    FolderLock lock;
+    QCOMPARE(lock.tryAcquire() == FolderLock::Status::Acquired, taken);
+    QVERIFY(!LockHolder::fromBytes(lockBytes()).isKnown() || taken);
+}
+
+// Earlier versions judged a lock by the time written in it against their
+// own clock: the time of a lock held now stays fresh for them.
+void TestFolderLock::earlierVersionsHonourTheLock()
+{
+    WorkDir dir;
+    FolderLock holder;
+    QCOMPARE(holder.tryAcquire(), FolderLock::Status::Acquired);
+    steadyNow += 50000;
+    QVERIFY(holder.refreshIfDue());
+    const QByteArray bytes = lockBytes();
+    QVERIFY(bytes.startsWith("Clignomot\nordinateur="));
+    const LockHolder read = LockHolder::fromBytes(bytes);
+    QVERIFY(QDateTime::currentMSecsSinceEpoch() - read.timeMs < 5000);
+    // And a lock written by an earlier version is read as it was written.
+    LockHolder earlier = LockHolder::thisProcess();
+    earlier.pidNamespace.clear();
+    QByteArray old = earlier.toBytes();
+    old.replace(old.indexOf("espace="), qstrlen("espace=\n"), "");
+    QCOMPARE(LockHolder::fromBytes(old).token, earlier.token);
 }
 
 void TestFolderLock::lockTakenOverIsLeftToItsNewHolder()
