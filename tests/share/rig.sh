@@ -8,10 +8,16 @@
 #   rig_test             for a test script: skips it (77) where the rig cannot
 #                        run, cleans up at exit, and defines fail MESSAGE
 #   rig_start DIR        makes DIR/share, keys, and starts sshd on a free port
-#   rig_mount I          mounts the share on DIR/pc<I> for computer I
+#   rig_mount I [OPT]    mounts the share on DIR/pc<I> for computer I, with
+#                        sshfs options OPT (ro, say) beside the usual ones
 #   rig_unmount I
-#   rig_run I CMD…       runs CMD in DIR/pc<I> as computer "poste<I>", in the
+#   rig_run I CMD…       runs CMD in DIR/pc<I> as computer "poste<I>" (its
+#                        standard input the caller's), in the
 #                        background; its process id is left in RIG_PID
+#   rig_worker_pid       the process id of what rig_run started, as seen here
+#   rig_wait_for FILE    waits up to 10 s for FILE to exist
+#   rig_share_drops I    stops the server and unmounts computer I's share
+#                        lazily, as a share that went away leaves it
 #   rig_stop_server / rig_restart_server
 #   rig_finish           unmounts everything and stops sshd (set as EXIT trap)
 
@@ -19,6 +25,7 @@ RIG_DIR=""
 RIG_PORT=""
 RIG_SSHD_PID=""
 RIG_PID=""
+RIG_RUNS=""
 RIG_SSHD=$(command -v sshd || echo /usr/sbin/sshd)
 
 rig_can_run() {
@@ -84,7 +91,7 @@ rig_mount() {
   local mnt="$RIG_DIR/pc$1"
   mkdir -p "$mnt" "$RIG_DIR/home$1/config" "$RIG_DIR/home$1/data"
   sshfs -p "$RIG_PORT" \
-    -o IdentityFile="$RIG_DIR/userkey",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes \
+    -o IdentityFile="$RIG_DIR/userkey",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes${2:+,$2} \
     "root@127.0.0.1:$RIG_DIR/share" "$mnt"
 }
 
@@ -99,13 +106,50 @@ rig_run() {
   shift
   XDG_CONFIG_HOME="$RIG_DIR/home$i/config" XDG_DATA_HOME="$RIG_DIR/home$i/data" \
     unshare --uts --pid --fork sh -c 'hostname "$1" && cd "$2" && shift 2 && exec "$@"' \
-    sh "poste$i" "$RIG_DIR/pc$i" "$@" &
+    sh "poste$i" "$RIG_DIR/pc$i" "$@" <&0 &
   RIG_PID=$!
+  RIG_RUNS="$RIG_RUNS $RIG_PID"
+}
+
+rig_worker_pid() {
+  # unshare --fork: the command is the child of the process started.
+  local step
+  for step in $(seq 50); do
+    local child
+    child=$(cat "/proc/$RIG_PID/task/$RIG_PID/children" 2>/dev/null)
+    [ -n "$child" ] && { echo "${child%% *}"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+rig_wait_for() {
+  local step
+  for step in $(seq 100); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+rig_share_drops() {
+  rig_stop_server
+  local step
+  for step in $(seq 100); do
+    grep -q " $RIG_DIR/pc$1 " /proc/self/mountinfo || break
+    sleep 0.1
+  done
+  rig_unmount "$1" # where sshfs hangs on instead of leaving
 }
 
 rig_finish() {
-  local mnt
+  local mnt run
   [ -n "$RIG_DIR" ] || return 0
+  # What a failed test left running: each command is the first process of
+  # its namespace, which only SIGKILL from here ends.
+  for run in $RIG_RUNS; do
+    kill -KILL $(cat "/proc/$run/task/$run/children" 2>/dev/null) "$run" 2>/dev/null
+  done
   for mnt in "$RIG_DIR"/pc*; do
     [ -d "$mnt" ] && grep -q " $mnt " /proc/self/mountinfo && fusermount3 -u -z "$mnt"
   done

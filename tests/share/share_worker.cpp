@@ -324,9 +324,10 @@ int session()
                 : LockedEdits::Outcome{};
     out() << "start replayed=" << start.replayed << " waiting=" << PendingResults::count(folder)
           << Qt::endl;
-    QTextStream in(stdin);
-    QString line;
-    while (in.readLineInto(&line)) {
+    // Line by line as the commands come: a buffered reader would wait for more.
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, stdin)) {
+        const QString line = QString::fromUtf8(buffer).trimmed();
         const QString command = line.section(u' ', 0, 0);
         const QString argument = line.section(u' ', 1);
         if (command == QLatin1String("append"))
