@@ -54,6 +54,7 @@ void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
     const SharedFolder::Check check = SharedFolder::check();
     switch (check.state) {
     case SharedFolder::State::Unreachable:
+    case SharedFolder::State::NotYetMounted:
         messages.error(parent, SharedFolder::goneMessage());
         return;
     case SharedFolder::State::Moved:
