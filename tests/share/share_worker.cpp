@@ -18,6 +18,9 @@
 //   share_worker add NAME…
 //       adds the class names to CLASSES.txt as the class dialog's OK does;
 //       prints "ok" or "failed"
+//   share_worker session
+//       a program left open: reads "append SCORE" and "add NAME…" lines from
+//       its standard input and does each as above, until the input ends
 //   share_worker check FOLDER HOST=ITERATIONS…
 //       checks the folder as the server holds it: every name and record of
 //       each computer there once, lists whole and sorted, no lock left.
@@ -249,6 +252,25 @@ int add(const QStringList &names)
     return ok ? 0 : 1;
 }
 
+int session()
+{
+    QTextStream in(stdin);
+    QString line;
+    while (in.readLineInto(&line)) {
+        QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const QString command = words.takeFirst();
+        if (command == QLatin1String("append"))
+            append(words.value(0).toInt());
+        else if (command == QLatin1String("add"))
+            add(words);
+        else
+            out() << "unknown: " << line << Qt::endl;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -281,6 +303,8 @@ int main(int argc, char *argv[])
         return add(args);
     if (mode == QLatin1String("check"))
         return check(args.value(0), args.mid(1));
-    std::fprintf(stderr, "usage: share_worker work|hold|append|add|check …\n");
+    if (mode == QLatin1String("session"))
+        return session();
+    std::fprintf(stderr, "usage: share_worker work|hold|append|add|session|check …\n");
     return 2;
 }
