@@ -138,6 +138,12 @@ bool PrintedMessages::question(QWidget *, const QString &title, const QString &t
     return true;
 }
 
+bool PrintedMessages::retry(QWidget *, const QString &title, const QString &text)
+{
+    std::fprintf(stderr, "answered Continuer (%s): %s\n", qPrintable(title), qPrintable(text));
+    return false;
+}
+
 QString PrintedMessages::input(QWidget *, const QString &title, const QString &, bool *ok, bool)
 {
     std::fprintf(stderr, "input box (%s) cancelled\n", qPrintable(title));

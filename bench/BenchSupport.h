@@ -56,8 +56,8 @@ private:
     QByteArray m_previousData;
 };
 
-// A message box would stop the benchmark: every message goes to stderr and
-// confirmations and questions are accepted.
+// A message box would stop the benchmark: every message goes to stderr,
+// confirmations and questions are accepted, and nothing is waited for.
 class PrintedMessages : public Messages
 {
 public:
@@ -66,6 +66,7 @@ public:
     void notice(QWidget *, const QString &title, const QString &text) override;
     bool confirm(QWidget *, const QString &title, const QString &text) override;
     bool question(QWidget *, const QString &title, const QString &text) override;
+    bool retry(QWidget *, const QString &title, const QString &text) override;
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
     QString saveFile(QWidget *, const QString &title, const QString &, const QString &) override;

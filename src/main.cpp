@@ -12,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "widgets/FirstPaint.h"
+#include "widgets/LockWaitNotice.h"
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -49,6 +50,9 @@ int main(int argc, char *argv[])
     // The working folder the program was started in is the data folder: a
     // share that drops and comes back is entered again by this path.
     DataFolder::setFromWorkingFolder();
+    // Waiting for another computer's save keeps the windows painting.
+    LockWaitNotice lockWait;
+    FolderLock::setWaiter(&lockWait);
 
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
@@ -60,5 +64,7 @@ int main(int argc, char *argv[])
     afterFirstPaint(program.mainWindow(), [] {
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.clignomot.Clignomot")));
     });
-    return app.exec();
+    const int status = app.exec();
+    FolderLock::setWaiter(nullptr);
+    return status;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ComputerSettings.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -30,12 +31,59 @@ QString folderGroup(const QString &folder)
            + QString::fromLatin1(QUrl::toPercentEncoding(QDir(folder).absolutePath()));
 }
 
+// "true", "oui" or "1", in any case, as the launcher reads them too;
+// anything else is no.
+bool yes(const QString &value)
+{
+    const QString v = value.trimmed().toLower();
+    return v == QLatin1String("true") || v == QLatin1String("oui") || v == QLatin1String("1");
+}
+
 } // namespace
 
 QString filePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
            + QStringLiteral("/Clignomot/Clignomot.conf");
+}
+
+QString systemFilePath()
+{
+    // As the XDG rules say: the folders of XDG_CONFIG_DIRS in order, and
+    // /etc/xdg when it is unset or empty. The launcher looks the same way.
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    const QStringList folders = dirs.split(u':', Qt::SkipEmptyParts);
+    for (const QString &folder : folders) {
+        const QString file = folder + QStringLiteral("/Clignomot/Clignomot.conf");
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return QString();
+}
+
+DeclaredFolder declaredFolder()
+{
+    const QString file = systemFilePath();
+    if (file.isEmpty())
+        return {};
+    const QSettings settings(file, QSettings::IniFormat);
+    const QString path = settings.value(QStringLiteral("dossier/Chemin")).toString().trimmed();
+    return {path.isEmpty() ? QString() : QDir::cleanPath(path),
+            yes(settings.value(QStringLiteral("dossier/PartageReseau")).toString())};
+}
+
+bool DeclaredFolder::covers(const QString &folder) const
+{
+    if (path.isEmpty())
+        return true;
+    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
+    if (absolute == path)
+        return true;
+    // The same folder by another way (a link to it), when both are there.
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(path).canonicalFilePath();
 }
 
 bool fullScreen() { return flag(kFullScreen); }

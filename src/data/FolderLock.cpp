@@ -407,7 +407,7 @@ FolderLock::Status FolderLock::acquire()
         // Random pauses keep waiting computers from knocking in step.
         const int ms = 1 + int(QRandomGenerator::global()->bounded(pause));
         if (Waiter *waiter = currentWaiter())
-            waiter->pause(steadyClock()() - start, ms);
+            waiter->pause(m_holder, steadyClock()() - start, ms);
         else
             QThread::msleep(ms);
         waited = true;

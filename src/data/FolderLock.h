@@ -78,7 +78,8 @@ public:
     {
     public:
         virtual ~Waiter() = default;
-        virtual void pause(qint64 waitedMs, int pauseMs) = 0;
+        // `holder` is who keeps the lock, as far as its file says.
+        virtual void pause(const LockHolder &holder, qint64 waitedMs, int pauseMs) = 0;
         virtual void done() = 0; // the wait is over, the lock got or not
     };
     static void setWaiter(Waiter *waiter);

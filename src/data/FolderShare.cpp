@@ -41,6 +41,15 @@ bool lies(const QString &path, const QString &point)
     return path == point || path.startsWith(point + u'/');
 }
 
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // procfs files report no size: read until the end.
+    return QString::fromUtf8(file.readAll());
+}
+
 bool pathExists(const QString &path)
 {
     struct stat st;
@@ -74,11 +83,51 @@ std::optional<Mount> mountOf(const QString &folder)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
         return std::nullopt;
-    QFile info(QStringLiteral("/proc/self/mountinfo"));
-    if (!info.open(QIODevice::ReadOnly))
+    const QString info = readAll(QStringLiteral("/proc/self/mountinfo"));
+    if (info.isEmpty())
         return std::nullopt;
-    // procfs files report no size: read until the end.
-    return mountFromInfo(QString::fromUtf8(info.readAll()), canonical);
+    return mountFromInfo(info, canonical);
+}
+
+std::optional<QString> awaitedFromTables(const QString &fstab, const QString &mountinfo,
+                                         const QString &path)
+{
+    QStringList mounted;
+    const QStringList infoLines = mountinfo.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : infoLines) {
+        const QStringList fields = line.split(u' ');
+        if (fields.size() > 4)
+            mounted.append(unescape(fields.at(4)));
+    }
+    std::optional<QString> awaited;
+    const QStringList lines = fstab.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() < 3 || fields.at(0).startsWith(u'#'))
+            continue;
+        const QString point = QDir::cleanPath(unescape(fields.at(1)));
+        // The root is mounted, or nothing would run.
+        if (!point.startsWith(u'/') || point == QLatin1String("/")
+            || fields.at(2) == QLatin1String("swap"))
+            continue;
+        if (!lies(path, point) || mounted.contains(point))
+            continue;
+        if (!awaited || awaited->size() < point.size())
+            awaited = point;
+    }
+    return awaited;
+}
+
+std::optional<QString> awaitedMount(const QString &folder)
+{
+    const QString fstab = readAll(QStringLiteral("/etc/fstab"));
+    const QString info = readAll(QStringLiteral("/proc/self/mountinfo"));
+    if (fstab.isEmpty() || info.isEmpty())
+        return std::nullopt;
+    QString path = QFileInfo(folder).canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(QDir(folder).absolutePath());
+    return awaitedFromTables(fstab, info, path);
 }
 
 bool isNetworkType(qint64 magic)
@@ -93,6 +142,14 @@ bool isNetworkType(qint64 magic)
     default:
         return false;
     }
+}
+
+bool isNetworkTypeName(const QString &type)
+{
+    static const QStringList network{QStringLiteral("nfs"), QStringLiteral("nfs4"),
+                                     QStringLiteral("cifs"), QStringLiteral("smb3"),
+                                     QStringLiteral("smbfs"), QStringLiteral("fuse")};
+    return network.contains(type) || type.startsWith(QLatin1String("fuse."));
 }
 
 std::optional<bool> isOnNetwork(const QString &folder)

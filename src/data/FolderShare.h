@@ -32,8 +32,19 @@ std::optional<Mount> mountFromInfo(const QString &mountinfo, const QString &cano
 // reached (missing, or a network mount whose server went away).
 std::optional<Mount> mountOf(const QString &folder);
 
+// The mount point that an fstab text names at or above `path` and that the
+// mountinfo text does not show mounted (the deepest of them): a share
+// expected there but not mounted yet. Nothing when all are mounted. Swap
+// and lines without a mount point are left out.
+std::optional<QString> awaitedFromTables(const QString &fstab, const QString &mountinfo,
+                                         const QString &path);
+// The same with /etc/fstab and this process's mounts, for the folder.
+std::optional<QString> awaitedMount(const QString &folder);
+
 // statfs' file system type numbers of NFS, SMB, CIFS/SMB2 and FUSE.
 bool isNetworkType(qint64 magic);
+// The same by the type's name in mountinfo ("nfs4", "cifs", "fuse.sshfs"…).
+bool isNetworkTypeName(const QString &type);
 // Nothing when the folder cannot be reached.
 std::optional<bool> isOnNetwork(const QString &folder);
 

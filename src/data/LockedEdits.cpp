@@ -156,24 +156,37 @@ Outcome appendResult(const QString &file, const QString &line)
     return saveResult({file, line, {}, {}});
 }
 
-QString busyMessage(const LockHolder &holder)
+namespace {
+
+// Who keeps the lock, as a sentence's subject; never this computer as
+// "another computer": a lock of this very system is another program of it
+// (another session of a terminal server, say).
+QString whoSaves(const LockHolder &holder)
 {
-    // A lock of this very system is another program of this computer (another
-    // session of a terminal server, say), never "another computer".
-    if (holder.isKnown() && holder.sameSystem(LockHolder::thisProcess()))
-        return QStringLiteral("Clignomot enregistre en ce moment dans le dossier des données "
-                              "depuis une autre session de cet ordinateur. Rien n'a été changé : "
-                              "attendez un instant, puis recommencez.");
     if (!holder.isKnown())
-        return QStringLiteral("Un enregistrement est en cours dans le dossier des données. Rien "
-                              "n'a été changé : attendez un instant, puis recommencez.");
+        return QStringLiteral("Un enregistrement est en cours dans le dossier des données");
+    if (holder.sameSystem(LockHolder::thisProcess()))
+        return QStringLiteral("Clignomot enregistre en ce moment dans le dossier des données "
+                              "depuis une autre session de cet ordinateur");
     const QString who = holder.host.isEmpty()
                             ? QString()
                             : QStringLiteral(" (l'ordinateur « %1 »)").arg(holder.host);
     return QStringLiteral("Un autre ordinateur enregistre en ce moment dans le dossier des "
-                          "données%1. Rien n'a été changé : attendez un instant, puis "
-                          "recommencez.")
+                          "données%1")
         .arg(who);
+}
+
+} // namespace
+
+QString busyMessage(const LockHolder &holder)
+{
+    return whoSaves(holder)
+           + QStringLiteral(". Rien n'a été changé : attendez un instant, puis recommencez.");
+}
+
+QString waitingMessage(const LockHolder &holder)
+{
+    return whoSaves(holder) + QStringLiteral(" : patientez un instant…");
 }
 
 namespace {

@@ -74,6 +74,8 @@ bool sameName(const QString &a, const QString &b);
 
 // The French message for a lock kept too long, naming the holder.
 QString busyMessage(const LockHolder &holder);
+// What the windows show while they wait for the lock.
+QString waitingMessage(const LockHolder &holder);
 // For the teacher: why a result could not reach the folder and how many
 // wait on this computer, and how many that waited have just reached it.
 QString keptAsideMessage(const Outcome &outcome);

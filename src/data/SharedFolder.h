@@ -10,13 +10,17 @@
 // nothing may be written there. So the folder's file system (type and mount
 // source) is remembered in this computer's settings, and any change, under
 // a running program or between two starts, stops every write until a
-// teacher confirms that the folder really moved.
+// teacher confirms that the folder really moved. A folder that this
+// computer expects on a share (the IT helper declared it so, or /etc/fstab
+// names a mount point above it) is not met, nor remembered, before the
+// share is mounted there.
 namespace SharedFolder {
 
 enum class State {
-    Ready,      // where it was (or met for the first time, and now remembered)
-    Moved,      // on another file system than the one remembered
-    Unreachable // cannot be read at all
+    Ready,         // where it was (or met for the first time, and now remembered)
+    Moved,         // on another file system than the one remembered
+    Unreachable,   // cannot be read at all
+    NotYetMounted  // its share is expected but not mounted (yet)
 };
 
 struct Check
@@ -26,7 +30,9 @@ struct Check
     std::optional<FolderShare::Mount> remembered;
 };
 
-// Without a folder named, the data folder (DataFolder::path()).
+// Without a folder named, the data folder (DataFolder::path()), entered
+// again by its path first: a share mounted over it since the program went
+// in, or mounted again after it dropped, is where what is written goes.
 Check check(const QString &folder = QString());
 // The teacher confirmed the move: the present file system becomes the one
 // remembered.
@@ -40,7 +46,10 @@ std::optional<FolderShare::Mount> rememberedMount(const QString &folder = QStrin
 bool isNetwork(const QString &folder = QString());
 bool isCaseSensitive(const QString &folder = QString());
 
-// The French message for a folder that is not Ready.
+// The French message for a folder that is not Ready, as the last check
+// found it.
 QString goneMessage();
+// What the program says at start when the share is not mounted yet.
+QString notYetMessage();
 
 } // namespace SharedFolder

@@ -20,6 +20,9 @@ public:
     virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
     // Oui and Non, the question icon, Non by default; true on Oui.
     virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Réessayer and Continuer, the warning icon, Réessayer by default and
+    // Continuer on Escape; true on Réessayer.
+    virtual bool retry(QWidget *parent, const QString &title, const QString &text) = 0;
     // One-line input box, empty at first; ok is false on Cancel.
     virtual QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                           bool masked = false) = 0;

@@ -46,6 +46,19 @@ bool QtMessages::question(QWidget *parent, const QString &title, const QString &
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtMessages::retry(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Retry | QMessageBox::Ignore,
+                    parent);
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Ignore);
+    box.button(QMessageBox::Retry)->setText(QStringLiteral("&Réessayer"));
+    box.button(QMessageBox::Retry)->setObjectName(QStringLiteral("cmdRéessayer"));
+    box.button(QMessageBox::Ignore)->setText(QStringLiteral("&Continuer"));
+    box.button(QMessageBox::Ignore)->setObjectName(QStringLiteral("cmdContinuer"));
+    return box.exec() == QMessageBox::Retry;
+}
+
 QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                           bool masked)
 {

@@ -11,6 +11,7 @@ public:
     void notice(QWidget *parent, const QString &title, const QString &text) override;
     bool question(QWidget *parent, const QString &title, const QString &text) override;
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
+    bool retry(QWidget *parent, const QString &title, const QString &text) override;
     QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                   bool masked) override;
     QString saveFile(QWidget *parent, const QString &title, const QString &proposedPath,

@@ -69,31 +69,40 @@ void tellResultsForAnotherFolder(QWidget *parent, Messages &messages, const QStr
 
 } // namespace
 
-void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
+bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
 {
-    const SharedFolder::Check check = SharedFolder::check();
+    SharedFolder::Check check = SharedFolder::check();
+    bool waited = false;
+    while (check.state == SharedFolder::State::NotYetMounted) {
+        if (!messages.retry(parent, kTitle, SharedFolder::notYetMessage()))
+            return false;
+        waited = true;
+        check = SharedFolder::check();
+    }
     switch (check.state) {
     case SharedFolder::State::Unreachable:
         messages.error(parent, SharedFolder::goneMessage());
-        return;
+        return false;
     case SharedFolder::State::Moved:
         askForMove(parent, messages, hasher, check);
         if (SharedFolder::check().state != SharedFolder::State::Ready)
-            return;
+            return false;
         break;
+    case SharedFolder::State::NotYetMounted: // waited for above
     case SharedFolder::State::Ready:
         break;
     }
     const QString folder = DataFolder::path();
     tellResultsForAnotherFolder(parent, messages, folder);
     if (PendingResults::count(folder) == 0)
-        return;
+        return waited;
     const LockedEdits::Outcome outcome =
         LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
     if (outcome.replayed > 0)
         messages.notice(parent, kTitle, LockedEdits::replayedMessage(outcome.replayed));
     if (outcome.keptAside > 0)
         messages.notice(parent, kTitle, LockedEdits::stillWaitingMessage(outcome.keptAside));
+    return waited;
 }
 
 } // namespace FolderCheck

@@ -8,10 +8,13 @@ class QWidget;
 // At start: is the data folder where this computer last wrote? A folder on
 // another file system than the one remembered (a share not mounted yet, or
 // gone) gets nothing written, and says so; the teacher, with the password,
-// can confirm a real move. Results kept on this computer while the folder
-// was away are appended now, and the teacher told how many.
+// can confirm a real move. A share not mounted yet is waited for as long as
+// the teacher clicks Réessayer. Results kept on this computer while the
+// folder was away are appended now, and the teacher told how many.
 namespace FolderCheck {
 
-void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
+// True when the share was mounted while the teacher waited: what the start
+// read from the folder beneath must be read again.
+bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
 
 } // namespace FolderCheck

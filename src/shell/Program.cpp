@@ -75,7 +75,10 @@ void Program::start()
     if (!FullScreenWindow::fills(m_main.get()))
         Look::centre(m_main.get());
     m_main->show();
-    FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords);
+    // The share mounted while the teacher waited: the default pupil and the
+    // folder's settings are read again, from it.
+    if (FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords))
+        m_main->load();
 }
 
 void Program::wireMenus()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Doubles.h"
+#include <cerrno>
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
@@ -191,6 +192,15 @@ void TestFileSafety::failedAppendLeavesTheFileAsItWas()
         QCOMPARE(TextFile::appendLine(QStringLiteral("Neuf.txt"), QString(200, u'x')),
                  TextFile::WriteStatus::Failed);
     }
+    {
+        // A disk so full that not one byte goes in: no empty file stays.
+        FileSizeLimit full(0);
+        QCOMPARE(ResultRecord::append(QStringLiteral("Léa"), QStringLiteral("5"), 90, kWhen.date(),
+                                      QStringLiteral("rapide")),
+                 TextFile::WriteStatus::Failed);
+        QCOMPARE(TextFile::lastError(), EFBIG);
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("Léa.txt")));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Anne.txt")), record("4"));
     QVERIFY(!QFile::exists(QStringLiteral("Neuf.txt")));
     // The next record starts on a line of its own.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Doubles.h"
+#include "FileSizeLimit.h"
 #include "Play.h"
+#include "data/LockedEdits.h"
+#include "data/PendingResults.h"
 #include "WorkDir.h"
 #include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
@@ -28,6 +31,7 @@ private slots:
     void wordListReadOnlyWhenTheScreenOpens();
     void unsafeDefaultPupilGetsNoRecord_data();
     void unsafeDefaultPupilGetsNoRecord();
+    void fullDiskKeepsTheResultWithItsLog();
 };
 
 namespace {
@@ -263,6 +267,51 @@ void TestExerciseScreen::fixedDurationThroughTheWindow()
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Léo.txt")),
              QByteArray("   1        100         09/01/2008               1200 ms\r\n"));
     QVERIFY(run.ts.messages.shown.isEmpty());
+}
+
+// A full disk: the teacher is told so, the result waits on this computer
+// with the detail of its trials, and both go in with the next exercise,
+// the teacher told again.
+void TestExerciseScreen::fullDiskKeepsTheResultWithItsLog()
+{
+    LeoAtLevel1 run;
+    const QByteArray earlier =
+        QByteArray("   1         80         08/01/2008               tr\xE8s rapide\r\n").repeated(80);
+    WorkDir::writeBytes(QStringLiteral("Léo.txt"), earlier);
+    QFile::remove(PendingResults::filePath());
+    ExerciseScreen *s = run.open();
+    auto play = [&] {
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère1")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+        Play::playAll(s->engine());
+    };
+    {
+        FileSizeLimit full(earlier.size() + 10);
+        play();
+    }
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Léo.txt")), earlier);
+    QVERIFY(!QFile::exists(QStringLiteral("Essais/Léo.txt")));
+    QCOMPARE(run.ts.messages.shown.size(), 1);
+    const QString told = run.ts.messages.shown.at(0).text;
+    QVERIFY2(told.contains(QStringLiteral("Le disque est plein.")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("1 résultat attend")), qPrintable(told));
+    QVERIFY(!told.contains(QStringLiteral("partagé")));
+    QCOMPARE(PendingResults::entries().size(), 1);
+    QCOMPARE(PendingResults::entries().at(0).logLines.size(), 21);
+
+    run.ts.messages.shown.clear();
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("cmdFermer")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    run.program.openExercise(1);
+    s = run.program.exerciseScreen(1);
+    play();
+    QCOMPARE(run.ts.messages.texts(), QStringList{LockedEdits::replayedMessage(1)});
+    QCOMPARE(TextFile::readLines(QStringLiteral("Léo.txt")).size(), 82);
+    const QStringList log = TextFile::readLines(QStringLiteral("Essais/Léo.txt"));
+    QCOMPARE(log.size(), 42);
+    QCOMPARE(log.at(0).section(u'\t', 0, 1), QStringLiteral("Exercice\t1"));
+    QCOMPARE(log.at(21).section(u'\t', 0, 1), QStringLiteral("Exercice\t1"));
+    QVERIFY(PendingResults::entries().isEmpty());
 }
 
 void TestExerciseScreen::closingRecordsNothing()

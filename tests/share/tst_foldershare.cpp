@@ -11,6 +11,8 @@ class TestFolderShare : public QObject
 private slots:
     void mountOfAPath_data();
     void mountOfAPath();
+    void awaitedShare_data();
+    void awaitedShare();
     void networkFileSystems_data();
     void networkFileSystems();
     void localFolder();
@@ -25,6 +27,17 @@ const char kMountinfo[] =
     "root@serveur:/classes rw,user_id=0\n"
     "52 30 0:51 / /mnt/classe rw - nfs4 serveur:/export/classe rw,vers=4.2\n"
     "53 52 0:52 / /mnt/classe rw - cifs //serveur/classe rw\n";
+
+// What the computer's /etc/fstab expects, beside the mounts above.
+const char kFstab[] =
+    "# /etc/fstab: static file system information.\n"
+    "UUID=0a1b / ext4 errors=remount-ro 0 1\n"
+    "/dev/sda3\t/home\text4\tdefaults\t0 2\n"
+    "/dev/sda4 none swap sw 0 0\n"
+    "root@serveur:/classes /home/ecole/Dossier\\040partagé fuse.sshfs noauto,_netdev 0 0\n"
+    "serveur:/export/ecole /mnt/ecole nfs4 defaults,_netdev 0 0\n"
+    "//serveur/eleves /mnt/ecole/eleves cifs credentials=/etc/eleves 0 0\n"
+    "# serveur:/export/vieux /mnt/vieux nfs defaults 0 0\n";
 
 } // namespace
 
@@ -52,6 +65,28 @@ void TestFolderShare::mountOfAPath()
     QVERIFY(mount);
     QCOMPARE(mount->type, type);
     QCOMPARE(mount->source, source);
+}
+
+void TestFolderShare::awaitedShare_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("awaited"); // "" for none
+    QTest::newRow("on the root") << "/srv/Clignomot" << "";
+    QTest::newRow("mounted") << "/home/ecole/Dossier partagé/Clignomot" << "";
+    QTest::newRow("not mounted, the folder is its mount point") << "/mnt/ecole" << "/mnt/ecole";
+    QTest::newRow("not mounted, above the folder") << "/mnt/ecole/CM1" << "/mnt/ecole";
+    QTest::newRow("the deepest of two") << "/mnt/ecole/eleves/CM1" << "/mnt/ecole/eleves";
+    QTest::newRow("a prefix that is not a folder above") << "/mnt/ecoles" << "";
+    QTest::newRow("a line put out of use") << "/mnt/vieux/CM1" << "";
+}
+
+void TestFolderShare::awaitedShare()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, awaited);
+    const auto found = FolderShare::awaitedFromTables(QString::fromUtf8(kFstab),
+                                                      QString::fromUtf8(kMountinfo), path);
+    QCOMPARE(found.value_or(QString()), awaited);
 }
 
 void TestFolderShare::networkFileSystems_data()

@@ -9,6 +9,7 @@
 #include "data/PendingResults.h"
 #include "data/SharedFolder.h"
 #include <QtTest>
+#include <unistd.h>
 
 // Changes made the way computers sharing the folder can all make theirs:
 // into what is there now, never into a folder that went away, and results
@@ -23,9 +24,13 @@ private slots:
     void namesGoIntoTheListAsItIsNow();
     void folderOnAnotherFileSystemGetsNothing();
     void lockKeptTooLong();
+    void whoKeepsTheLock_data();
+    void whoKeepsTheLock();
     void replayAfterACrashAppendsOnce();
     void defaultPupilFileOfAComputer_data();
     void defaultPupilFileOfAComputer();
+    void declaredShare_data();
+    void declaredShare();
 
 private:
     QTemporaryDir m_home;
@@ -128,6 +133,36 @@ void TestSharedFolder::lockKeptTooLong()
     QCOMPARE(TextFile::readLines(QStringLiteral("Paul.txt")), (QStringList{kRecord1, kRecord2}));
 }
 
+void TestSharedFolder::whoKeepsTheLock_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("another computer") << "poste12" << "Un autre ordinateur enregistre en ce moment dans le dossier des données (l'ordinateur « poste12 »)";
+    QTest::newRow("another session of this system") << "" << "Clignomot enregistre en ce moment dans le dossier des données depuis une autre session de cet ordinateur";
+    QTest::newRow("nobody named (an empty lock)") << "-" << "Un enregistrement est en cours dans le dossier des données";
+}
+
+// The busy message never calls this computer "another computer".
+void TestSharedFolder::whoKeepsTheLock()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, said);
+    WorkDir dir;
+    LockHolder other = LockHolder::thisProcess();
+    other.pid = ::getppid();
+    if (holder == QLatin1String("-"))
+        other = LockHolder();
+    else if (!holder.isEmpty())
+        other.host = holder;
+    WorkDir::writeBytes(FolderLock::fileName(), holder == QLatin1String("-") ? QByteArray() : other.toBytes());
+    const LockedEdits::Outcome busy = LockedEdits::addNames(QStringLiteral("CLASSES.txt"),
+                                                            {QStringLiteral("CM1")});
+    QCOMPARE(busy.status, LockedEdits::Status::Busy);
+    QCOMPARE(LockedEdits::message(busy, QString()),
+             said + QStringLiteral(". Rien n'a été changé : attendez un instant, puis recommencez."));
+    QVERIFY(!QFile::exists(QStringLiteral("CLASSES.txt")));
+}
+
 void TestSharedFolder::replayAfterACrashAppendsOnce()
 {
     WorkDir dir;
@@ -165,6 +200,60 @@ void TestSharedFolder::defaultPupilFileOfAComputer()
     QCOMPARE(DefaultPupil::sharedFileName(host), file);
     QVERIFY(NameRules::isProgramFile(file));
     QVERIFY(!NameRules::pupilNameProblem(file.chopped(4)).isEmpty());
+}
+
+void TestSharedFolder::declaredShare_data()
+{
+    // The system folder the file lies in ("" for none), and its text; %1 is
+    // the data folder's path.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("waits");
+    const QString declared = QStringLiteral("[dossier]\nChemin=%1\nPartageReseau=true\n");
+    QTest::newRow("nothing declared") << "" << "" << false;
+    QTest::newRow("this folder on a share") << "xdg1" << declared << true;
+    QTest::newRow("in the second system folder") << "xdg2" << declared << true;
+    QTest::newRow("oui, and a slash at the end")
+        << "xdg1" << "[dossier]\nChemin=%1/\nPartageReseau=Oui\n" << true;
+    QTest::newRow("every folder on a share") << "xdg1" << "[dossier]\nPartageReseau=true\n" << true;
+    QTest::newRow("another folder on a share")
+        << "xdg1" << "[dossier]\nChemin=/mnt/ailleurs\nPartageReseau=true\n" << false;
+    QTest::newRow("not a share") << "xdg1" << "[dossier]\nChemin=%1\nPartageReseau=false\n" << false;
+    QTest::newRow("another group")
+        << "xdg1" << "[ecran]\nChemin=%1\nPartageReseau=true\n" << false;
+}
+
+// The IT helper declared the folder a network share: a local folder there
+// is the empty mount point of a share not mounted yet.
+void TestSharedFolder::declaredShare()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(bool, waits);
+    WorkDir dir;
+    const QString xdg = m_home.filePath(QStringLiteral("declared"));
+    QDir(xdg).removeRecursively();
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(xdg + QStringLiteral("/xdg1:") + xdg
+                                                 + QStringLiteral("/xdg2")));
+    if (!where.isEmpty()) {
+        QDir().mkpath(xdg + u'/' + where + QStringLiteral("/Clignomot"));
+        WorkDir::writeBytes(xdg + u'/' + where + QStringLiteral("/Clignomot/Clignomot.conf"),
+                            text.arg(dir.path()).toUtf8());
+    }
+    const auto before = folderSnapshot();
+
+    QCOMPARE(SharedFolder::check().state,
+             waits ? SharedFolder::State::NotYetMounted : SharedFolder::State::Ready);
+    QCOMPARE(ComputerSettings::rememberedMount(dir.path()).has_value(), !waits);
+    QCOMPARE(SharedFolder::isNetwork(), waits);
+    if (waits) {
+        QCOMPARE(LockedEdits::addNames(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")}).status,
+                 LockedEdits::Status::FolderGone);
+        QCOMPARE(LockedEdits::appendResult(QStringLiteral("Paul.txt"), kRecord1).status,
+                 LockedEdits::Status::KeptAside);
+        QCOMPARE(folderSnapshot(), before);
+    }
+    qputenv("XDG_CONFIG_DIRS", "/etc/xdg");
 }
 
 QTEST_GUILESS_MAIN(TestSharedFolder)

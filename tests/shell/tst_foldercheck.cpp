@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Doubles.h"
+#include "ProgramFixture.h"
 #include "WorkDir.h"
 #include "data/ComputerSettings.h"
 #include "data/LockedEdits.h"
 #include "data/PendingResults.h"
 #include "data/SharedFolder.h"
 #include "data/TextFile.h"
+#include "platform/QtMessages.h"
 #include "shell/FolderCheck.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 // At start, a data folder that is not where this computer last wrote gets
-// nothing, until the teacher confirms the move; results kept aside while it
-// was away are written, and the teacher told.
+// nothing, until the teacher confirms the move; a share not mounted yet
+// gets nothing either, and is waited for as long as the teacher asks;
+// results kept aside while it was away are written, and the teacher told.
 class TestFolderCheck : public QObject
 {
     Q_OBJECT
@@ -20,8 +28,20 @@ private slots:
     void movedFolder_data();
     void movedFolder();
     void keptResultsGoInAtStart();
+    void shareNotMountedYet_data();
+    void shareNotMountedYet();
+    void mainWindowWaitsForTheShare_data();
+    void mainWindowWaitsForTheShare();
+    void retryBox_data();
+    void retryBox();
 
 private:
+    // The IT helper's file for the whole computer: the folder the test works
+    // in lies on a share, which the local temporary folder is not.
+    void declareShare();
+    // The share mounted at last: what the program finds now is the folder.
+    void shareMounted();
+
     QTemporaryDir m_home;
     LazyPasswordHasher m_hasher{testPluginFolders()};
 };
@@ -30,6 +50,24 @@ void TestFolderCheck::initTestCase()
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_home.filePath(QStringLiteral("xdg"))));
+}
+
+void TestFolderCheck::declareShare()
+{
+    QDir().mkpath(m_home.filePath(QStringLiteral("xdg/Clignomot")));
+    QFile file(m_home.filePath(QStringLiteral("xdg/Clignomot/Clignomot.conf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Each declaration has a size of its own: Qt keeps what it read of a
+    // settings file while its size and time of change stay the same.
+    static int declarations = 0;
+    file.write(QByteArray(++declarations, ';') + "\n[dossier]\nChemin="
+               + QFile::encodeName(QDir::currentPath()) + "\nPartageReseau=true\n");
+}
+
+void TestFolderCheck::shareMounted()
+{
+    QFile::remove(m_home.filePath(QStringLiteral("xdg/Clignomot/Clignomot.conf")));
 }
 
 void TestFolderCheck::movedFolder_data()
@@ -78,6 +116,129 @@ void TestFolderCheck::keptResultsGoInAtStart()
     QVERIFY(messages.texts().first().startsWith(QStringLiteral("2 résultats gardés")));
     QCOMPARE(TextFile::readLines(QStringLiteral("Léa.txt")), (QStringList{record, record}));
     QCOMPARE(PendingResults::count(dir.path()), 0);
+}
+
+void TestFolderCheck::shareNotMountedYet_data()
+{
+    QTest::addColumn<QList<bool>>("answers"); // true: Réessayer
+    QTest::addColumn<int>("mountedAtMessage"); // 0: never
+    QTest::addColumn<int>("messagesShown");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("Continuer") << QList<bool>{false} << 0 << 1 << false;
+    QTest::newRow("Réessayer too soon, then Continuer") << QList<bool>{true, false} << 0 << 2 << false;
+    QTest::newRow("Réessayer once the share is there") << QList<bool>{true} << 1 << 1 << true;
+    QTest::newRow("the share comes at the second wait")
+        << QList<bool>{true, true} << 2 << 2 << true;
+}
+
+void TestFolderCheck::shareNotMountedYet()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(int, mountedAtMessage);
+    QFETCH(int, messagesShown);
+    QFETCH(bool, reached);
+    WorkDir dir;
+    declareShare();
+    RecordingMessages messages;
+    messages.retryAnswers = answers;
+    messages.whileRetryShown = [&] {
+        if (messages.shown.size() == mountedAtMessage)
+            shareMounted();
+    };
+    QCOMPARE(FolderCheck::atStart(nullptr, messages, &m_hasher), reached);
+
+    QCOMPARE(messages.shown.size(), messagesShown);
+    for (const auto &shown : std::as_const(messages.shown)) {
+        QCOMPARE(shown.kind, QStringLiteral("retry"));
+        QCOMPARE(shown.title, QStringLiteral("Clignomot"));
+        QCOMPARE(shown.text, SharedFolder::notYetMessage());
+    }
+    QVERIFY(SharedFolder::notYetMessage().startsWith(
+        QStringLiteral("Le dossier partagé n'est pas encore accessible")));
+    // Nothing of the folder beneath is taken for the data folder.
+    QCOMPARE(ComputerSettings::rememberedMount(dir.path()).has_value(), reached);
+    const LockedEdits::Outcome outcome =
+        LockedEdits::addNames(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
+    QCOMPARE(outcome.ok(), reached);
+    QCOMPARE(TextFile::exists(QStringLiteral("CLASSES.txt")), reached);
+    if (!reached)
+        QVERIFY(LockedEdits::message(outcome, QString())
+                    .startsWith(QStringLiteral("Le dossier partagé n'est pas encore accessible")));
+    shareMounted();
+}
+
+void TestFolderCheck::mainWindowWaitsForTheShare_data()
+{
+    QTest::addColumn<bool>("mounted");
+    QTest::newRow("Réessayer once the share is there") << true;
+    QTest::newRow("Continuer without it") << false;
+}
+
+// The program as it starts, before the share is mounted: the main window,
+// the message over it, then a class added through the class dialog.
+void TestFolderCheck::mainWindowWaitsForTheShare()
+{
+    QFETCH(bool, mounted);
+    ProgramFixture p;
+    // What the share holds for this computer, seen once it is mounted.
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Léa")});
+    declareShare();
+    p.ts.messages.retryAnswers = {mounted};
+    p.ts.messages.whileRetryShown = [&] {
+        QVERIFY(p.main()->isVisible());
+        if (mounted)
+            shareMounted();
+    };
+    p.start();
+
+    QCOMPARE(p.ts.messages.shown.size(), 1);
+    QCOMPARE(p.ts.messages.shown.first().kind, QStringLiteral("retry"));
+    QCOMPARE(child<QLabel>(p.main(), QStringLiteral("lblNomElève"))->text(),
+             mounted ? QStringLiteral("Léa") : QString());
+    QWidget *dialog = p.openClassDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(child<QLineEdit>(dialog, QStringLiteral("Combo1")), QStringLiteral("CE2"));
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAjouter")), Qt::LeftButton);
+    auto *list = child<QListWidget>(dialog, QStringLiteral("Combo1List"));
+    QCOMPARE(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+    QCOMPARE(TextFile::readLines(QStringLiteral("CLASSES.txt")),
+             mounted ? QStringList{QStringLiteral("CE2")} : QStringList{});
+    QCOMPARE(p.errors().size(), mounted ? 0 : 1);
+    if (!mounted)
+        QVERIFY(p.errors().first().startsWith(
+            QStringLiteral("Le dossier partagé n'est pas encore accessible")));
+    shareMounted();
+}
+
+void TestFolderCheck::retryBox_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("retried");
+    QTest::newRow("Réessayer") << "cmdRéessayer" << true;
+    QTest::newRow("Continuer") << "cmdContinuer" << false;
+}
+
+// The box the teacher sees, with Qt's own widgets.
+void TestFolderCheck::retryBox()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, retried);
+    QStringList texts;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        texts = {box->windowTitle(), box->text(), child<QPushButton>(box, button)->text(),
+                 box->defaultButton()->objectName(), box->escapeButton()->objectName()};
+        QTest::mouseClick(child<QPushButton>(box, button), Qt::LeftButton);
+    });
+    QtMessages messages;
+    QCOMPARE(messages.retry(nullptr, QStringLiteral("Clignomot"), SharedFolder::notYetMessage()),
+             retried);
+    QCOMPARE(texts, (QStringList{QStringLiteral("Clignomot"), SharedFolder::notYetMessage(),
+                                 retried ? QStringLiteral("&Réessayer") : QStringLiteral("&Continuer"),
+                                 QStringLiteral("cmdRéessayer"), QStringLiteral("cmdContinuer")}));
 }
 
 QTEST_MAIN(TestFolderCheck)

@@ -119,7 +119,7 @@ class RecordingMessages : public Messages
 public:
     struct Shown
     {
-        QString kind; // error, critical, notice, confirm, question, input
+        QString kind; // error, critical, notice, confirm, question, retry, input
         QString title;
         QString text;
     };
@@ -144,6 +144,13 @@ public:
     {
         shown.append({QStringLiteral("question"), title, text});
         return questionAnswers.isEmpty() ? questionDefault : questionAnswers.takeFirst();
+    }
+    bool retry(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("retry"), title, text});
+        if (whileRetryShown)
+            whileRetryShown();
+        return !retryAnswers.isEmpty() && retryAnswers.takeFirst();
     }
     QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
                   bool) override
@@ -175,6 +182,8 @@ public:
     QList<bool> confirmAnswers;
     QList<bool> questionAnswers; // then questionDefault
     bool questionDefault = false; // Non
+    QList<bool> retryAnswers;     // then Continuer
+    std::function<void()> whileRetryShown; // what changes while the teacher waits
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
     QStringList saveAnswers;                    // an empty path is Cancel
     QList<Shown> shown;
