@@ -36,15 +36,30 @@ std::optional<QString> pupilListFile(const QString &className)
     return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
 }
 
+TextFile::Lines classList()
+{
+    return TextFile::read(classListFile());
+}
+
+TextFile::Lines pupilList(const QString &className)
+{
+    const auto file = pupilListFile(className);
+    if (!file) {
+        TextFile::Lines none;
+        none.missing = true;
+        return none;
+    }
+    return TextFile::read(*file);
+}
+
 QStringList ChargerClasses()
 {
-    return TextFile::readLines(classListFile());
+    return classList().lines;
 }
 
 QStringList ChargerEleves(const QString &className)
 {
-    const auto file = pupilListFile(className);
-    return file ? TextFile::readLines(*file) : QStringList();
+    return pupilList(className).lines;
 }
 
 TextFile::WriteStatus EnregistrerClasses(const QStringList &classes)

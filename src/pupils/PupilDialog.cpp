@@ -46,24 +46,18 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     const auto file = NameLists::pupilListFile(m_className);
-    readListFrom([className = m_className] { return NameLists::ChargerEleves(className); },
+    readListFrom([className = m_className] { return NameLists::pupilList(className); },
                  file.value_or(QString()));
-    if (file) {
-        if (const QString problem = TextFile::problem(*file); !problem.isEmpty())
-            showError(problem);
-    }
 }
 
 bool PupilDialog::confirm(const QString &name)
 {
-    const LockedEdits::Outcome saved = NameLists::ajouterEleves(m_className, addedNames());
-    if (!saved.ok()) {
-        showError(LockedEdits::message(
-            saved, QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
-                                  "fichier « %1 ».")
-                       .arg(NameLists::pupilListFile(m_className).value_or(m_className))));
+    const bool saved = saveAdded(
+        name, [this](const QStringList &added) { return NameLists::ajouterEleves(m_className, added); },
+        QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le fichier « %1 ».")
+            .arg(NameLists::pupilListFile(m_className).value_or(m_className)));
+    if (!saved)
         return false;
-    }
     m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "data/LockedEdits.h"
 #include "data/PendingResults.h"
 #include "data/SharedFolder.h"
+#include "data/TextFile.h"
 #include "platform/Messages.h"
 #include <QDir>
 
@@ -72,6 +73,18 @@ void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
         messages.notice(parent, kTitle, LockedEdits::replayedMessage(outcome.replayed));
     if (outcome.keptAside > 0)
         messages.notice(parent, kTitle, LockedEdits::keptAsideMessage(outcome.keptAside));
+}
+
+void announceReadOnly(QWidget *parent, Messages &messages)
+{
+    if (SharedFolder::check().state != SharedFolder::State::Ready || TextFile::folderTakesFiles())
+        return;
+    messages.error(parent,
+                   QStringLiteral("Le dossier des données « %1 » est en lecture seule : les classes, "
+                                  "les élèves et les résultats ne pourront pas y être enregistrés.\n\n"
+                                  "Demandez à la personne qui s'occupe de cet ordinateur de vous "
+                                  "donner le droit d'écrire dans ce dossier.")
+                       .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 } // namespace FolderCheck

@@ -14,4 +14,8 @@ namespace FolderCheck {
 
 void atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
 
+// At start too: a data folder that takes no file is said once, before any
+// save fails in it.
+void announceReadOnly(QWidget *parent, Messages &messages);
+
 } // namespace FolderCheck

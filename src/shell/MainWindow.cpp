@@ -315,7 +315,11 @@ void MainWindow::load()
 {
     m_timer1->start(kBlinkMs);
     m_classroom.setAnnounceFlash(Settings::value(kAnnounceKey) == QLatin1String("1"));
-    const auto names = DefaultPupil::read();
+    QString problem;
+    const auto names = DefaultPupil::read(&problem);
+    if (!problem.isEmpty())
+        m_messages.error(this, problem + QStringLiteral("\n\nLe logiciel démarre sans élève par "
+                                                        "défaut."));
     // What this computer remembers: "Plein écran", and the pupil mode of a
     // pupil's computer, which starts in it.
     m_classroom.setFullScreen(ComputerSettings::fullScreen());
@@ -353,8 +357,7 @@ bool MainWindow::askPassword()
     if (ok && check == PasswordStore::Check::Wrong)
         m_messages.error(this, PasswordStore::wrongMessage());
     else if (ok && check == PasswordStore::Check::CannotCheck)
-        m_messages.error(this, PasswordStore::cannotCheckMessage(m_hasher ? m_hasher->unavailable()
-                                                                          : QString()));
+        m_messages.error(this, PasswordStore::cannotCheckMessage(PasswordStore::whyCannotCheck(m_hasher)));
     return check == PasswordStore::Check::Right;
 }
 

@@ -76,6 +76,7 @@ void Program::start()
         Look::centre(m_main.get());
     m_main->show();
     FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords);
+    FolderCheck::announceReadOnly(m_main.get(), *m_services.messages);
 }
 
 void Program::wireMenus()
