@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogDrive.h"
 #include "OrdinaryUser.h"
+#include "exercises/ExerciseScreen.h"
 #include "results/ResultWindows.h"
 #include "shell/PasswordStore.h"
 #include <QFile>
@@ -13,8 +14,8 @@
 #include <unistd.h>
 
 // Data files that are there but cannot be used, driven through the real
-// windows: another account's file, a line of megabytes, a folder the teacher
-// may not write to. Each is named in a
+// windows: another account's file, odd files in place of a word list, a line
+// of megabytes, a folder the teacher may not write to. Each is named in a
 // message, and none is replaced. Runs as an ordinary account (see
 // OrdinaryUser.h): root reads every file.
 class TestUnusableFiles : public QObject
@@ -25,6 +26,8 @@ private slots:
     void unusableListIsNamedAndKept_data();
     void unusableListIsNamedAndKept();
     void unreadablePasswordFileOpensNothing();
+    void levelWithoutWordsGivesNoScore_data();
+    void levelWithoutWordsGivesNoScore();
     void hugeDefaultPupilIsRefusedAtStart();
     void hugeResultsAreRefused_data();
     void hugeResultsAreRefused();
@@ -146,6 +149,53 @@ void TestUnusableFiles::unreadablePasswordFileOpensNothing()
     QCOMPARE(s.errors().size(), 2);
     QVERIFY(s.errors().last().contains(cannot));
     QCOMPARE(bytesOf(QStringLiteral("Clignomot.ini")), settings);
+}
+
+void TestUnusableFiles::levelWithoutWordsGivesNoScore_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "missing" << "n'est pas dans le dossier des données";
+    QTest::newRow("FIFO") << "fifo" << "n'est pas un fichier ordinaire";
+    QTest::newRow("folder") << "folder" << "n'est pas un fichier ordinaire";
+    QTest::newRow("link outside") << "link" << "hors du dossier des données";
+    QTest::newRow("another account's") << "unreadable" << "ne peut pas être lu";
+    QTest::newRow("10 MB line") << "huge" << "plus de 255 caractères";
+    QTest::newRow("no word") << "empty" << "ne contient aucun mot";
+}
+
+void TestUnusableFiles::levelWithoutWordsGivesNoScore()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    Session s;
+    const QString file = QStringLiteral("Fichier1.txt");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(file));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), file));
+    else if (kind == QLatin1String("unreadable"))
+        writeUnreadable(file, "le\r\nla\r\n");
+    else if (kind == QLatin1String("huge"))
+        WorkDir::writeBytes(file, kHugeLine);
+    else if (kind == QLatin1String("empty"))
+        WorkDir::writeBytes(file, "\r\n  \r\n");
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Anne")});
+    s.start();
+    s.program.openExercise(1);
+    ExerciseScreen *screen = s.program.exerciseScreen(1);
+    QVERIFY(screen);
+    QTest::mouseClick(child<QLabel>(screen, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(screen, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+
+    // The screen names the list and why; no exercise, so no score.
+    QCOMPARE(s.errors().size(), 1);
+    QVERIFY(s.errors().first().contains(quoted(file)));
+    QVERIFY(s.errors().first().contains(why));
+    QVERIFY(!screen->engine().started());
+    QVERIFY(!QFile::exists(QStringLiteral("Anne.txt")));
 }
 
 void TestUnusableFiles::hugeDefaultPupilIsRefusedAtStart()
