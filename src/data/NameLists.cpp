@@ -91,21 +91,21 @@ LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &
     return LockedEdits::addNames(*file, added, now);
 }
 
-QString otherClassListing(const QString &pupil, const QString &className)
+std::optional<Listing> otherClassListing(const QString &pupil, const QString &className)
 {
     const QStringList classes = ChargerClasses();
     for (const QString &other : classes) {
         // A class name that cannot name a list (from an old file) has none.
-        // On a folder that does not tell case apart, "Paul" and "paul" are
-        // one results file, and "cm1" and "CM1" one pupil list.
+        // On a folder that does not tell case apart, "cm1" and "CM1" are one
+        // pupil list.
         if (LockedEdits::sameName(other, className) || !NameRules::classNameProblem(other).isEmpty())
             continue;
         const QStringList pupils = ChargerEleves(other);
-        if (std::any_of(pupils.cbegin(), pupils.cend(),
-                        [&](const QString &p) { return LockedEdits::sameName(p, pupil); }))
-            return other;
+        for (const QString &listed : pupils)
+            if (listed.compare(pupil, Qt::CaseInsensitive) == 0)
+                return Listing{other, listed};
     }
-    return QString();
+    return std::nullopt;
 }
 
 bool lessThan(const QString &a, const QString &b)

@@ -40,10 +40,17 @@ LockedEdits::Outcome ajouterClasses(const QStringList &added, QStringList *now =
 LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &added,
                                    QStringList *now = nullptr);
 
+// A pupil of another class whose name is the one typed but for case.
+struct Listing
+{
+    QString className;
+    QString pupil; // as that class's list holds it
+};
 // The first class of "CLASSES.txt", other than `className`, whose pupil
-// list holds `pupil` (the same name but for case, on a folder that does not
-// tell case apart); a null text when there is none.
-QString otherClassListing(const QString &pupil, const QString &className);
+// list holds `pupil`, the same name but for case included: "paul" is
+// easily taken for "Paul", and on a folder that does not tell case apart
+// they share one results file. Nothing when there is none.
+std::optional<Listing> otherClassListing(const QString &pupil, const QString &className);
 
 // The order the dialogs keep their lists in: ascending, French collation,
 // without regard to case. Names equal but for case are ordered lower case

@@ -193,7 +193,7 @@ void NameDialog::nouveau()
 void NameDialog::ajouter()
 {
     refreshList();
-    const QString name = m_box->text();
+    const QString name = typedName(m_box->text());
     const QStringList shown = entries();
     // On a folder that does not tell case apart, "paul" is "Paul".
     if (std::any_of(shown.cbegin(), shown.cend(),

@@ -78,6 +78,8 @@ protected:
                    const QString &failed);
     // Asked before a new name, valid and not yet listed, joins the list.
     virtual bool mayAdd(const QString &) { return true; }
+    // The name Ajouter takes from the text typed in the box.
+    virtual QString typedName(const QString &text) const { return text; }
     // Gives back to the other windows what opening took from them; called
     // however the dialog closes.
     virtual void release() = 0;

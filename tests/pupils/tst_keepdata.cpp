@@ -114,14 +114,24 @@ void TestKeepData::fifoClassListShownAtOnce()
 
 void TestKeepData::sameNameInAnotherClassAsks_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Non") << false;
-    QTest::newRow("Oui") << true;
+    QTest::addColumn<QString>("why");
+    const QString shared = QStringLiteral("partageront");
+    const QString confused = QStringLiteral("n'en diffère que par les majuscules");
+    QTest::newRow("Non") << "Zoé" << false << shared;
+    QTest::newRow("Oui") << "Zoé" << true << shared;
+    QTest::newRow("leading space") << " Zoé" << true << shared;
+    QTest::newRow("trailing space") << "Zoé " << false << shared;
+    QTest::newRow("lower case") << "zoé" << true << confused;
+    QTest::newRow("upper case, spaces") << " ZOÉ  " << false << confused;
 }
 
 void TestKeepData::sameNameInAnotherClassAsks()
 {
+    QFETCH(QString, typed);
     QFETCH(bool, answer);
+    QFETCH(QString, why);
     Session s;
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CE1", "CM1"});
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {"Zoé"});
@@ -131,15 +141,18 @@ void TestKeepData::sameNameInAnotherClassAsks()
     NameDialog *d = s.openPupilDialog();
     QVERIFY(d);
     s.ts.messages.questionAnswers = {answer};
-    Drive::type(d, QStringLiteral("Zoé"));
+    Drive::type(d, typed);
     Drive::click(d, "cmdAjouter");
     QCOMPARE(s.ts.messages.shown.size(), 1);
     const auto &asked = s.ts.messages.shown.first();
     QCOMPARE(asked.kind, QStringLiteral("question"));
-    QVERIFY(asked.text.contains(QStringLiteral("« CE1 »")));
-    QVERIFY(asked.text.contains(QStringLiteral("partageront")));
+    QVERIFY(asked.text.startsWith(QStringLiteral("Un élève nommé « Zoé » est déjà inscrit dans la "
+                                                 "classe « CE1 »")));
+    QVERIFY(asked.text.contains(why));
     QVERIFY(asked.text.contains(QStringLiteral("initiale")));
-    QCOMPARE(Drive::shown(d).contains(QStringLiteral("Zoé")), answer);
+    // Spaces at the ends never reach the list.
+    const QString name = typed.trimmed();
+    QCOMPARE(Drive::shown(d), answer ? (QStringList{"Anne", name}) : QStringList{"Anne"});
 
     // A name no other class holds is added without a question.
     Drive::type(d, QStringLiteral("Paul"));
