@@ -20,13 +20,15 @@ const QColor kDarkRed(192, 0, 0);
 constexpr int kWidth = 560;
 constexpr int kHeight = 372;
 
-// Told with the messages about a list that cannot be read or saved.
-const QString kNoList = QStringLiteral("\n\nVous pouvez fermer cette fenêtre avec la touche "
-                                       "Échap sans rien choisir.");
+// Told with the messages about a list that cannot be read or saved; %1 is
+// the dialog's caption.
+const QString kNoList = QStringLiteral("\n\nVous pouvez fermer la fenêtre « %1 » avec la touche "
+                                       "Échap, sans rien choisir.");
 const QString kNotSaved = QStringLiteral("\n\nVous pouvez cliquer de nouveau sur OK un peu plus "
                                          "tard, choisir un nom qui était déjà dans la liste (les "
-                                         "noms ajoutés ne seront alors pas gardés), ou fermer "
-                                         "cette fenêtre avec la touche Échap sans rien choisir.");
+                                         "noms ajoutés ne seront alors pas gardés), ou fermer la "
+                                         "fenêtre « %1 » avec la touche Échap, sans rien "
+                                         "choisir.");
 
 // The dialogs' texts are long and plain.
 QLabel *wrapped(QLabel *label)
@@ -137,7 +139,7 @@ void NameDialog::readListFrom(std::function<TextFile::Lines()> read, const QStri
     setEntries(lines.lines);
     if (!lines.ok()) {
         m_mayLeave = true;
-        showError(lines.problem + kNoList);
+        showError(lines.problem + kNoList.arg(m_texts.caption));
     }
     // Where the file system reports changes (a local folder, not every
     // network share), the list follows them as they come.
@@ -262,7 +264,8 @@ bool NameDialog::saveAdded(const QString &chosen,
     const QString problem = TextFile::read(m_file).problem;
     m_mayLeave = true;
     m_saveFailed = true;
-    showError(LockedEdits::message(saved, problem.isEmpty() ? failed : problem) + kNotSaved);
+    showError(LockedEdits::message(saved, problem.isEmpty() ? failed : problem)
+              + kNotSaved.arg(m_texts.caption));
     return false;
 }
 

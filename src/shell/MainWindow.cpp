@@ -315,11 +315,7 @@ void MainWindow::load()
 {
     m_timer1->start(kBlinkMs);
     m_classroom.setAnnounceFlash(Settings::value(kAnnounceKey) == QLatin1String("1"));
-    QString problem;
-    const auto names = DefaultPupil::read(&problem);
-    if (!problem.isEmpty())
-        m_messages.error(this, problem + QStringLiteral("\n\nLe logiciel démarre sans élève par "
-                                                        "défaut."));
+    const auto names = DefaultPupil::read(&m_startProblem);
     // What this computer remembers: "Plein écran", and the pupil mode of a
     // pupil's computer, which starts in it.
     m_classroom.setFullScreen(ComputerSettings::fullScreen());
@@ -327,6 +323,14 @@ void MainWindow::load()
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
                         names.has_value(), ComputerSettings::pupilMode());
     m_label10->setVisible(pupilName().isEmpty());
+}
+
+void MainWindow::tellStartProblems()
+{
+    if (!m_startProblem.isEmpty())
+        m_messages.error(this, m_startProblem + QStringLiteral("\n\nLe logiciel démarre sans "
+                                                               "élève par défaut."));
+    m_startProblem.clear();
 }
 
 void MainWindow::setFullScreenOption(bool on)

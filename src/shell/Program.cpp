@@ -75,6 +75,7 @@ void Program::start()
     if (!FullScreenWindow::fills(m_main.get()))
         Look::centre(m_main.get());
     m_main->show();
+    m_main->tellStartProblems();
     FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords);
     FolderCheck::announceReadOnly(m_main.get(), *m_services.messages);
 }
