@@ -5,7 +5,9 @@
 // window that keeps something each time shows as growth between the
 // columns; the goal is less than 1 MB from 50 to 500 rounds.
 //
-// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise; bench/memory_a11y.sh
+// runs it on an X server with the accessibility bridge on and a listener on
+// the accessibility bus, as a screen reader's user has it.
 #include "BenchSupport.h"
 #include "Doubles.h"
 #include "Play.h"
@@ -21,6 +23,8 @@
 #include "editor/Editors.h"
 #include "results/ResultWindows.h"
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,12 +36,28 @@
 
 namespace {
 
-// Whatever is waiting to be deleted goes, and freed memory goes back to the
-// system, so that what is left is what the program keeps.
+// With the accessibility bridge on, every window sends its events on the
+// accessibility bus, as fast as the bus takes them: a call made now is
+// answered only once all of them are sent.
+void drainAccessibilityBus()
+{
+    QDBusConnection bus(QStringLiteral("a11y")); // the bridge's connection
+    if (!bus.isConnected())
+        return;
+    bus.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    QCoreApplication::processEvents();
+}
+
+// Whatever is waiting to be deleted goes, the messages waiting to be sent
+// go, and freed memory goes back to the system, so that what is left is
+// what the program keeps.
 double residentMb()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    drainAccessibilityBus();
     ::malloc_trim(0);
     long pages = 0;
     long resident = 0;
@@ -126,6 +146,8 @@ int main(int argc, char *argv[])
     program.classroom().setPupilName(QStringLiteral("Anne"));
     settle();
 
+    std::printf("Accessibility bridge: %s\n",
+                QDBusConnection(QStringLiteral("a11y")).isConnected() ? "on" : "off");
     std::printf("Resident size (MB) after N rounds    %9s %9s %9s %10s\n", "50", "250", "500",
                 "50 -> 500");
     runRounds("class dialog (open, OK)", 500, [&] {

@@ -23,13 +23,14 @@ QString fileName()
     return QStringLiteral("DEFAUT.txt");
 }
 
-std::optional<Names> read()
+std::optional<Names> read(QString *problem)
 {
-    const QString file = fileName();
-    if (!TextFile::exists(file))
+    const TextFile::Lines read = TextFile::read(fileName());
+    if (problem)
+        *problem = read.problem;
+    if (read.missing || !read.ok())
         return std::nullopt;
-    const QStringList lines = TextFile::readLines(file);
-    return Names{lines.value(0), lines.value(1)};
+    return Names{read.lines.value(0), read.lines.value(1)};
 }
 
 LockedEdits::Outcome write(const Names &names)

@@ -22,8 +22,10 @@ struct Names
     QString pupilName;
 };
 
-// Nothing when the file is missing; a missing line reads as empty.
-std::optional<Names> read();
+// Nothing when the file is missing; a missing line reads as empty. Nothing
+// either when the file is there but cannot be used (TextFile::read: a line
+// longer than any name, say), and `problem` then says why.
+std::optional<Names> read(QString *problem = nullptr);
 LockedEdits::Outcome write(const Names &names);
 // False when the file exists and could not be deleted.
 bool remove();

@@ -94,18 +94,28 @@ bool sameName(const QString &a, const QString &b)
 Outcome addNames(const QString &file, const QStringList &names, QStringList *now)
 {
     return underLock([&](FolderLock &) {
-        QStringList list = NameLists::sorted(TextFile::readLines(file));
+        const TextFile::Lines read = TextFile::read(file);
+        QStringList list = NameLists::sorted(read.lines);
+        if (now)
+            *now = list;
+        // A list that is there but cannot be read would be replaced by the
+        // names added alone.
+        if (!read.ok())
+            return Status::Failed;
+        bool added = false;
         for (const QString &name : names) {
             const bool there = std::any_of(list.cbegin(), list.cend(),
                                            [&](const QString &n) { return sameName(n, name); });
-            if (!there)
+            if (!there) {
                 list.insert(NameLists::insertPosition(list, name), name);
+                added = true;
+            }
         }
-        // Written even when nothing was added, as the dialogs always did: a
-        // missing file comes into being and an old one gets the usual order.
+        if (!added)
+            return Status::Ok;
         const Status status = fromWrite(TextFile::rewrite(file, list));
-        if (now)
-            *now = status == Status::Ok ? list : NameLists::sorted(TextFile::readLines(file));
+        if (now && status == Status::Ok)
+            *now = list;
         return status;
     });
 }

@@ -56,8 +56,9 @@ Outcome underLock(const std::function<Status(FolderLock &lock)> &work);
 
 // Re-reads the list file under the lock and adds the names it does not
 // hold now, each at its place in the dialogs' order; on a folder that does
-// not tell case apart, a name equal but for case is already there. `now`
-// receives the list as it stands afterwards.
+// not tell case apart, a name equal but for case is already there. Writes
+// nothing when no name is new, nor over a list it cannot read (Failed).
+// `now` receives the list as it stands afterwards.
 Outcome addNames(const QString &file, const QStringList &names, QStringList *now = nullptr);
 
 // Replaces a whole file under the lock.

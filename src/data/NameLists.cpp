@@ -36,15 +36,30 @@ std::optional<QString> pupilListFile(const QString &className)
     return QStringLiteral("ELEVES") + className + QStringLiteral(".txt");
 }
 
+TextFile::Lines classList()
+{
+    return TextFile::read(classListFile());
+}
+
+TextFile::Lines pupilList(const QString &className)
+{
+    const auto file = pupilListFile(className);
+    if (!file) {
+        TextFile::Lines none;
+        none.missing = true;
+        return none;
+    }
+    return TextFile::read(*file);
+}
+
 QStringList ChargerClasses()
 {
-    return TextFile::readLines(classListFile());
+    return classList().lines;
 }
 
 QStringList ChargerEleves(const QString &className)
 {
-    const auto file = pupilListFile(className);
-    return file ? TextFile::readLines(*file) : QStringList();
+    return pupilList(className).lines;
 }
 
 TextFile::WriteStatus EnregistrerClasses(const QStringList &classes)
@@ -76,21 +91,21 @@ LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &
     return LockedEdits::addNames(*file, added, now);
 }
 
-QString otherClassListing(const QString &pupil, const QString &className)
+std::optional<Listing> otherClassListing(const QString &pupil, const QString &className)
 {
     const QStringList classes = ChargerClasses();
     for (const QString &other : classes) {
         // A class name that cannot name a list (from an old file) has none.
-        // On a folder that does not tell case apart, "Paul" and "paul" are
-        // one results file, and "cm1" and "CM1" one pupil list.
+        // On a folder that does not tell case apart, "cm1" and "CM1" are one
+        // pupil list.
         if (LockedEdits::sameName(other, className) || !NameRules::classNameProblem(other).isEmpty())
             continue;
         const QStringList pupils = ChargerEleves(other);
-        if (std::any_of(pupils.cbegin(), pupils.cend(),
-                        [&](const QString &p) { return LockedEdits::sameName(p, pupil); }))
-            return other;
+        for (const QString &listed : pupils)
+            if (listed.compare(pupil, Qt::CaseInsensitive) == 0)
+                return Listing{other, listed};
     }
-    return QString();
+    return std::nullopt;
 }
 
 bool lessThan(const QString &a, const QString &b)

@@ -17,7 +17,12 @@ QString classListFile();
 // (NameRules::staysInFolder): nothing is read or written through it.
 std::optional<QString> pupilListFile(const QString &className);
 
-// A missing, unreadable or empty file gives an empty list.
+// The lines of a list, or why a list file that is there cannot be used:
+// not a regular file, unreadable, or with a line longer than any name
+// (TextFile::read). A missing file is an empty list.
+TextFile::Lines classList();
+TextFile::Lines pupilList(const QString &className);
+// Their lines alone: a missing, unusable or empty file gives an empty list.
 QStringList ChargerClasses();
 QStringList ChargerEleves(const QString &className);
 
@@ -27,16 +32,25 @@ TextFile::WriteStatus EnregistrerEleves(const QString &className, const QStringL
 
 // What the dialogs save: the names added in them, put into the list as it
 // stands now on disk (another computer may have changed it), under the
-// folder's lock; `now` receives the list as written. ajouterEleves fails,
-// writing nothing, for a class name NameRules refuses.
+// folder's lock; `now` receives the list as it stands afterwards. Nothing
+// is written when every name is there already, nor over a list that cannot
+// be read (Failed). ajouterEleves fails, writing nothing, for a class name
+// NameRules refuses.
 LockedEdits::Outcome ajouterClasses(const QStringList &added, QStringList *now = nullptr);
 LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &added,
                                    QStringList *now = nullptr);
 
+// A pupil of another class whose name is the one typed but for case.
+struct Listing
+{
+    QString className;
+    QString pupil; // as that class's list holds it
+};
 // The first class of "CLASSES.txt", other than `className`, whose pupil
-// list holds `pupil` (the same name but for case, on a folder that does not
-// tell case apart); a null text when there is none.
-QString otherClassListing(const QString &pupil, const QString &className);
+// list holds `pupil`, the same name but for case included: "paul" is
+// easily taken for "Paul", and on a folder that does not tell case apart
+// they share one results file. Nothing when there is none.
+std::optional<Listing> otherClassListing(const QString &pupil, const QString &className);
 
 // The order the dialogs keep their lists in: ascending, French collation,
 // without regard to case. Names equal but for case are ordered lower case

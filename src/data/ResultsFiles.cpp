@@ -25,10 +25,16 @@ std::optional<QString> existingResultsFile(const QString &pupil)
     return file;
 }
 
-QString pupilText(const QString &pupil)
+QString pupilText(const QString &pupil, QString *problem)
 {
-    const auto file = existingResultsFile(pupil);
+    const auto file = resultsFile(pupil);
     if (!file)
+        return QString();
+    // Checked first: a line of megabytes would hold the window up.
+    const TextFile::Lines read = TextFile::read(*file);
+    if (problem)
+        *problem = read.problem;
+    if (read.missing || !read.ok())
         return QString();
     return TextFile::readAll(*file);
 }
@@ -46,19 +52,23 @@ std::optional<int> lastOwnPace(const QString &pupil, const QString &level)
     return std::nullopt;
 }
 
-QStringList levelBlocks(const QString &className, const QString &level)
+QStringList levelBlocks(const QString &className, const QString &level, QStringList *problems)
 {
-    const auto list = NameLists::pupilListFile(className);
-    if (!list || !TextFile::exists(*list))
+    const auto complain = [problems](const TextFile::Lines &read) {
+        if (!read.ok() && problems)
+            problems->append(read.problem);
+        return read.ok();
+    };
+    const TextFile::Lines list = NameLists::pupilList(className);
+    if (!complain(list))
         return {};
     QStringList items;
-    const QStringList pupils = TextFile::readLines(*list);
-    for (const QString &pupil : pupils) {
+    for (const QString &pupil : list.lines) {
         items.append(pupil);
         const auto file = resultsFile(pupil);
-        if (file && TextFile::exists(*file)) {
-            const QStringList records = TextFile::readLines(*file);
-            for (const QString &record : records) {
+        const TextFile::Lines records = file ? TextFile::read(*file) : TextFile::Lines{};
+        if (complain(records)) {
+            for (const QString &record : records.lines) {
                 // A blank or short line has an empty level field, which no
                 // typed level may select, not even an empty one.
                 const QString field = ResultRecord::levelField(record);

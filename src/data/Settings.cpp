@@ -6,6 +6,14 @@
 
 namespace Settings {
 namespace {
+// A password's hash is the longest line the program writes here.
+constexpr qsizetype kLongestLine = 4096;
+
+TextFile::Lines readFile()
+{
+    return TextFile::read(fileName(), kLongestLine);
+}
+
 QString prefix(const QString &key)
 {
     return key + u'=';
@@ -15,7 +23,10 @@ TextFile::WriteStatus rewriteWith(const QString &key, const QString &value)
 {
     const QString start = prefix(key);
     const QString newLine = start + value;
-    QStringList lines = TextFile::readLines(fileName());
+    const TextFile::Lines read = readFile();
+    if (!read.ok())
+        return TextFile::WriteStatus::Failed;
+    QStringList lines = read.lines;
     bool placed = false;
     for (qsizetype i = 0; i < lines.size();) {
         if (!lines.at(i).startsWith(start)) {
@@ -42,10 +53,15 @@ QString fileName()
     return QString::fromLatin1(NameRules::settingsFileName());
 }
 
+QString problem()
+{
+    return readFile().problem;
+}
+
 QString value(const QString &key)
 {
     const QString start = prefix(key);
-    const QStringList lines = TextFile::readLines(fileName());
+    const QStringList lines = readFile().lines;
     for (const QString &line : lines)
         if (line.startsWith(start))
             return line.mid(start.size());

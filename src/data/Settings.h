@@ -10,11 +10,16 @@ namespace Settings {
 
 QString fileName();
 
+// Why the file cannot be read, naming it; empty when it can be or is
+// missing. While it cannot, no value is known and none is written.
+QString problem();
+
 // The value of a key, or an empty text when the file or the key is missing.
 QString value(const QString &key);
 
 // Writes the value of a key in place of its first line (dropping any other
-// line of the same key), or at the end, keeping every other line.
+// line of the same key), or at the end, keeping every other line. Fails,
+// writing nothing, while the file cannot be read.
 TextFile::WriteStatus setValue(const QString &key, const QString &value);
 
 } // namespace Settings

@@ -63,6 +63,26 @@ QByteArray linesToBytes(const QStringList &lines)
     return out;
 }
 
+// One byte is one character in this code page, so decoding the whole file
+// first and then splitting it gives the same lines.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        qsizetype stop = end;
+        if (!last && stop > start && text.at(stop - 1) == u'\r')
+            --stop;
+        lines.append(text.mid(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 // Asked just before a write lands.
 bool stillAllowed()
 {
@@ -238,14 +258,36 @@ int openPastTheCache(int fd, const QByteArray &path)
     return direct;
 }
 
-std::optional<QByteArray> readBytes(const QString &name)
+QString unreadableProblem(const QString &name)
 {
+    return QStringLiteral("Le fichier « %1 » existe mais ne peut pas être lu (il appartient "
+                          "peut-être à un autre compte de l'ordinateur) : le logiciel ne "
+                          "l'utilise pas et n'y écrit rien.")
+        .arg(name);
+}
+
+// The bytes of a regular file, or why they could not be had.
+struct Bytes
+{
+    std::optional<QByteArray> bytes;
+    QString problem;
+    bool missing = false;
+};
+
+Bytes readBytes(const QString &name)
+{
+    Bytes result;
     const Target target = resolve(name);
-    if (target.kind != Target::Regular)
-        return std::nullopt;
+    if (target.kind != Target::Regular) {
+        result.problem = target.problem;
+        result.missing = target.kind == Target::Missing;
+        return result;
+    }
     int fd = openRegular(target.path, O_RDONLY);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) {
+        result.problem = unreadableProblem(name);
+        return result;
+    }
     fd = openPastTheCache(fd, target.path);
     QByteArray bytes;
     bool read = readToEnd(fd, bytes);
@@ -255,14 +297,26 @@ std::optional<QByteArray> readBytes(const QString &name)
         // A mount that takes O_DIRECT at open but not for this read.
         bytes.clear();
         fd = openRegular(target.path, O_RDONLY);
-        if (fd < 0)
-            return std::nullopt;
-        read = readToEnd(fd, bytes);
-        ::close(fd);
+        read = fd >= 0 && readToEnd(fd, bytes);
+        if (fd >= 0)
+            ::close(fd);
     }
     if (!read)
-        return std::nullopt;
-    return bytes;
+        result.problem = unreadableProblem(name);
+    else
+        result.bytes = std::move(bytes);
+    return result;
+}
+
+// True when a regular file can be opened for reading: one that cannot is
+// never replaced.
+bool readable(const Target &target)
+{
+    const int fd = openRegular(target.path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 // The permissions a replaced file keeps; a new file gets what the umask
@@ -340,34 +394,53 @@ bool exists(const QString &name)
 
 QString problem(const QString &name)
 {
-    return resolve(name).problem;
+    const Target target = resolve(name);
+    if (target.kind == Target::Regular && !readable(target))
+        return unreadableProblem(name);
+    return target.problem;
+}
+
+Lines read(const QString &name, qsizetype longestLine)
+{
+    Lines result;
+    Bytes read = readBytes(name);
+    result.missing = read.missing;
+    result.problem = read.problem;
+    if (!read.bytes)
+        return result;
+    // One byte is one character: the lengths are those of the lines read.
+    const QByteArray &bytes = *read.bytes;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (end < bytes.size() && length > 0 && bytes.at(end - 1) == '\r')
+            --length;
+        if (length > longestLine) {
+            result.problem = QStringLiteral("Le fichier « %1 » contient une ligne de plus de %2 "
+                                            "caractères, plus longue que tout ce que le logiciel y "
+                                            "écrit : il ne l'utilise pas et n'y écrit rien.")
+                                 .arg(name)
+                                 .arg(longestLine);
+            return result;
+        }
+        start = end + 1;
+    }
+    result.lines = splitLines(decode(bytes));
+    return result;
 }
 
 QStringList readLines(const QString &name)
 {
-    // One byte is one character in this code page, so decoding the whole
-    // file first and then splitting it gives the same lines.
-    const QString text = readAll(name);
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const bool last = end < 0;
-        if (last)
-            end = text.size();
-        qsizetype stop = end;
-        if (!last && stop > start && text.at(stop - 1) == u'\r')
-            --stop;
-        lines.append(text.mid(start, stop - start));
-        start = end + 1;
-    }
-    return lines;
+    return splitLines(readAll(name));
 }
 
 QString readAll(const QString &name)
 {
-    const auto bytes = readBytes(name);
-    return bytes ? decode(*bytes) : QString();
+    const auto read = readBytes(name);
+    return read.bytes ? decode(*read.bytes) : QString();
 }
 
 WriteStatus appendLine(const QString &name, const QString &line)
@@ -426,7 +499,7 @@ WriteStatus rewrite(const QString &name, const QStringList &lines)
 WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
 {
     const Target target = resolve(name);
-    if (target.kind == Target::Refused)
+    if (target.kind == Target::Refused || (target.kind == Target::Regular && !readable(target)))
         return failWith(EINVAL), WriteStatus::Failed;
 
     // The new bytes go to a temporary file beside the old one, which is
@@ -455,6 +528,17 @@ WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
 bool remove(const QString &name)
 {
     return ::unlink(QFile::encodeName(name).constData()) == 0;
+}
+
+bool folderTakesFiles()
+{
+    QByteArray temp = QByteArray("./") + kTempPrefix + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(temp.constData());
+    return true;
 }
 
 bool isFolder(const QString &name)
@@ -543,7 +627,7 @@ int removeStaleTemporaries(const QDateTime &now)
 
 QByteArray readRaw(const QString &name)
 {
-    return readBytes(name).value_or(QByteArray());
+    return readBytes(name).bytes.value_or(QByteArray());
 }
 
 } // namespace TextFile

@@ -46,14 +46,35 @@ private:
 // file is never opened, so nothing blocks; neither is a link that leads out
 // of the working folder or nowhere. A link inside the folder is followed.
 bool exists(const QString &name);
-// Why the file cannot be used, naming it; empty when it is a usable file or
-// is missing.
+// Why the file cannot be used, naming it: not a regular file, a link that
+// leads out, or a file that is there but cannot be read (another account's,
+// say). Empty when it is a usable file or is missing.
 QString problem(const QString &name);
 
 // Every line of the file; CR LF and bare LF both end a line, and a last line
 // without a line end is read whole. A missing or unreadable file gives an
 // empty list.
 QStringList readLines(const QString &name);
+
+// No entry of the program's lists (a name, a word, a sentence, a results
+// record) comes near this length: a longer line means the file is not one
+// of them, and showing it would hold a window up for seconds.
+inline constexpr qsizetype kLongestEntry = 255;
+
+// The lines of a file, or why the file cannot be used.
+struct Lines
+{
+    QStringList lines;
+    QString problem; // names the file; empty when it was read or is missing
+    bool missing = false;
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// The lines as readLines gives them, or why a file that is there cannot be
+// used: what problem() says, a read that fails, or a line longer than
+// `longestLine` characters, found before anything is decoded. A missing
+// file gives no line and no problem.
+Lines read(const QString &name, qsizetype longestLine = kLongestEntry);
 
 // The whole text as stored, line ends included, decoded from Windows-1252.
 QString readAll(const QString &name);
@@ -62,7 +83,9 @@ QString readAll(const QString &name);
 // failure the file is left exactly as it was.
 WriteStatus appendLine(const QString &name, const QString &line);
 
-// Replaces the whole file with these lines, each followed by CR LF.
+// Replaces the whole file with these lines, each followed by CR LF. A file
+// that is there but cannot be read is never replaced (Failed): what it
+// holds would be lost unseen.
 WriteStatus rewrite(const QString &name, const QStringList &lines);
 
 bool remove(const QString &name);
@@ -75,6 +98,10 @@ WriteStatus appendLines(const QString &name, const QStringList &lines);
 // Replaces the whole file with these bytes as they are, atomically: for the
 // files made for other programs (a spreadsheet export), not the data files.
 WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes);
+
+// True when a file can be made in the working folder: false for a folder
+// that is read-only, or that this account may not write to.
+bool folderTakesFiles();
 
 bool isFolder(const QString &name);
 // Makes the folder and its parents; true when it stands.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/WordTable.h"
+#include <algorithm>
 
 WordTable::WordTable(int groups, int positions)
     : m_groups(groups), m_positions(positions)
@@ -18,11 +19,18 @@ void WordTable::setCell(int group, int position, const QString &text)
     m_cells[(group - 1) * m_positions + (position - 1)] = text;
 }
 
-void WordTable::load(const QString &fileName)
+TextFile::Lines WordTable::load(const QString &fileName)
 {
-    if (!TextFile::exists(fileName))
-        return;
-    const QStringList lines = TextFile::readLines(fileName);
+    TextFile::Lines read = TextFile::read(fileName);
+    if (read.missing || !read.ok())
+        return read;
     for (qsizetype i = 0; i < m_cells.size(); ++i)
-        m_cells[i] = i < lines.size() ? lines.at(i) : QString();
+        m_cells[i] = i < read.lines.size() ? read.lines.at(i) : QString();
+    return read;
+}
+
+bool WordTable::blank() const
+{
+    return std::all_of(m_cells.cbegin(), m_cells.cend(),
+                       [](const QString &cell) { return cell.trimmed().isEmpty(); });
 }

@@ -17,10 +17,14 @@ public:
     // Every cell in file order.
     const QStringList &lines() const { return m_cells; }
 
-    // Reads exactly G x P lines of the file. A missing file leaves the table
-    // as it was; a shorter file leaves the remaining cells empty; lines after
-    // the G x P first are ignored.
-    void load(const QString &fileName);
+    // Reads exactly G x P lines of the file. A missing file, or one that is
+    // there but cannot be used (TextFile::read, a line longer than any entry
+    // included), leaves the table as it was, and what is returned says which;
+    // a shorter file leaves the remaining cells empty; lines after the G x P
+    // first are ignored.
+    TextFile::Lines load(const QString &fileName);
+    // True when no cell holds a word.
+    bool blank() const;
 
 private:
     int m_groups;

@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // The lines of a level's word-list file as one editor page holds them: read
-// whole when the page opens, and written back whole with the page's own boxes
-// in its slice, so that a store never undoes what another page stored.
+// whole when the page opens, and written back whole with the boxes this page
+// changed in its slice, so that a store never undoes what another page, or
+// another editor of the same list, stored meanwhile.
 class EditorLines
 {
 public:
@@ -31,17 +32,32 @@ public:
         EmptyBox,    // a box is exactly empty on a level that refuses it
         Unencodable, // a box holds a character the file cannot store
         Failed,      // the file could not be written; the old one is intact
+        Clash,       // a box changed here was changed in the file too
+    };
+    // A box that this page and another editor both changed since the page
+    // read the file.
+    struct Clash
+    {
+        int box;        // index of the box on the page
+        QString theirs; // what the file holds now
+        QString mine;   // what the box holds
     };
     struct Outcome
     {
         Result result;
         QString boxText; // the offending box for Unencodable
-        QString message; // for Failed: why, when the folder or its lock is the cause
+        QString message; // for Failed: why, when the folder, its lock or the file is the cause
+        QList<Clash> clashes = {};
     };
-    // Puts the boxes into the page's slice and rewrites the whole file. Nothing
-    // is written unless every check passes; the lines held change only when
-    // the file was written.
+    // Re-reads the file under the folder's lock, puts in it the boxes that
+    // differ from what the page read, and rewrites it whole. Nothing is
+    // written unless every check passes, nor while a box changed here was
+    // changed in the file too (Clash, each such box listed); the lines held
+    // change only when the file was written.
     Outcome store(const QStringList &boxes);
+    // The teacher has seen the other editor's text of a clashing box: the
+    // next store writes this page's text there only if it still differs.
+    void acknowledge(const Clash &clash);
 
     // Every line, in file order.
     const QStringList &lines() const { return m_lines; }
@@ -49,4 +65,6 @@ public:
 private:
     const EditorPage &m_page;
     QStringList m_lines;
+    // The lines as the file held them when last read or written here.
+    QStringList m_read;
 };

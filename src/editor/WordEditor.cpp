@@ -28,6 +28,14 @@ constexpr int kButtonHeight = 46;
 constexpr int kMinWidth = 600;
 // Hints wait for the teacher to pause, so that typing never waits on them.
 constexpr int kIdleMs = 400;
+
+// Where a line of the list stands, as a screen reader says it.
+QString linePlace(const EditorPage &page, int line)
+{
+    return QStringLiteral("Groupe %1, mot %2")
+        .arg(line / page.positions() + 1)
+        .arg(line % page.positions() + 1);
+}
 } // namespace
 
 WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, const Services &services)
@@ -260,10 +268,7 @@ int WordEditor::placeBoxes(int top)
         auto *box = new WordBox(m_services.speller, this);
         box->setObjectName(QStringLiteral("Mot%1").arg(i));
         // A screen reader says where the box stands in the list.
-        const int line = EditorLayouts::line(m_page, i) - 1;
-        box->setAccessibleName(QStringLiteral("Groupe %1, mot %2")
-                                   .arg(line / m_page.positions() + 1)
-                                   .arg(line % m_page.positions() + 1));
+        box->setAccessibleName(linePlace(m_page, EditorLayouts::line(m_page, i) - 1));
         box->setFont(font);
         box->setPalette(palette);
         box->setGeometry(left + p.column * (m_page.boxWidth + kColumnGap),
@@ -302,7 +307,29 @@ bool WordEditor::store()
         if (!question.isEmpty() && !messages.question(this, QStringLiteral("Clignomot"), question))
             return false;
     }
-    const EditorLines::Outcome outcome = m_lines.store(texts);
+    EditorLines::Outcome outcome = m_lines.store(texts);
+    // Another editor of the list changed some of the same boxes meanwhile:
+    // the teacher says, box by box, which text the list keeps.
+    while (outcome.result == EditorLines::Result::Clash) {
+        for (const EditorLines::Clash &clash : std::as_const(outcome.clashes)) {
+            const QString place = linePlace(m_page, m_page.firstLine + clash.box);
+            const bool mine = messages.question(
+                this, QStringLiteral("Clignomot"),
+                QStringLiteral("Pendant que vous changiez cette liste, la case « %1 » a aussi été "
+                               "changée ailleurs (dans une autre fenêtre ou sur un autre "
+                               "ordinateur) : elle contient maintenant « %2 ».\n\n"
+                               "Voulez-vous la remplacer par votre texte « %3 » ?\n\n"
+                               "Oui : « %3 » est enregistré. Non : « %2 » est gardé et remis dans "
+                               "la case.")
+                    .arg(place, clash.theirs, clash.mine));
+            m_lines.acknowledge(clash);
+            if (!mine) {
+                texts[clash.box] = clash.theirs;
+                m_boxes[clash.box]->setText(clash.theirs);
+            }
+        }
+        outcome = m_lines.store(texts);
+    }
     switch (outcome.result) {
     case EditorLines::Result::Stored:
         return true;
@@ -315,6 +342,8 @@ bool WordEditor::store()
     case EditorLines::Result::Failed:
         messages.error(this, outcome.message.isEmpty() ? EditorLayouts::writeFailedMessage(m_page.level)
                                                        : outcome.message);
+        break;
+    case EditorLines::Result::Clash:
         break;
     }
     return false;

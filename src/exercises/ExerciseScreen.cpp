@@ -136,7 +136,7 @@ void ExerciseScreen::buildControls()
     m_commencer->setToolTip(commencerTip);
     connect(m_commencer, &QPushButton::clicked, this, [this] {
         copyNames();
-        if (!hasPupil())
+        if (!hasPupil() || !hasWords())
             return;
         prepareStart();
         m_engine->start();
@@ -184,7 +184,7 @@ void ExerciseScreen::buildControls()
     m_recommencer->setFont(Look::sansSerif(18));
     m_recommencer->setToolTip(commencerTip);
     connect(m_recommencer, &QPushButton::clicked, this, [this] {
-        if (!hasPupil())
+        if (!hasPupil() || !hasWords())
             return;
         prepareStart();
         m_engine->restart();
@@ -471,7 +471,33 @@ void ExerciseScreen::otherPupil()
 
 void ExerciseScreen::loadWords()
 {
-    m_engine->table().load(WordListFile::name(m_level.number));
+    const QString file = WordListFile::name(m_level.number);
+    const TextFile::Lines read = m_engine->table().load(file);
+    if (!read.ok())
+        m_wordsProblem = read.problem;
+    else if (read.missing)
+        m_wordsProblem = QStringLiteral("La liste de mots de ce niveau, « %1 », n'est pas dans le "
+                                        "dossier des données.")
+                             .arg(file);
+    else if (m_engine->table().blank())
+        m_wordsProblem = QStringLiteral("La liste de mots de ce niveau, « %1 », ne contient aucun "
+                                        "mot.")
+                             .arg(file);
+    else
+        m_wordsProblem.clear();
+}
+
+bool ExerciseScreen::hasWords()
+{
+    // The teacher may have put the list right since the screen opened.
+    if (!m_wordsProblem.isEmpty())
+        loadWords();
+    if (m_wordsProblem.isEmpty())
+        return true;
+    m_services.messages->error(this, m_wordsProblem
+                                         + QStringLiteral("\n\nL'exercice ne peut pas commencer : "
+                                                          "demande à ton enseignant."));
+    return false;
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent *event)

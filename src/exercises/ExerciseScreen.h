@@ -42,7 +42,12 @@ private:
     void showFlash();
     void showCandidates();
     void copyNames();
+    // Fills the word table; when the level's list is missing, cannot be
+    // used or holds no word, m_wordsProblem says so.
     void loadWords();
+    // False, saying so to the pupil, when the level's list gave no word: a
+    // score without words would be no result at all.
+    bool hasWords();
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
@@ -89,5 +94,6 @@ private:
     QPushButton *m_recommencer = nullptr;
     QVector<TrialEngine::Frame> m_shownFrames;
     int m_shownCriterion = -2;
+    QString m_wordsProblem;
     std::unique_ptr<FullScreenWindow> m_fill;
 };

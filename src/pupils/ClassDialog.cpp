@@ -40,21 +40,17 @@ ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &na
       m_navigator(navigator)
 {
     m_navigator.holdMainWindow(this);
-    readListFrom(&NameLists::ChargerClasses, NameLists::classListFile());
-    if (const QString problem = TextFile::problem(NameLists::classListFile()); !problem.isEmpty())
-        showError(problem);
+    readListFrom(&NameLists::classList, NameLists::classListFile());
 }
 
 bool ClassDialog::confirm(const QString &name)
 {
-    const LockedEdits::Outcome saved = NameLists::ajouterClasses(addedNames());
-    if (!saved.ok()) {
-        showError(LockedEdits::message(
-            saved, QStringLiteral("La liste des classes n'a pas pu être enregistrée dans le "
-                                  "fichier « %1 ».")
-                       .arg(NameLists::classListFile())));
+    const bool saved = saveAdded(
+        name, [](const QStringList &added) { return NameLists::ajouterClasses(added); },
+        QStringLiteral("La liste des classes n'a pas pu être enregistrée dans le fichier « %1 ».")
+            .arg(NameLists::classListFile()));
+    if (!saved)
         return false;
-    }
     m_classroom.setClassName(name);
     return true;
 }

@@ -20,6 +20,16 @@ const QColor kDarkRed(192, 0, 0);
 constexpr int kWidth = 560;
 constexpr int kHeight = 372;
 
+// Told with the messages about a list that cannot be read or saved; %1 is
+// the dialog's caption.
+const QString kNoList = QStringLiteral("\n\nVous pouvez fermer la fenêtre « %1 » avec la touche "
+                                       "Échap, sans rien choisir.");
+const QString kNotSaved = QStringLiteral("\n\nVous pouvez cliquer de nouveau sur OK un peu plus "
+                                         "tard, choisir un nom qui était déjà dans la liste (les "
+                                         "noms ajoutés ne seront alors pas gardés), ou fermer la "
+                                         "fenêtre « %1 » avec la touche Échap, sans rien "
+                                         "choisir.");
+
 // The dialogs' texts are long and plain.
 QLabel *wrapped(QLabel *label)
 {
@@ -121,18 +131,26 @@ void NameDialog::setEntries(const QStringList &names)
     m_list->addItems(NameLists::sorted(names));
 }
 
-void NameDialog::readListFrom(std::function<QStringList()> read, const QString &file)
+void NameDialog::readListFrom(std::function<TextFile::Lines()> read, const QString &file)
 {
     m_read = std::move(read);
-    setEntries(m_read());
+    m_file = file;
+    const TextFile::Lines lines = m_read();
+    setEntries(lines.lines);
+    if (!lines.ok()) {
+        m_mayLeave = true;
+        showError(lines.problem + kNoList.arg(m_texts.caption));
+    }
     // Where the file system reports changes (a local folder, not every
     // network share), the list follows them as they come.
     m_watcher = new QFileSystemWatcher(this);
     m_watcher->addPath(QStringLiteral("."));
-    if (TextFile::exists(file))
+    // A file that cannot be read cannot be watched either.
+    const auto watchable = [file] { return TextFile::exists(file) && TextFile::problem(file).isEmpty(); };
+    if (watchable())
         m_watcher->addPath(file);
-    auto follow = [this, file] {
-        if (TextFile::exists(file) && !m_watcher->files().contains(file))
+    auto follow = [this, file, watchable] {
+        if (watchable() && !m_watcher->files().contains(file))
             m_watcher->addPath(file); // a rewrite puts a new file in its place
         refreshList();
     };
@@ -144,7 +162,7 @@ void NameDialog::refreshList()
 {
     if (!m_read)
         return;
-    QStringList names = m_read();
+    QStringList names = m_read().lines;
     for (const QString &added : std::as_const(m_added))
         if (!std::any_of(names.cbegin(), names.cend(),
                          [&](const QString &n) { return LockedEdits::sameName(n, added); }))
@@ -177,7 +195,7 @@ void NameDialog::nouveau()
 void NameDialog::ajouter()
 {
     refreshList();
-    const QString name = m_box->text();
+    const QString name = typedName(m_box->text());
     const QStringList shown = entries();
     // On a folder that does not tell case apart, "paul" is "Paul".
     if (std::any_of(shown.cbegin(), shown.cend(),
@@ -232,10 +250,33 @@ void NameDialog::ok()
     close();
 }
 
+bool NameDialog::saveAdded(const QString &chosen,
+                           const std::function<LockedEdits::Outcome(const QStringList &)> &save,
+                           const QString &failed)
+{
+    // Choosing a name already listed writes nothing: a list that cannot be
+    // written still lets a pupil be chosen.
+    if (m_added.isEmpty() || (m_saveFailed && !m_added.contains(chosen)))
+        return true;
+    const LockedEdits::Outcome saved = save(m_added);
+    if (saved.ok())
+        return true;
+    const QString problem = TextFile::read(m_file).problem;
+    m_mayLeave = true;
+    m_saveFailed = true;
+    showError(LockedEdits::message(saved, problem.isEmpty() ? failed : problem)
+              + kNotSaved.arg(m_texts.caption));
+    return false;
+}
+
 void NameDialog::reject()
 {
-    // Escape presses OK: there is no way out without a name of the list.
-    m_ok->click();
+    // Escape presses OK: there is no way out without a name of the list,
+    // unless the list cannot be read or saved.
+    if (m_mayLeave)
+        dismiss();
+    else
+        m_ok->click();
 }
 
 void NameDialog::dismiss()
@@ -246,7 +287,7 @@ void NameDialog::dismiss()
 
 void NameDialog::closeEvent(QCloseEvent *event)
 {
-    if (!m_mayClose) {
+    if (!m_mayClose && !m_mayLeave) {
         event->ignore();
         return;
     }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "data/LockedEdits.h"
+#include "data/TextFile.h"
 #include <QColor>
 #include <QDialog>
 #include <QStringList>
@@ -34,9 +36,11 @@ struct NameDialogTexts
 };
 
 // A name box over its always-shown list, sorted without regard to case, and
-// the three buttons Nouveau, Ajouter, OK. Not modal; it can be left only by
-// an OK on a listed name that may become a file name. Escape runs the OK
-// checks; Enter presses the button that empties the box.
+// the three buttons Nouveau, Ajouter, OK. Not modal; it is left by an OK on
+// a listed name that may become a file name, and Escape runs the OK checks;
+// Enter presses the button that empties the box. Only while its list cannot
+// be read or saved may it be left without a choice, by Escape or a close
+// request: the teacher is told so.
 class NameDialog : public QDialog
 {
     Q_OBJECT
@@ -48,8 +52,9 @@ public:
     void setEntries(const QStringList &names);
     // Fills the list from `read` now, again before each Ajouter and OK and
     // whenever the file is seen to change: another computer sharing the
-    // folder may have changed it. The names added here stay in the list.
-    void readListFrom(std::function<QStringList()> read, const QString &file);
+    // folder may have changed it. The names added here stay in the list. A
+    // file that is there but cannot be used is named in a message.
+    void readListFrom(std::function<TextFile::Lines()> read, const QString &file);
     // The names Ajouter put in the list since the dialog opened.
     const QStringList &addedNames() const { return m_added; }
 
@@ -63,8 +68,18 @@ public slots:
 protected:
     // Saves and hands the name on; false keeps the dialog open.
     virtual bool confirm(const QString &name) = 0;
+    // Saves the names added here, through `save`, and true when they are in
+    // the list file; with none added nothing is written. A failure is told
+    // with `failed` (or why the file cannot be used); from then on the
+    // dialog may be left without a choice, and a `chosen` name that was in
+    // the list before is taken without the names that could not be saved.
+    bool saveAdded(const QString &chosen,
+                   const std::function<LockedEdits::Outcome(const QStringList &)> &save,
+                   const QString &failed);
     // Asked before a new name, valid and not yet listed, joins the list.
     virtual bool mayAdd(const QString &) { return true; }
+    // The name Ajouter takes from the text typed in the box.
+    virtual QString typedName(const QString &text) const { return text; }
     // Gives back to the other windows what opening took from them; called
     // however the dialog closes.
     virtual void release() = 0;
@@ -87,9 +102,13 @@ private:
     QLineEdit *m_box = nullptr;
     QListWidget *m_list = nullptr;
     QPushButton *m_ok = nullptr;
-    std::function<QStringList()> m_read;
+    std::function<TextFile::Lines()> m_read;
+    QString m_file;
     QStringList m_added;
     QFileSystemWatcher *m_watcher = nullptr;
     bool m_mayClose = false;
+    // The list could not be read or saved: Escape and a close request leave.
+    bool m_mayLeave = false;
+    bool m_saveFailed = false;
     bool m_released = false;
 };

@@ -46,43 +46,42 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_className = m_classroom.className();
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     const auto file = NameLists::pupilListFile(m_className);
-    readListFrom([className = m_className] { return NameLists::ChargerEleves(className); },
+    readListFrom([className = m_className] { return NameLists::pupilList(className); },
                  file.value_or(QString()));
-    if (file) {
-        if (const QString problem = TextFile::problem(*file); !problem.isEmpty())
-            showError(problem);
-    }
 }
 
 bool PupilDialog::confirm(const QString &name)
 {
-    const LockedEdits::Outcome saved = NameLists::ajouterEleves(m_className, addedNames());
-    if (!saved.ok()) {
-        showError(LockedEdits::message(
-            saved, QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le "
-                                  "fichier « %1 ».")
-                       .arg(NameLists::pupilListFile(m_className).value_or(m_className))));
+    const bool saved = saveAdded(
+        name, [this](const QStringList &added) { return NameLists::ajouterEleves(m_className, added); },
+        QStringLiteral("La liste des élèves n'a pas pu être enregistrée dans le fichier « %1 ».")
+            .arg(NameLists::pupilListFile(m_className).value_or(m_className)));
+    if (!saved)
         return false;
-    }
     m_classroom.confirmPupil(name, ResultsFiles::existingResultsFile(name).has_value());
     return true;
 }
 
 bool PupilDialog::mayAdd(const QString &name)
 {
-    // A results file is named after the pupil alone, whatever the class.
-    const QString other = NameLists::otherClassListing(name, m_className);
-    if (other.isNull())
+    const auto other = NameLists::otherClassListing(name, m_className);
+    if (!other)
         return true;
+    // A results file is named after the pupil alone, whatever the class.
+    const QString why =
+        LockedEdits::sameName(other->pupil, name)
+            ? QStringLiteral("Si vous l'ajoutez aussi à cette classe, les deux élèves partageront "
+                             "les mêmes résultats : chacun verra les scores de l'autre, et effacer "
+                             "les résultats de l'un effacera ceux de l'autre.")
+            : QStringLiteral("« %1 » n'en diffère que par les majuscules : dans les listes et les "
+                             "résultats, on les confondra facilement.")
+                  .arg(name);
     return m_messages.question(
         this, QStringLiteral("Même nom dans une autre classe"),
-        QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n"
-                       "Si vous l'ajoutez aussi à cette classe, les deux élèves partageront les "
-                       "mêmes résultats : chacun verra les scores de l'autre, et effacer les "
-                       "résultats de l'un effacera ceux de l'autre. Ajoutez plutôt l'initiale "
-                       "de son nom de famille (par exemple « %1 B. »).\n\n"
-                       "Voulez-vous l'ajouter quand même ?")
-            .arg(name, other));
+        QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n%3 "
+                       "Ajoutez plutôt l'initiale de son nom de famille (par exemple « %4 B. »)."
+                       "\n\nVoulez-vous l'ajouter quand même ?")
+            .arg(other->pupil, other->className, why, name));
 }
 
 void PupilDialog::release()

@@ -21,6 +21,9 @@ public:
 protected:
     bool confirm(const QString &name) override;
     bool mayAdd(const QString &name) override;
+    // " Paul" and "Paul " are "Paul": spaces at the ends of a pupil's name
+    // are never wanted, and would make a second pupil of the same child.
+    QString typedName(const QString &text) const override { return text.trimmed(); }
     void release() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/Classroom.h"
 #include "widgets/Navigator.h"
 #include "widgets/Look.h"
+#include "platform/Messages.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,9 @@ namespace {
 constexpr int kVisibleLines = 18;
 } // namespace
 
-ClassResultsWindow::ClassResultsWindow(Classroom &classroom, Navigator &navigator)
-    : ResultsScreen(classroom, navigator)
+ClassResultsWindow::ClassResultsWindow(Classroom &classroom, Navigator &navigator,
+                                       Messages &messages)
+    : ResultsScreen(classroom, navigator, messages)
 {
     setObjectName(QStringLiteral("frmLectRésultElèves"));
     setWindowTitle(QStringLiteral("Lecture des résultats des élèves pour le niveau choisi"));
@@ -89,6 +91,9 @@ void ClassResultsWindow::load()
 void ClassResultsWindow::afficher()
 {
     // Each click adds a whole new set of blocks after what the list holds.
+    QStringList problems;
     m_liste->addItems(
-        ResultsFiles::levelBlocks(m_classroom.className(), m_niveau->text()));
+        ResultsFiles::levelBlocks(m_classroom.className(), m_niveau->text(), &problems));
+    if (!problems.isEmpty())
+        m_messages.error(this, problems.join(u'\n'));
 }

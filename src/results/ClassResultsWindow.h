@@ -12,7 +12,7 @@ class ClassResultsWindow : public ResultsScreen
 {
     Q_OBJECT
 public:
-    ClassResultsWindow(Classroom &classroom, Navigator &navigator);
+    ClassResultsWindow(Classroom &classroom, Navigator &navigator, Messages &messages);
 
 private:
     void load();

@@ -4,6 +4,7 @@
 #include "core/Classroom.h"
 #include "widgets/Navigator.h"
 #include "widgets/Look.h"
+#include "platform/Messages.h"
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,8 +13,9 @@ namespace {
 constexpr int kVisibleLines = 14;
 } // namespace
 
-PupilResultsWindow::PupilResultsWindow(Classroom &classroom, Navigator &navigator)
-    : ResultsScreen(classroom, navigator)
+PupilResultsWindow::PupilResultsWindow(Classroom &classroom, Navigator &navigator,
+                                       Messages &messages)
+    : ResultsScreen(classroom, navigator, messages)
 {
     setObjectName(QStringLiteral("frmLecRésElCh"));
     setWindowTitle(QStringLiteral("Résultats de l'élève choisi"));
@@ -57,5 +59,8 @@ void PupilResultsWindow::load()
     setWindowTitle(QStringLiteral("Résultats de ") + pupil + QStringLiteral("     ")
                    + m_classroom.className());
     m_resultats->clear();
-    m_resultats->setPlainText(ResultsFiles::pupilText(pupil));
+    QString problem;
+    m_resultats->setPlainText(ResultsFiles::pupilText(pupil, &problem));
+    if (!problem.isEmpty())
+        m_messages.error(this, problem);
 }

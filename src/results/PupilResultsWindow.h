@@ -10,7 +10,7 @@ class PupilResultsWindow : public ResultsScreen
 {
     Q_OBJECT
 public:
-    PupilResultsWindow(Classroom &classroom, Navigator &navigator);
+    PupilResultsWindow(Classroom &classroom, Navigator &navigator, Messages &messages);
 
 private:
     void load();

@@ -15,10 +15,11 @@ namespace {
 const QString kConfirmation = QStringLiteral("Confirmation");
 
 template <typename Window>
-void open(QPointer<Window> &window, Classroom &classroom, Navigator &navigator)
+void open(QPointer<Window> &window, Classroom &classroom, Navigator &navigator,
+          Messages &messages)
 {
     if (!window)
-        window = new Window(classroom, navigator);
+        window = new Window(classroom, navigator, messages);
     window->show();
     window->raise();
     window->activateWindow();
@@ -43,12 +44,12 @@ ResultWindows::~ResultWindows()
 
 void ResultWindows::openPupilResults()
 {
-    open(m_pupilResults, m_classroom, m_navigator);
+    open(m_pupilResults, m_classroom, m_navigator, m_messages);
 }
 
 void ResultWindows::openClassResults()
 {
-    open(m_classResults, m_classroom, m_navigator);
+    open(m_classResults, m_classroom, m_navigator, m_messages);
 }
 
 void ResultWindows::openWordsToReview()

@@ -12,8 +12,8 @@ namespace {
 constexpr int kRecordColumns = 71;
 } // namespace
 
-ResultsScreen::ResultsScreen(Classroom &classroom, Navigator &navigator)
-    : m_classroom(classroom), m_navigator(navigator)
+ResultsScreen::ResultsScreen(Classroom &classroom, Navigator &navigator, Messages &messages)
+    : m_classroom(classroom), m_navigator(navigator), m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Look::times(12));

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Classroom;
+class Messages;
 class Navigator;
 class QLabel;
 
@@ -14,7 +15,7 @@ class ResultsScreen : public QDialog
 {
     Q_OBJECT
 protected:
-    ResultsScreen(Classroom &classroom, Navigator &navigator);
+    ResultsScreen(Classroom &classroom, Navigator &navigator, Messages &messages);
     void done(int result) override;
 
     // A blue heading whose left edge stands over a column (from 1) of the
@@ -25,4 +26,5 @@ protected:
 
     Classroom &m_classroom;
     Navigator &m_navigator;
+    Messages &m_messages;
 };

@@ -5,6 +5,7 @@
 #include "data/LockedEdits.h"
 #include "data/PendingResults.h"
 #include "data/SharedFolder.h"
+#include "data/TextFile.h"
 #include "platform/Messages.h"
 #include <QDir>
 
@@ -103,6 +104,18 @@ bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
     if (outcome.keptAside > 0)
         messages.notice(parent, kTitle, LockedEdits::stillWaitingMessage(outcome.keptAside));
     return waited;
+}
+
+void announceReadOnly(QWidget *parent, Messages &messages)
+{
+    if (SharedFolder::check().state != SharedFolder::State::Ready || TextFile::folderTakesFiles())
+        return;
+    messages.error(parent,
+                   QStringLiteral("Le dossier des données « %1 » est en lecture seule : les classes, "
+                                  "les élèves et les résultats ne pourront pas y être enregistrés.\n\n"
+                                  "Demandez à la personne qui s'occupe de cet ordinateur de vous "
+                                  "donner le droit d'écrire dans ce dossier.")
+                       .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 } // namespace FolderCheck

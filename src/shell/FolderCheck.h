@@ -17,4 +17,8 @@ namespace FolderCheck {
 // read from the folder beneath must be read again.
 bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
 
+// At start too: a data folder that takes no file is said once, before any
+// save fails in it.
+void announceReadOnly(QWidget *parent, Messages &messages);
+
 } // namespace FolderCheck

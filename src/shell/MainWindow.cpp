@@ -315,7 +315,7 @@ void MainWindow::load()
 {
     m_timer1->start(kBlinkMs);
     m_classroom.setAnnounceFlash(Settings::value(kAnnounceKey) == QLatin1String("1"));
-    const auto names = DefaultPupil::read();
+    const auto names = DefaultPupil::read(&m_startProblem);
     // What this computer remembers: "Plein écran", and the pupil mode of a
     // pupil's computer, which starts in it.
     m_classroom.setFullScreen(ComputerSettings::fullScreen());
@@ -323,6 +323,14 @@ void MainWindow::load()
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
                         names.has_value(), ComputerSettings::pupilMode());
     m_label10->setVisible(pupilName().isEmpty());
+}
+
+void MainWindow::tellStartProblems()
+{
+    if (!m_startProblem.isEmpty())
+        m_messages.error(this, m_startProblem + QStringLiteral("\n\nLe logiciel démarre sans "
+                                                               "élève par défaut."));
+    m_startProblem.clear();
 }
 
 void MainWindow::setFullScreenOption(bool on)
@@ -353,8 +361,7 @@ bool MainWindow::askPassword()
     if (ok && check == PasswordStore::Check::Wrong)
         m_messages.error(this, PasswordStore::wrongMessage());
     else if (ok && check == PasswordStore::Check::CannotCheck)
-        m_messages.error(this, PasswordStore::cannotCheckMessage(m_hasher ? m_hasher->unavailable()
-                                                                          : QString()));
+        m_messages.error(this, PasswordStore::cannotCheckMessage(PasswordStore::whyCannotCheck(m_hasher)));
     return check == PasswordStore::Check::Right;
 }
 

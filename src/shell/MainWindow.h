@@ -38,6 +38,8 @@ public:
 
     // The start-up step: reads the default pupil and sets the items.
     void load();
+    // Says what the start-up step found wrong, once the window is shown.
+    void tellStartProblems();
 
 signals:
     void levelAsked(int level);
@@ -75,6 +77,7 @@ private:
     PasswordHasher *m_hasher;
     Ticker *m_timer1;
     qint16 m_topsTitre = 0;
+    QString m_startProblem; // a default pupil file that cannot be used
     QLabel *m_titre = nullptr;
     QLabel *m_nomEleve = nullptr;
     QLabel *m_classe = nullptr;

@@ -75,8 +75,7 @@ void PasswordDialog::ok()
     } else if (check == PasswordStore::Check::Wrong) {
         m_messages.error(this, PasswordStore::wrongMessage());
     } else {
-        m_messages.error(this, PasswordStore::cannotCheckMessage(hasher ? hasher->unavailable()
-                                                                        : QString()));
+        m_messages.error(this, PasswordStore::cannotCheckMessage(PasswordStore::whyCannotCheck(hasher)));
     }
     accept();
     main->raise();

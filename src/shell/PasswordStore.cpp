@@ -38,12 +38,22 @@ QString storedHash()
     return Settings::value(hashKey());
 }
 
+QString whyCannotCheck(PasswordHasher *hasher)
+{
+    if (!Settings::problem().isEmpty())
+        return QStringLiteral("le fichier « %1 », qui le garde, ne peut pas être lu")
+            .arg(Settings::fileName());
+    return hasher ? hasher->unavailable() : QString();
+}
+
 Check check(PasswordHasher &hasher, const QString &typed)
 {
     QByteArray bytes = typed.toUtf8();
     const QString hash = storedHash();
     Check result;
-    if (hash.isEmpty())
+    if (!Settings::problem().isEmpty())
+        result = Check::CannotCheck;
+    else if (hash.isEmpty())
         result = matchesDefault(bytes) ? Check::Right : Check::Wrong;
     else if (!hasher.unavailable().isEmpty())
         result = Check::CannotCheck;

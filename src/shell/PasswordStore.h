@@ -23,12 +23,17 @@ QString storedHash();
 enum class Check {
     Right,
     Wrong,
-    CannotCheck, // a hash is stored and the hasher does not work here
+    CannotCheck, // the settings file cannot be read, or a hash is stored
+                 // and the hasher does not work here
 };
 Check check(PasswordHasher &hasher, const QString &typed);
 bool matches(PasswordHasher &hasher, const QString &typed);
 // What the teacher is told after a wrong password, wherever it was asked.
 inline QString wrongMessage() { return QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"); }
+// Why no password can be checked or changed now, in a few words: the
+// settings file cannot be read (the password first given would otherwise
+// open everything), or the hasher does not work here; empty when it can.
+QString whyCannotCheck(PasswordHasher *hasher);
 // What the teacher is told when a stored password cannot be checked here.
 inline QString cannotCheckMessage(const QString &why)
 {

@@ -75,10 +75,12 @@ void Program::start()
     if (!FullScreenWindow::fills(m_main.get()))
         Look::centre(m_main.get());
     m_main->show();
+    m_main->tellStartProblems();
     // The share mounted while the teacher waited: the default pupil and the
     // folder's settings are read again, from it.
     if (FolderCheck::atStart(m_main.get(), *m_services.messages, m_services.passwords))
         m_main->load();
+    FolderCheck::announceReadOnly(m_main.get(), *m_services.messages);
 }
 
 void Program::wireMenus()

@@ -38,7 +38,7 @@ void Teacher::changePassword()
     PasswordHasher *hasher = m_hasher;
     // Refused before anything is typed: without its hash a password would
     // have to be stored as typed.
-    if (const QString why = hasher ? hasher->unavailable() : QString(); !hasher || !why.isEmpty()) {
+    if (const QString why = PasswordStore::whyCannotCheck(hasher); !hasher || !why.isEmpty()) {
         messages.error(main, QStringLiteral("Le mot de passe ne peut pas être changé : %1. "
                                             "L'ancien mot de passe reste valable.")
                                  .arg(why));

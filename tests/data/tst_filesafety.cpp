@@ -352,10 +352,12 @@ void TestFileSafety::homonymInAnotherClass()
 {
     WorkDir dir;
     fillFolder();
-    QCOMPARE(NameLists::otherClassListing(QStringLiteral("Zoé"), QStringLiteral("CM1")),
-             QStringLiteral("CE1"));
-    QVERIFY(NameLists::otherClassListing(QStringLiteral("Zoé"), QStringLiteral("CE1")).isNull());
-    QVERIFY(NameLists::otherClassListing(QStringLiteral("Zoe"), QStringLiteral("CM1")).isNull());
+    const auto zoe = NameLists::otherClassListing(QStringLiteral("zoÉ"), QStringLiteral("CM1"));
+    QVERIFY(zoe);
+    QCOMPARE(zoe->className, QStringLiteral("CE1"));
+    QCOMPARE(zoe->pupil, QStringLiteral("Zoé"));
+    QVERIFY(!NameLists::otherClassListing(QStringLiteral("Zoé"), QStringLiteral("CE1")));
+    QVERIFY(!NameLists::otherClassListing(QStringLiteral("Zoe"), QStringLiteral("CM1")));
 }
 
 void TestFileSafety::refusedCharacterShownWhole()

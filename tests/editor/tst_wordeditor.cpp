@@ -684,9 +684,12 @@ void TestWordEditor::failedWriteStaysEditing()
     QVERIFY(window);
     h.box(window, 0)->setText(QStringLiteral("chat"));
     QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
-    QCOMPARE(h.errors(),
-             QStringList{QStringLiteral(
-                 "La liste n'a pas pu être enregistrée dans le fichier Fichier6.txt.")});
+    // The message says why: the folder is named.
+    QCOMPARE(h.errors().size(), 1);
+    QVERIFY(h.errors().first().startsWith(
+        QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier Fichier6.txt.")));
+    QVERIFY(h.errors().first().contains(
+        QStringLiteral("« Fichier6.txt » n'est pas un fichier ordinaire")));
     QVERIFY(!window->saved());
     QVERIFY(h.button(window, "cmdEnregistrer")->isEnabled());
     QVERIFY(!h.button(window, "cmdQuitter")->isEnabled());

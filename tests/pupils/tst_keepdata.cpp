@@ -13,7 +13,8 @@ class TestKeepData : public QObject
 {
     Q_OBJECT
 private slots:
-    void classListKeptOnAFullDisk();
+    void fullDiskKeepsTheListAndLetsGo_data();
+    void fullDiskKeepsTheListAndLetsGo();
     void fifoClassListShownAtOnce();
     void sameNameInAnotherClassAsks_data();
     void sameNameInAnotherClassAsks();
@@ -24,12 +25,29 @@ private slots:
     void otherPupilWithoutAClassOpensTheClassDialog();
 };
 
-void TestKeepData::classListKeptOnAFullDisk()
+void TestKeepData::fullDiskKeepsTheListAndLetsGo_data()
 {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("then"); // how the teacher goes on
+    QTest::newRow("class, Escape") << "class" << "Escape";
+    QTest::newRow("pupil, Escape") << "pupil" << "Escape";
+    QTest::newRow("class, close request") << "class" << "close";
+    QTest::newRow("pupil, a listed name") << "pupil" << "listed";
+    QTest::newRow("class, OK again once there is room") << "class" << "OK";
+}
+
+void TestKeepData::fullDiskKeepsTheListAndLetsGo()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, then);
     Session s;
-    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CE1", "CE2"});
+    const bool classes = which == QLatin1String("class");
+    const QString file = classes ? QStringLiteral("CLASSES.txt") : QStringLiteral("ELEVESCM1.txt");
+    WorkDir::writeLines(file, {"CE1", "CE2"});
     s.start();
-    NameDialog *d = s.openClassDialog();
+    if (!classes)
+        s.classroom().setClassName(QStringLiteral("CM1"));
+    QPointer<NameDialog> d = classes ? s.openClassDialog() : s.openPupilDialog();
     Drive::type(d, QStringLiteral("CM1"));
     Drive::click(d, "cmdAjouter");
     Drive::clickEntry(d, QStringLiteral("CM1"));
@@ -37,12 +55,45 @@ void TestKeepData::classListKeptOnAFullDisk()
         FileSizeLimit full(4);
         Drive::click(d, "cmdOK");
     }
-    QCOMPARE(WorkDir::readBytes(QStringLiteral("CLASSES.txt")), QByteArray("CE1\r\nCE2\r\n"));
-    const QString refused = QStringLiteral(
-        "La liste des classes n'a pas pu être enregistrée dans le fichier « CLASSES.txt ».");
-    QCOMPARE(s.errors(), QStringList{refused});
+    QCOMPARE(WorkDir::readBytes(file), QByteArray("CE1\r\nCE2\r\n"));
+    const QString refused =
+        (classes ? QStringLiteral("La liste des classes") : QStringLiteral("La liste des élèves"))
+        + QStringLiteral(" n'a pas pu être enregistrée dans le fichier « %1 ».").arg(file);
+    QCOMPARE(s.errors().size(), 1);
+    QVERIFY(s.errors().first().startsWith(refused));
+    QVERIFY(s.errors().first().contains(QStringLiteral("Échap")));
     QVERIFY(d->isVisible());
-    QVERIFY(s.main()->className().isEmpty());
+    QVERIFY(!s.main()->isEnabled());
+    const auto chosen = [&] { return classes ? s.main()->className() : s.main()->pupilName(); };
+    QVERIFY(chosen().isEmpty());
+
+    // The dialog stays usable: a name already listed is chosen without
+    // writing, OK is tried again, or the dialog is left without a choice.
+    Drive::click(d, classes ? "cmdNouvelle" : "cmdNouveau");
+    QVERIFY(Drive::box(d)->text().isEmpty());
+    QString expected;
+    if (then == QLatin1String("Escape")) {
+        QTest::keyClick(Drive::box(d), Qt::Key_Escape);
+    } else if (then == QLatin1String("close")) {
+        QVERIFY(d->close());
+    } else if (then == QLatin1String("listed")) {
+        FileSizeLimit full(4);
+        Drive::type(d, QStringLiteral("CE1"));
+        Drive::click(d, "cmdOK");
+        expected = QStringLiteral("CE1");
+    } else {
+        Drive::clickEntry(d, QStringLiteral("CM1"));
+        Drive::click(d, "cmdOK");
+        expected = QStringLiteral("CM1");
+    }
+    Drive::settle();
+    QVERIFY(!d);
+    QCOMPARE(s.errors().size(), 1);
+    QVERIFY(s.main()->isEnabled());
+    QCOMPARE(chosen(), expected);
+    QCOMPARE(WorkDir::readBytes(file), then == QLatin1String("OK")
+                                           ? QByteArray("CE1\r\nCE2\r\nCM1\r\n")
+                                           : QByteArray("CE1\r\nCE2\r\n"));
 }
 
 void TestKeepData::fifoClassListShownAtOnce()
@@ -63,14 +114,24 @@ void TestKeepData::fifoClassListShownAtOnce()
 
 void TestKeepData::sameNameInAnotherClassAsks_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Non") << false;
-    QTest::newRow("Oui") << true;
+    QTest::addColumn<QString>("why");
+    const QString shared = QStringLiteral("partageront");
+    const QString confused = QStringLiteral("n'en diffère que par les majuscules");
+    QTest::newRow("Non") << "Zoé" << false << shared;
+    QTest::newRow("Oui") << "Zoé" << true << shared;
+    QTest::newRow("leading space") << " Zoé" << true << shared;
+    QTest::newRow("trailing space") << "Zoé " << false << shared;
+    QTest::newRow("lower case") << "zoé" << true << confused;
+    QTest::newRow("upper case, spaces") << " ZOÉ  " << false << confused;
 }
 
 void TestKeepData::sameNameInAnotherClassAsks()
 {
+    QFETCH(QString, typed);
     QFETCH(bool, answer);
+    QFETCH(QString, why);
     Session s;
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {"CE1", "CM1"});
     WorkDir::writeLines(QStringLiteral("ELEVESCE1.txt"), {"Zoé"});
@@ -80,15 +141,18 @@ void TestKeepData::sameNameInAnotherClassAsks()
     NameDialog *d = s.openPupilDialog();
     QVERIFY(d);
     s.ts.messages.questionAnswers = {answer};
-    Drive::type(d, QStringLiteral("Zoé"));
+    Drive::type(d, typed);
     Drive::click(d, "cmdAjouter");
     QCOMPARE(s.ts.messages.shown.size(), 1);
     const auto &asked = s.ts.messages.shown.first();
     QCOMPARE(asked.kind, QStringLiteral("question"));
-    QVERIFY(asked.text.contains(QStringLiteral("« CE1 »")));
-    QVERIFY(asked.text.contains(QStringLiteral("partageront")));
+    QVERIFY(asked.text.startsWith(QStringLiteral("Un élève nommé « Zoé » est déjà inscrit dans la "
+                                                 "classe « CE1 »")));
+    QVERIFY(asked.text.contains(why));
     QVERIFY(asked.text.contains(QStringLiteral("initiale")));
-    QCOMPARE(Drive::shown(d).contains(QStringLiteral("Zoé")), answer);
+    // Spaces at the ends never reach the list.
+    const QString name = typed.trimmed();
+    QCOMPARE(Drive::shown(d), answer ? (QStringList{"Anne", name}) : QStringList{"Anne"});
 
     // A name no other class holds is added without a question.
     Drive::type(d, QStringLiteral("Paul"));

@@ -11,8 +11,8 @@ class TestNameDialogs : public QObject
 private slots:
     void texts_data();
     void texts();
-    void listShownSortedAndRewritten_data();
-    void listShownSortedAndRewritten();
+    void listShownSortedAndSaved_data();
+    void listShownSortedAndSaved();
     void refusals_data();
     void refusals();
     void exactCaseMatching_data();
@@ -113,31 +113,37 @@ void TestNameDialogs::texts()
     QVERIFY(Drive::list(d)->isVisible());
 }
 
-void TestNameDialogs::listShownSortedAndRewritten_data()
+void TestNameDialogs::listShownSortedAndSaved_data()
 {
     bothDialogs();
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("added"); // by Ajouter before the choice
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QByteArray>("after");
     for (const char *which : {"class", "pupil"}) {
         const QString w = QString::fromLatin1(which);
-        QTest::addRow("%s: case ignored", which)
+        // A choice without a name added writes nothing.
+        QTest::addRow("%s: case ignored, nothing added", which)
+            << w << QByteArray("CM2\r\nCE1\r\ncm1\r\n") << QStringList{"CE1", "cm1", "CM2"} << ""
+            << "cm1" << QByteArray("CM2\r\nCE1\r\ncm1\r\n");
+        QTest::addRow("%s: case ignored, one added", which)
             << w << QByteArray("CM2\r\nCE1\r\ncm1\r\n") << QStringList{"CE1", "cm1", "CM2"}
-            << "cm1" << QByteArray("CE1\r\ncm1\r\nCM2\r\n");
+            << "CE2" << "cm1" << QByteArray("CE1\r\nCE2\r\ncm1\r\nCM2\r\n");
         QTest::addRow("%s: empty and duplicate lines, no last CR LF", which)
             << w << QByteArray("L\xE9o\r\n\r\nL\xE9o\r\nAnne") << QStringList{"", "Anne", "Léo", "Léo"}
-            << "Léo" << QByteArray("\r\nAnne\r\nL\xE9o\r\nL\xE9o\r\n");
+            << "Zoé" << "Léo" << QByteArray("\r\nAnne\r\nL\xE9o\r\nL\xE9o\r\nZo\xE9\r\n");
         QTest::addRow("%s: only entry, nothing added", which)
-            << w << QByteArray("CM1\r\n") << QStringList{"CM1"} << "CM1" << QByteArray("CM1\r\n");
+            << w << QByteArray("CM1\r\n") << QStringList{"CM1"} << "" << "CM1" << QByteArray("CM1\r\n");
     }
 }
 
-void TestNameDialogs::listShownSortedAndRewritten()
+void TestNameDialogs::listShownSortedAndSaved()
 {
     QFETCH(QString, which);
     QFETCH(QByteArray, before);
     QFETCH(QStringList, shown);
+    QFETCH(QString, added);
     QFETCH(QString, choice);
     QFETCH(QByteArray, after);
     Session s;
@@ -145,6 +151,10 @@ void TestNameDialogs::listShownSortedAndRewritten()
     s.start();
     NameDialog *d = open(s, which);
     QCOMPARE(Drive::shown(d), shown);
+    if (!added.isEmpty()) {
+        Drive::type(d, added);
+        Drive::click(d, "cmdAjouter");
+    }
     QVERIFY(!s.main()->isEnabled());
     QVERIFY(Drive::clickEntry(d, choice));
     QCOMPARE(Drive::box(d)->text(), choice);
@@ -352,30 +362,24 @@ void TestNameDialogs::noWayOutWithoutAName()
 
 void TestNameDialogs::failedWriteKeepsTheDialogOpen_data()
 {
-    bothDialogs();
-    QTest::addColumn<QString>("message");
-    QTest::newRow("class") << "class"
-                           << "La liste des classes n'a pas pu être enregistrée dans le fichier « "
-                              "CLASSES.txt ».";
-    QTest::newRow("pupil") << "pupil"
-                           << "La liste des élèves n'a pas pu être enregistrée dans le fichier « "
-                              "ELEVESCM1.txt ».";
+    exactCaseMatching_data();
 }
 
 void TestNameDialogs::failedWriteKeepsTheDialogOpen()
 {
     QFETCH(QString, which);
-    QFETCH(QString, message);
     Session s;
     // A folder where the list file should be: it cannot be written.
     QVERIFY(QDir().mkdir(listFile(which)));
     s.start();
     NameDialog *d = open(s, which);
     Drive::addAndChoose(d, QStringLiteral("Lou"));
-    // The folder was named when the dialog opened, then the save failed.
+    // The folder was named when the dialog opened, and again when the save
+    // failed.
     QCOMPARE(s.errors().size(), 2);
-    QVERIFY(s.errors().first().contains(QStringLiteral("« ") + listFile(which) + QStringLiteral(" »")));
-    QCOMPARE(s.errors().last(), message);
+    for (const QString &error : s.errors())
+        QVERIFY(error.contains(QStringLiteral("« ") + listFile(which)
+                               + QStringLiteral(" » n'est pas un fichier ordinaire")));
     QVERIFY(d->isVisible());
     QVERIFY(!s.main()->isEnabled());
     QCOMPARE(chosenOnMain(s, which), QString());
