@@ -172,6 +172,14 @@ void NameDialog::refreshList()
         setEntries(names);
 }
 
+QString NameDialog::listedAs(const QString &name) const
+{
+    for (int i = 0; i < m_list->count(); ++i)
+        if (LockedEdits::sameName(m_list->item(i)->text(), name))
+            return m_list->item(i)->text();
+    return QString();
+}
+
 bool NameDialog::listed(const QString &name) const
 {
     for (int i = 0; i < m_list->count(); ++i)
@@ -229,14 +237,29 @@ void NameDialog::ajouter()
 void NameDialog::ok()
 {
     refreshList();
-    const QString name = m_box->text();
+    QString name = m_box->text();
     if (name.isEmpty()) {
         showError(m_texts.nothingChosen);
         return;
     }
     if (!listed(name)) {
-        showError(m_texts.notListed);
-        return;
+        // Another computer added the same name but for case meanwhile, on a
+        // folder that does not tell case apart: it is this name.
+        const QString there = listedAs(name);
+        if (there.isEmpty() || !m_added.contains(name)) {
+            showError(m_texts.notListed);
+            return;
+        }
+        m_messages.notice(this, QStringLiteral("Clignomot"),
+                          QStringLiteral("Ce nom vient d'être ajouté à la liste par un autre "
+                                         "ordinateur, écrit « %1 » : c'est lui qui est choisi.")
+                              .arg(there));
+        m_added.removeAll(name);
+        name = there;
+        m_box->setText(name);
+        const auto items = m_list->findItems(name, Qt::MatchExactly);
+        if (!items.isEmpty())
+            m_list->setCurrentItem(items.first());
     }
     // A name read from an old list file may break the rules: it is shown,
     // but it cannot be chosen.

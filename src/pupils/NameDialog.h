@@ -94,6 +94,9 @@ private:
     void ajouter();
     void ok();
     bool listed(const QString &name) const;
+    // The entry that is this name on this folder (equal but for case where
+    // the folder does not tell case apart); empty when none.
+    QString listedAs(const QString &name) const;
     void refreshList();
 
     const NameDialogTexts &m_texts;

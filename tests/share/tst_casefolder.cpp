@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../pupils/DialogDrive.h"
 #include "data/DefaultPupil.h"
 #include "data/FolderShare.h"
 #include "data/LockedEdits.h"
 #include "data/SharedFolder.h"
 #include "data/TextFile.h"
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,6 +28,7 @@ private slots:
     void probeFindsItOut();
     void namesEqualButForCaseAreOnePupil();
     void defaultPupilOfThisComputer();
+    void nameAddedMeanwhileByAnotherComputer();
 
 private:
     QString m_folder;
@@ -100,9 +103,36 @@ QString cannotMount(const QString &image, const QString &mount)
 
 } // namespace
 
+// Léa's pupil types « léa » and adds it while another computer adds « Léa »:
+// OK tells so and chooses the name the list holds.
+void TestCaseFolder::nameAddedMeanwhileByAnotherComputer()
+{
+    Session s;
+    QDir().mkpath(m_folder + QStringLiteral("/meme-nom"));
+    QDir::setCurrent(m_folder + QStringLiteral("/meme-nom"));
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Anne")});
+    s.start();
+    s.classroom().setClassName(QStringLiteral("CM1"));
+    NameDialog *d = s.openPupilDialog();
+    QVERIFY(d);
+    Drive::type(d, QStringLiteral("léa"));
+    Drive::click(d, "cmdAjouter");
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Anne"), QStringLiteral("Léa")});
+    QVERIFY(Drive::clickEntry(d, QStringLiteral("léa")));
+    s.ts.messages.shown.clear();
+    Drive::click(d, "cmdOK");
+    QVERIFY(!d->isVisible());
+    QCOMPARE(s.main()->pupilName(), QStringLiteral("Léa"));
+    QCOMPARE(s.ts.messages.texts(),
+             QStringList{QStringLiteral("Ce nom vient d'être ajouté à la liste par un autre "
+                                        "ordinateur, écrit « Léa » : c'est lui qui est choisi.")});
+    QCOMPARE(TextFile::readLines(QStringLiteral("ELEVESCM1.txt")),
+             (QStringList{QStringLiteral("Anne"), QStringLiteral("Léa")}));
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir work;
     const QString image = work.filePath(QStringLiteral("ntfs.img"));
     const QString mount = work.filePath(QStringLiteral("partage"));
