@@ -478,8 +478,9 @@ WriteStatus appendLines(const QString &name, const QStringList &lines)
     struct stat after {};
     if (!written && ::fstat(fd, &after) == 0 && after.st_size >= before.st_size
         && after.st_size - before.st_size < bytes.size()) {
-        if (after.st_size > before.st_size)
-            ::ftruncate(fd, before.st_size);
+        if (after.st_size > before.st_size) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
+        }
         // A file this append made is not left behind empty.
         if (before.st_size == 0 && target.kind == Target::Missing)
             ::unlink(target.path.constData());

@@ -58,6 +58,7 @@ rig_mount 2 || fail "sshfs could not mount for computer 2"
 hold 1 "$RIG_DIR/holding"
 expect 2 "a computer two minutes ahead, the lock held" "failed busy" \
   env LD_PRELOAD="$faketime" FAKETIME=+2m FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$worker" add --wait 1500 Zoé
 [ -z "$(listed)" ] || fail "written under another computer's lock: $(listed)"
 let_go
