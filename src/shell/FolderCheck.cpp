@@ -101,8 +101,9 @@ bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
         LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
     if (outcome.replayed > 0)
         messages.notice(parent, kTitle, LockedEdits::replayedMessage(outcome.replayed));
-    if (outcome.keptAside > 0)
-        messages.notice(parent, kTitle, LockedEdits::stillWaitingMessage(outcome.keptAside));
+    // Also when the lock or the folder refused the attempt.
+    if (const int waiting = PendingResults::count(folder); waiting > 0)
+        messages.notice(parent, kTitle, LockedEdits::stillWaitingMessage(waiting));
     return waited;
 }
 

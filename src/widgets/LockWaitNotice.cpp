@@ -20,8 +20,13 @@ void LockWaitNotice::pause(const LockHolder &holder, qint64 waitedMs, int pauseM
         m_busyCursor = true;
     }
     if (waitedMs >= m_noteAfterMs && !m_note) {
-        // Above the window that asked, never taking its focus.
-        m_note = new QLabel(LockedEdits::waitingMessage(holder), QApplication::activeWindow(),
+        // Above the window that asked (the main window at start, when none
+        // is active yet), never taking its focus.
+        QWidget *over = QApplication::activeWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!over && w->isVisible() && !w->windowFlags().testFlag(Qt::Tool))
+                over = w;
+        m_note = new QLabel(LockedEdits::waitingMessage(holder), over,
                             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         m_note->setObjectName(QStringLiteral("lblAttenteVerrou"));
         m_note->setAttribute(Qt::WA_ShowWithoutActivating);

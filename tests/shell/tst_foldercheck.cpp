@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "WorkDir.h"
 #include "data/ComputerSettings.h"
+#include "data/FolderLock.h"
 #include "data/LockedEdits.h"
 #include "data/PendingResults.h"
 #include "data/SharedFolder.h"
@@ -28,6 +29,7 @@ private slots:
     void movedFolder_data();
     void movedFolder();
     void keptResultsGoInAtStart();
+    void keptResultsStillWaitAtStart();
     void shareNotMountedYet_data();
     void shareNotMountedYet();
     void mainWindowWaitsForTheShare_data();
@@ -116,6 +118,26 @@ void TestFolderCheck::keptResultsGoInAtStart()
     QVERIFY(messages.texts().first().startsWith(QStringLiteral("2 résultats gardés")));
     QCOMPARE(TextFile::readLines(QStringLiteral("Léa.txt")), (QStringList{record, record}));
     QCOMPARE(PendingResults::count(dir.path()), 0);
+}
+
+// Another computer keeps the lock at start: the teacher hears that the
+// results still wait.
+void TestFolderCheck::keptResultsStillWaitAtStart()
+{
+    WorkDir dir;
+    FolderLock::setTiming({60000, 0});
+    LockHolder other = LockHolder::thisProcess();
+    other.host = QStringLiteral("poste12");
+    WorkDir::writeBytes(FolderLock::fileName(), other.toBytes());
+    const QString record = QStringLiteral("   4         85         07/03/2007               rapide");
+    QVERIFY(PendingResults::keep({dir.path(), QStringLiteral("Léa.txt"), record}));
+    RecordingMessages messages;
+    FolderCheck::atStart(nullptr, messages, &m_hasher);
+    QCOMPARE(messages.texts(), QStringList{LockedEdits::stillWaitingMessage(1)});
+    QVERIFY(!QFile::exists(QStringLiteral("Léa.txt")));
+    QFile::remove(FolderLock::fileName());
+    QFile::remove(PendingResults::filePath());
+    FolderLock::setTiming({});
 }
 
 void TestFolderCheck::shareNotMountedYet_data()
