@@ -3,7 +3,6 @@
 #include "data/ComputerSettings.h"
 #include "data/DataFolder.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
