@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MenuState.h"
+#include <QStringList>
 #include <cstring>
 
 namespace {
@@ -28,6 +29,24 @@ constexpr MenuState::Item kItems[] = {
 std::span<const MenuState::Item> MenuState::items()
 {
     return kItems;
+}
+
+QString MenuState::teacherModeLine() const
+{
+    if (!teacherMode())
+        return QString();
+    QStringList open;
+    if (changer)
+        open.append(QStringLiteral("changer des mots"));
+    if (pupilTeacher)
+        open.append(QStringLiteral("résultats de l'élève"));
+    if (classTeacher)
+        open.append(QStringLiteral("résultats de la classe"));
+    if (defaultPupil)
+        open.append(QStringLiteral("élève par défaut"));
+    if (pupilModeItem && !pupilMode)
+        open.append(QStringLiteral("mode élève"));
+    return QStringLiteral("Mode enseignant : ") + open.join(QStringLiteral(", "));
 }
 
 bool MenuState::enabled(const char *item) const

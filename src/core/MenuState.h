@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QString>
 #include <span>
 
 // The enabled state of the main window's level buttons and menu groups, and
@@ -28,6 +29,10 @@ struct MenuState
         return changer || pupilTeacher || classTeacher || defaultPupil
                || (pupilModeItem && !pupilMode);
     }
+    // What the main window says while some teacher item is open: which of
+    // them still are, « Mode enseignant : changer des mots » when the word
+    // lists alone remain; empty once every one is locked.
+    QString teacherModeLine() const;
 
     // The main window's items and the group that enables each (mnuChanger
     // is a submenu, set with its own item).

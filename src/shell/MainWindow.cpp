@@ -136,14 +136,14 @@ void MainWindow::buildControls()
     m_label10->setFont(Look::times(14, true));
     Look::paint(m_label10, QColor(192, 0, 192), Qt::white);
 
-    // While a teacher item is open the window says so, and one click locks.
-    auto *mode = new ClickLabel(QStringLiteral("Mode enseignant — cliquez ici pour verrouiller"),
-                                central);
+    // While a teacher item is open the window says which, and one click
+    // locks them all.
+    auto *mode = new ClickLabel(central);
     mode->setObjectName(QStringLiteral("lblModeEnseignant"));
-    mode->setGeometry(614, 414, 196, 70);
+    mode->setGeometry(614, 406, 196, 86);
     mode->setAlignment(Qt::AlignCenter);
     mode->setWordWrap(true);
-    mode->setFont(Look::times(12, true));
+    mode->setFont(Look::times(11, true));
     mode->setCursor(Qt::PointingHandCursor);
     mode->setToolTip(QStringLiteral("Les fonctions de l'enseignant sont ouvertes. Cliquez ici pour "
                                     "les verrouiller."));
@@ -296,6 +296,7 @@ void MainWindow::applyState()
     item(QStringLiteral("mnuQuitter"))->setEnabled(state.quitItem());
     item(QStringLiteral("mnuAnnonceLecteur"))->setEnabled(state.changer);
     item(QStringLiteral("mnuVerrouiller"))->setEnabled(state.teacherMode());
+    m_modeEnseignant->setText(state.teacherModeLine());
     m_modeEnseignant->setVisible(state.teacherMode());
 }
 

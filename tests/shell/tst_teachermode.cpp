@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Play.h"
 #include "ProgramFixture.h"
 #include "core/TeacherTimeout.h"
 #include "shell/HelpWindow.h"
 #include <QLabel>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -88,21 +90,47 @@ void TestTeacherMode::modeShownWhileAnItemIsOpen()
     ProgramFixture run;
     startWithPupil(run);
     auto *line = child<QLabel>(run.main(), QStringLiteral("lblModeEnseignant"));
-    QVERIFY(!line->isVisible());
+    // Shown exactly while some teacher item can be chosen, naming the ones
+    // that can, in its box.
+    const auto says = [&](const QString &text) {
+        if (text.isEmpty()) {
+            QVERIFY2(openItems(run).isEmpty(), qPrintable(openItems(run).join(u' ')));
+            QVERIFY2(!line->isVisible(), qPrintable(line->text()));
+            return;
+        }
+        QVERIFY(!openItems(run).isEmpty());
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), text);
+        const QRect box = line->contentsRect();
+        QVERIFY2(line->heightForWidth(box.width()) <= box.height(), qPrintable(text));
+    };
+    says(QString());
     run.unlock();
-    QVERIFY(line->isVisible());
-    QCOMPARE(line->text(), QStringLiteral("Mode enseignant — cliquez ici pour verrouiller"));
-    // Reading the class results locks the results items, not the word
-    // lists: the window still says the lock is open.
-    run.menuEvents([](MenuState &m) { m.allResultsOpened(); });
-    QVERIFY(run.item("mnuChanger")->isEnabled());
-    QVERIFY(line->isVisible());
-    // "Mode élève" stays open after the word lists close: still said.
-    run.menuEvents([](MenuState &m) { m.editorQuit(); });
-    QVERIFY(run.item("mnuModeElève")->isEnabled());
-    QVERIFY(line->isVisible());
+    says(QStringLiteral("Mode enseignant : changer des mots, résultats de l'élève, résultats de "
+                        "la classe, élève par défaut, mode élève"));
+
+    // Setting the default pupil locks the results and the default-pupil
+    // items: what stays open is said.
+    run.item("mnuEleveDefaut")->trigger();
+    says(QStringLiteral("Mode enseignant : changer des mots, mode élève"));
+
+    // Leaving a word editor by Quitter locks the word lists.
+    Play::writeLevel1();
+    run.ts.messages.questionDefault = true; // saved as it is
+    run.item("mnuNiveau1")->trigger();
+    QWidget *editor = ProgramFixture::window(QStringLiteral("frmChange1"));
+    QVERIFY(editor);
+    QTest::mouseClick(child<QPushButton>(editor, QStringLiteral("cmdEnregistrer")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(editor, QStringLiteral("cmdQuitter")), Qt::LeftButton);
+    QVERIFY(!run.item("mnuChanger")->isEnabled());
+    says(QStringLiteral("Mode enseignant : mode élève"));
+
+    // The word lists alone.
+    run.unlock();
+    run.menuEvents([](MenuState &m) { m.reportChosen(); m.pupilModeItem = false; });
+    says(QStringLiteral("Mode enseignant : changer des mots"));
     run.item("mnuVerrouiller")->trigger();
-    QVERIFY(!line->isVisible());
+    says(QString());
     QVERIFY(!run.item("mnuVerrouiller")->isEnabled());
 }
 
