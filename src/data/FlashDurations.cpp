@@ -20,7 +20,7 @@ std::optional<int> duration(const QString &field)
     if (!ok)
         return std::nullopt;
     // A hand-edited value out of range becomes the nearest one the screen
-    // offers, as the dialog would have made it.
+    // offers (the dialog refuses one typed out of range).
     return std::clamp(ms, MinMs, MaxMs);
 }
 

@@ -12,12 +12,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using FlashDurations::Scope;
 using FlashDurations::Setting;
 
 namespace {
 constexpr int kStepMs = 50;
+constexpr int kLargestTyped = 999999;
 
 QRadioButton *radio(QWidget *parent, const char *name, const QString &text)
 {
@@ -26,11 +28,39 @@ QRadioButton *radio(QWidget *parent, const char *name, const QString &text)
     return button;
 }
 
+// A duration box takes any number typed, so that OK can refuse one out of
+// range by saying so: a box bounded to the range would drop the keystroke
+// that leaves it, and 5000 would become 500 without a word. Its arrows stay
+// within the range.
+class DurationBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+
+    void stepBy(int steps) override
+    {
+        setValue(std::clamp(value() + steps * singleStep(), FlashDurations::MinMs,
+                            FlashDurations::MaxMs));
+        selectAll();
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled enabled = StepNone;
+        if (value() > FlashDurations::MinMs)
+            enabled |= StepDownEnabled;
+        if (value() < FlashDurations::MaxMs)
+            enabled |= StepUpEnabled;
+        return enabled;
+    }
+};
+
 QSpinBox *duration(QWidget *parent, const char *name, const QString &accessibleName, int value)
 {
-    auto *box = new QSpinBox(parent);
+    auto *box = new DurationBox(parent);
     box->setObjectName(QString::fromUtf8(name));
-    box->setRange(FlashDurations::MinMs, FlashDurations::MaxMs);
+    box->setRange(0, kLargestTyped);
     box->setSingleStep(kStepMs);
     box->setSuffix(QStringLiteral(" ms"));
     box->setValue(value);
@@ -233,9 +263,34 @@ std::optional<Setting> DurationsDialog::chosenSetting() const
     }
 }
 
+// A typed duration out of range is refused, never changed: the box keeps
+// what was typed and takes the focus.
+bool DurationsDialog::durationsInRange()
+{
+    if (m_choices->checkedId() != Fixed)
+        return true;
+    for (QSpinBox *box : {m_txtRapide, m_txtTresRapide}) {
+        const int ms = box->value();
+        if (ms >= FlashDurations::MinMs && ms <= FlashDurations::MaxMs)
+            continue;
+        m_messages.error(this, QStringLiteral("%1 : %2 ms ne convient pas. Tapez une durée de "
+                                              "%3 à %4 ms (1000 ms font une seconde).")
+                                   .arg(box->accessibleName())
+                                   .arg(ms)
+                                   .arg(FlashDurations::MinMs)
+                                   .arg(FlashDurations::MaxMs));
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void DurationsDialog::ok()
 {
     m_classroom.teacherAction();
+    if (!durationsInRange())
+        return;
     const auto outcome = FlashDurations::change(scope(), scopeName(), chosenSetting());
     if (!outcome.ok()) {
         m_messages.error(this, LockedEdits::message(

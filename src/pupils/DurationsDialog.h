@@ -33,6 +33,7 @@ private:
     void showInForce();
     void followChoice();
     std::optional<FlashDurations::Setting> chosenSetting() const;
+    bool durationsInRange();
     void ok();
 
     Classroom &m_classroom;

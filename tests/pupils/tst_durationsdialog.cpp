@@ -17,6 +17,8 @@ class TestDurationsDialog : public QObject
     Q_OBJECT
 private slots:
     void classThenPupilThenBackToUsual();
+    void typedOutOfRangeIsRefused_data();
+    void typedOutOfRangeIsRefused();
 };
 
 namespace {
@@ -130,6 +132,53 @@ void TestDurationsDialog::classThenPupilThenBackToUsual()
     QCOMPARE(WorkDir::readBytes(QStringLiteral("DUREES.txt")), QByteArray());
     QCOMPARE(speedsOnScreen(run), QStringLiteral("rapide|très rapide|à ma vitesse"));
     QVERIFY(run.errors().isEmpty());
+}
+
+void TestDurationsDialog::typedOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("5000 for rapide")
+        << "txtDuréeRapide" << "5000"
+        << "Durée à la place de « rapide » : 5000 ms ne convient pas. Tapez une durée de 100 à "
+           "3000 ms (1000 ms font une seconde).";
+    QTest::newRow("50 for très rapide")
+        << "txtDuréeTrèsRapide" << "50"
+        << "Durée à la place de « très rapide » : 50 ms ne convient pas. Tapez une durée de 100 "
+           "à 3000 ms (1000 ms font une seconde).";
+}
+
+// A duration typed out of range stays as typed, and OK says the range and
+// writes nothing; within the range it is taken.
+void TestDurationsDialog::typedOutOfRangeIsRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ProgramFixture run;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    run.start();
+    run.unlock();
+    QWidget *dialog = openDialog(run);
+    QVERIFY(dialog);
+    click(dialog, "optClasse");
+    click(dialog, "optFixes");
+    typeDuration(dialog, box.toUtf8().constData(), typed);
+    auto *spin = child<QSpinBox>(dialog, box);
+    QCOMPARE(spin->cleanText(), typed);
+    click(dialog, "cmdOK");
+    QCOMPARE(run.errors(), QStringList{message});
+    QCOMPARE(ProgramFixture::window(QStringLiteral("frmDuréeAffichage")), dialog);
+    QCOMPARE(spin->cleanText(), typed);
+    QVERIFY(spin->hasFocus() || !dialog->isActiveWindow());
+    QVERIFY(!QFile::exists(QStringLiteral("DUREES.txt")));
+
+    typeDuration(dialog, box.toUtf8().constData(), QStringLiteral("2500"));
+    click(dialog, "cmdOK");
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY(!ProgramFixture::window(QStringLiteral("frmDuréeAffichage")));
+    QVERIFY(WorkDir::readBytes(QStringLiteral("DUREES.txt")).contains("2500"));
 }
 
 QTEST_MAIN(TestDurationsDialog)
