@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ListExchange.h"
+#include "data/CharacterNames.h"
 #include "data/TextFile.h"
 #include "exercises/LevelTable.h"
 #include <QStringDecoder>
@@ -46,7 +47,11 @@ QList<QList<Line>> groupsOf(const QString &text)
     return groups;
 }
 
-QString quoted(const QString &text) { return QStringLiteral("« %1 »").arg(text); }
+// A line as the report quotes it: what no font would draw is named.
+QString quoted(const QString &text)
+{
+    return QStringLiteral("« %1 »").arg(CharacterNames::shown(text));
+}
 
 } // namespace
 
@@ -104,10 +109,9 @@ Import read(int level, const QByteArray &bytes)
             const QString bad = TextFile::firstUnencodableCharacter(line.text);
             if (!bad.isEmpty())
                 import.problems.append(
-                    QStringLiteral("Ligne %1 : le caractère %2 de %3 ne peut pas être enregistré "
-                                   "dans la liste ; remplacez-le avant d'enregistrer.")
+                    QStringLiteral("Ligne %1 : %2 contient %3 ; remplacez-le avant d'enregistrer.")
                         .arg(line.number)
-                        .arg(quoted(bad), quoted(line.text)));
+                        .arg(quoted(line.text), CharacterNames::notKept(bad)));
             import.entries[g * shape.positions + k] = line.text;
         }
     }

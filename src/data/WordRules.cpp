@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/WordRules.h"
+#include "data/TextFile.h"
 #include "exercises/LevelTable.h"
 #include <QHash>
 #include <algorithm>
@@ -72,6 +73,28 @@ QString syllableOf(const QStringList &entries)
     return commonPrefix(members);
 }
 
+// What keeps an entry from being one word in small letters: the first
+// character that does. A character the list cannot hold is named by the
+// editor's own hint.
+QString notSingleWord(const QString &entry)
+{
+    for (const QChar c : entry) {
+        if ((c.isLetter() && c.isLower()) || !TextFile::encodable(QString(c)))
+            continue;
+        if (c.isSpace() && !entry.simplified().contains(u' '))
+            continue; // a space at an end: the rule of spaces says it
+        if (c.isSpace())
+            return QStringLiteral("Plusieurs mots : ce niveau n'en montre qu'un par case.");
+        if (c.isUpper())
+            return QStringLiteral("Majuscule « %1 » : les mots de ce niveau sont en minuscules.")
+                .arg(c);
+        if (c.isDigit())
+            return QStringLiteral("Chiffre « %1 » dans le mot.").arg(c);
+        return QStringLiteral("Signe « %1 » dans le mot.").arg(c);
+    }
+    return QString();
+}
+
 class Checker
 {
 public:
@@ -134,11 +157,8 @@ private:
     {
         for (int k = 0; k < group.entries.size(); ++k) {
             const QString &entry = group.entries.at(k);
-            if (!std::all_of(entry.begin(), entry.end(),
-                             [](QChar c) { return c.isLetter() && c.isLower(); }))
-                add(group, k, Rule::SingleWord,
-                    QStringLiteral("Un seul mot, en lettres minuscules, sans espace, chiffre "
-                                   "ni signe."));
+            if (const QString fault = notSingleWord(entry); !fault.isEmpty())
+                add(group, k, Rule::SingleWord, fault);
         }
     }
 
@@ -149,9 +169,10 @@ private:
             const QString &entry = group.entries.at(k);
             if (!entry.isEmpty() && entry.size() != letters)
                 add(group, k, Rule::GroupLength,
-                    QStringLiteral("Les mots de ce groupe ont %1 lettres ; celui-ci en a %2.")
-                        .arg(letters)
-                        .arg(entry.size()));
+                    QStringLiteral("Ce mot a %1 lettres au lieu de %2, comme les autres mots "
+                                   "du groupe.")
+                        .arg(entry.size())
+                        .arg(letters));
         }
     }
 
@@ -182,7 +203,7 @@ private:
                                   : QStringLiteral("La silhouette de ce groupe ressemble trop à "
                                                    "celle du groupe %1"))
                                .arg(a + 1) +
-                           QStringLiteral(" : il faut au moins deux lettres de forme différente."));
+                           QStringLiteral(" : moins de deux lettres de forme différente."));
                 break;
             }
     }
@@ -203,21 +224,21 @@ private:
                     continue;
                 if (entry.size() != length)
                     add(group, k, Rule::SameLength,
-                        QStringLiteral("Au niveau 4, tous les mots ont la même longueur : %1 "
-                                       "lettres ; celui-ci en a %2.")
-                            .arg(length)
-                            .arg(entry.size()));
+                        QStringLiteral("Ce mot a %1 lettres au lieu de %2, comme les autres mots "
+                                       "du niveau.")
+                            .arg(entry.size())
+                            .arg(length));
                 if (entry.front() != letter)
                     add(group, k, Rule::FirstLetter,
-                        QStringLiteral("Tous les mots de ce groupe commencent par la même lettre, "
-                                       "« %1 ».")
+                        QStringLiteral("Ce mot commence par « %1 » au lieu de « %2 », comme les "
+                                       "autres mots du groupe.")
+                            .arg(entry.front())
                             .arg(letter));
             }
             const qsizetype earlier = letter.isNull() ? -1 : letters.indexOf(letter);
             if (earlier >= 0)
                 addAll(group, Rule::LettersApart,
-                       QStringLiteral("La lettre « %1 » est déjà celle du groupe %2 : chaque "
-                                      "groupe a sa propre première lettre.")
+                       QStringLiteral("Ce groupe commence par « %1 », comme le groupe %2.")
                            .arg(letter)
                            .arg(earlier + 1));
             letters.append(letter);
@@ -236,8 +257,8 @@ private:
                 if (syllable.size() < 2 || !entry.startsWith(syllable))
                     add(group, k, Rule::Syllable,
                         syllable.size() < 2
-                            ? QStringLiteral("Les mots de ce groupe doivent commencer par la même "
-                                             "syllabe.")
+                            ? QStringLiteral("Les mots de ce groupe ne commencent pas par une "
+                                             "même syllabe.")
                             : QStringLiteral("Ce mot ne commence pas par la syllabe du groupe, "
                                              "« %1 ».")
                                   .arg(syllable));
@@ -254,7 +275,7 @@ private:
                         continue;
                     addAll(group, Rule::SyllablesApart,
                            QStringLiteral("La syllabe « %1 » est trop proche de celle du groupe %2, "
-                                          "« %3 » : chaque groupe a la sienne.")
+                                          "« %3 ».")
                                .arg(syllable, QString::number(a + 1), other));
                     break;
                 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorLayouts.h"
+#include "data/CharacterNames.h"
+#include "data/TextFile.h"
 #include "exercises/LevelTable.h"
 #include <array>
 
@@ -214,11 +216,10 @@ QString emptyBoxMessage()
     return QStringLiteral("Au moins une case est vide ! Veuillez compléter avant d'enregistrer.");
 }
 
-QString unencodableMessage(const QString &boxText)
+QString unencodableMessage(const QString &place, const QString &boxText)
 {
-    return QStringLiteral("La case « %1 » contient un caractère qui ne peut pas être enregistré "
-                          "dans la liste. Veuillez le remplacer avant d'enregistrer.")
-        .arg(boxText);
+    return QStringLiteral("La case « %1 » contient %2. Veuillez le remplacer avant d'enregistrer.")
+        .arg(place, CharacterNames::notKept(TextFile::firstUnencodableCharacter(boxText)));
 }
 
 QString writeFailedMessage(int level)

@@ -79,7 +79,8 @@ QString letterLabelText(const EditorPage &page, int column, int block);
 
 // Messages of the editors, title "Erreur".
 QString emptyBoxMessage();
-QString unencodableMessage(const QString &boxText);
+// The box by its place in the list ("Groupe 2, mot 3"), the character named.
+QString unencodableMessage(const QString &place, const QString &boxText);
 QString writeFailedMessage(int level);
 
 } // namespace EditorLayouts

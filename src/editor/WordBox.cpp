@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 
 namespace {
+// Red for what the exercise or the store cannot take: too long, empty, a
+// character the list cannot hold; orange for a rule of the level.
 const QColor kTooLong(220, 0, 0);
 const QColor kRule(255, 140, 0);
 constexpr int kMaxGuesses = 6;
@@ -26,7 +28,7 @@ void WordBox::showHint(const EntryHint &hint)
         else
             // The box keeps its own background under the coloured frame.
             setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; background-color: %2; }")
-                              .arg((hint.kind == EntryHint::Kind::TooLong ? kTooLong : kRule).name(),
+                              .arg((hint.kind == EntryHint::Kind::Rule ? kRule : kTooLong).name(),
                                    palette().color(QPalette::Base).name()));
     }
     underline(hint.misspelt);

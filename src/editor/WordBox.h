@@ -7,8 +7,9 @@ class QAction;
 class Speller;
 
 // A box Mot(i) of a word editor that shows the hints of its entry: a red
-// frame when the entry is too long for its box, an orange one when it breaks
-// a rule of its level, the reason in its tooltip, and a wavy red line under
+// frame when the entry is too long for its box, holds a character the list
+// cannot keep or is empty where a store refused it, an orange one when it
+// breaks a rule of its level, the reason in its tooltip, and a wavy red line under
 // the words the dictionary does not know, with the dictionary's guesses at
 // the top of its context menu.
 class WordBox : public QLineEdit

@@ -92,7 +92,11 @@ QStringList WordEditor::currentList() const
 void WordEditor::refreshHints()
 {
     m_idle->stop();
-    m_hints = ListHints::compute(m_page.level, currentList(), m_services.speller);
+    const QStringList list = currentList();
+    m_hints = ListHints::compute(m_page.level, list, m_services.speller);
+    // Once a store refused them, the empty boxes stay framed until filled.
+    if (m_emptyRefused)
+        ListHints::markEmpty(m_hints, list, m_page.firstLine, m_page.boxCount());
     for (int i = 0; i < m_boxes.size(); ++i)
         m_boxes[i]->showHint(m_hints.at(m_page.firstLine + i));
 }
@@ -299,8 +303,11 @@ bool WordEditor::store()
         texts.append(box->text());
     Messages &messages = m_messages;
     // Hints never stop a save, but the teacher hears of them once. A store
-    // that an empty box will refuse asks nothing.
-    if (!(m_page.refusesEmpty && texts.contains(QString()))) {
+    // that an empty box or a character the list cannot hold will refuse
+    // asks nothing.
+    const bool refused = (m_page.refusesEmpty && texts.contains(QString()))
+                         || !TextFile::encodable(texts.join(QString()));
+    if (!refused) {
         refreshHints();
         const QString question = ListHints::saveQuestion(m_page.level, currentList(), m_hints,
                                                          m_page.firstLine, m_page.boxCount());
@@ -334,11 +341,19 @@ bool WordEditor::store()
     case EditorLines::Result::Stored:
         return true;
     case EditorLines::Result::EmptyBox:
+        m_emptyRefused = true;
+        refreshHints();
+        showFirstBox([](const QString &text) { return text.isEmpty(); });
         messages.error(this, EditorLayouts::emptyBoxMessage());
         break;
-    case EditorLines::Result::Unencodable:
-        messages.error(this, EditorLayouts::unencodableMessage(outcome.boxText));
+    case EditorLines::Result::Unencodable: {
+        refreshHints();
+        const int box = showFirstBox([](const QString &text) { return !TextFile::encodable(text); });
+        messages.error(this, EditorLayouts::unencodableMessage(
+                                 linePlace(m_page, m_page.firstLine + std::max(box, 0)),
+                                 outcome.boxText));
         break;
+    }
     case EditorLines::Result::Failed:
         messages.error(this, outcome.message.isEmpty() ? EditorLayouts::writeFailedMessage(m_page.level)
                                                        : outcome.message);
@@ -347,6 +362,16 @@ bool WordEditor::store()
         break;
     }
     return false;
+}
+
+int WordEditor::showFirstBox(const std::function<bool(const QString &)> &faulty)
+{
+    for (int i = 0; i < m_boxes.size(); ++i)
+        if (faulty(m_boxes.at(i)->text())) {
+            m_boxes.at(i)->setFocus();
+            return i;
+        }
+    return -1;
 }
 
 void WordEditor::save()

@@ -4,6 +4,7 @@
 #include "editor/ListHints.h"
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 class Classroom;
 class Messages;
@@ -70,6 +71,8 @@ private:
     void refreshHints();
     void importList();
     void exportList();
+    // Gives the focus to the first box whose text is faulty; its index, or -1.
+    int showFirstBox(const std::function<bool(const QString &)> &faulty);
 
     EditorLines m_lines;
     QVector<WordBox *> m_boxes;
@@ -79,4 +82,6 @@ private:
     QPushButton *m_enregistrer = nullptr;
     QPushButton *m_quitter = nullptr;
     bool m_saved = false;
+    // A store was refused for an empty box: empty boxes are framed.
+    bool m_emptyRefused = false;
 };

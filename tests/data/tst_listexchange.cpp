@@ -115,7 +115,11 @@ private slots:
         QCOMPARE(import.problems.at(2),
                  QStringLiteral("Groupe 2 (ligne 8) : 4 lignes au lieu de 5 ; les cases qui manquent "
                                 "restent vides."));
-        QVERIFY(import.problems.at(3).startsWith(QStringLiteral("Ligne 13 : le caractère « ☺ »")));
+        // Named, not drawn: the usual fonts have no emoji.
+        QCOMPARE(import.problems.at(3),
+                 QStringLiteral("Ligne 13 : « c[émoji]0çà » contient un émoji (U+263A), un "
+                                "caractère que la liste ne peut pas garder ; remplacez-le avant "
+                                "d'enregistrer."));
         QCOMPARE(import.problems.at(4),
                  QStringLiteral("Ligne 73 : groupe 13 en trop, laissé de côté (« zzz »)."));
         QCOMPARE(import.entries.size(), 60);

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(hints.size(), 1);
         QCOMPARE(hints.first().line, 2);
         QCOMPARE(hints.first().text,
-                 QStringLiteral("Tous les mots de ce groupe commencent par la même lettre, « b »."));
+                 QStringLiteral("Ce mot commence par « s » au lieu de « b », comme les autres mots "
+                                "du groupe."));
     }
 
     // An empty box breaks no rule, and the rules between entries leave it out.

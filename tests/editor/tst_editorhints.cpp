@@ -123,8 +123,7 @@ private slots:
         typeAndPause(window, 3, sentence);
 
         QLineEdit *box = h.box(window, 3);
-        QVERIFY2(QRegularExpression(QStringLiteral("^Trop long : ce mot ne tiendra pas dans la case "
-                                                   "\\(\\d+ mm de trop\\)$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^Trop long : dépasse la case de \\d+ mm\\.$"))
                      .match(box->toolTip())
                      .hasMatch(),
                  qPrintable(box->toolTip()));
@@ -136,8 +135,8 @@ private slots:
         QTest::mouseClick(h.button(window, "cmdSuivants"), Qt::LeftButton);
         QCOMPARE(asked(h).size(), 1);
         QVERIFY2(asked(h).first().startsWith(QStringLiteral(
-                     "1 mot ne suit pas la règle du niveau 10. Enregistrer quand même ?\n\n« ") +
-                                             sentence + QStringLiteral(" » : Trop long")),
+                     "1 case a un texte trop long. Enregistrer quand même ?\n\n« ") +
+                                             sentence + QStringLiteral(" » — Trop long : dépasse")),
                  qPrintable(asked(h).first()));
         QCOMPARE(h.editor(10), window);
         QCOMPARE(WorkDir::readBytes(fileName(10)), before);
@@ -159,8 +158,8 @@ private slots:
         QVERIFY(window);
         typeAndPause(window, 0, QStringLiteral("ballon"));
         QCOMPARE(h.box(window, 0)->toolTip(),
-                 QStringLiteral("Au niveau 4, tous les mots ont la même longueur : 5 lettres ; "
-                                "celui-ci en a 6."));
+                 QStringLiteral("Ce mot a 6 lettres au lieu de 5, comme les autres mots du "
+                                "niveau."));
         QCOMPARE(frameOf(h.box(window, 0)), kOrange);
 
         typeAndPause(window, 6, QStringLiteral("baron"));  // in the group of c
@@ -169,9 +168,9 @@ private slots:
         QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
         QCOMPARE(asked(h).size(), 1);
         QVERIFY2(asked(h).first().startsWith(
-                     QStringLiteral("3 mots ne suivent pas la règle du niveau 4. Enregistrer quand même ?")),
+                     QStringLiteral("3 cases ne suivent pas la règle du niveau 4. Enregistrer quand même ?")),
                  qPrintable(asked(h).first()));
-        QVERIFY(asked(h).first().contains(QStringLiteral("« ballon » : Au niveau 4")));
+        QVERIFY(asked(h).first().contains(QStringLiteral("« ballon » — Ce mot a 6 lettres")));
         QCOMPARE(WorkDir::readBytes(fileName(4)), before);
         QVERIFY(h.button(window, "cmdEnregistrer")->isEnabled());
 
@@ -179,6 +178,90 @@ private slots:
         QCOMPARE(asked(h).size(), 2);
         QCOMPARE(fileLines(4).at(0), QStringLiteral("ballon"));
         QVERIFY(h.button(window, "cmdQuitter")->isEnabled());
+    }
+
+    // One entry too long, with an unknown word and a space at its end: the
+    // question says each kind of fault in a sentence of its own, then the
+    // entry with each of its faults, each a sentence that says what is wrong.
+    void eachFaultItsOwnSentence()
+    {
+        Harness h;
+        copyDelivered(10);
+        WordEditor *window = h.open(10);
+        QVERIFY(window);
+        const QString sentence = QStringLiteral("Le petit chatt gris de ma grand-mère dort tout "
+                                                "l'après-midi sur le grand tapis du salon. ");
+        typeAndPause(window, 3, sentence);
+        h.doubles.messages.questionAnswers = {false};
+        QTest::mouseClick(h.button(window, "cmdSuivants"), Qt::LeftButton);
+        QCOMPARE(asked(h).size(), 1);
+        const QRegularExpression expected(
+            QStringLiteral("^1 case a un texte trop long\\. 1 case a un mot que le dictionnaire ne "
+                           "connaît pas\\. 1 case ne suit pas la règle du niveau 10\\. Enregistrer "
+                           "quand même \\?\n\n« ")
+            + QRegularExpression::escape(sentence)
+            + QStringLiteral(" » — Trop long : dépasse la case de \\d+ mm\\. Espace en trop : au "
+                             "début, à la fin ou deux de suite\\. L'élève ne le verrait pas\\. "
+                             "« chatt » n'est pas dans le dictionnaire\\.$"));
+        QVERIFY2(expected.match(asked(h).first()).hasMatch(), qPrintable(asked(h).first()));
+    }
+
+    // A store refused for empty boxes frames them and puts the cursor in the
+    // first; each frame goes as its box is filled.
+    void emptyBoxesFramed()
+    {
+        Harness h;
+        const QByteArray before = copyDelivered(1);
+        WordEditor *window = h.open(1);
+        QVERIFY(window);
+        const QString seventh = h.box(window, 7)->text();
+        h.box(window, 7)->clear();
+        h.box(window, 12)->clear();
+        QVERIFY(window->findChild<ManualTicker *>()->fire());
+        QVERIFY(!wordBox(window, 7)->hint().any()); // not framed before the store
+        QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
+        QCOMPARE(h.errors(), QStringList{QStringLiteral("Au moins une case est vide ! Veuillez "
+                                                        "compléter avant d'enregistrer.")});
+        QCOMPARE(WorkDir::readBytes(fileName(1)), before);
+        QCOMPARE(frameOf(h.box(window, 7)), kRed);
+        QCOMPARE(frameOf(h.box(window, 12)), kRed);
+        QVERIFY(frameOf(h.box(window, 8)) != kRed);
+        QCOMPARE(h.box(window, 7)->toolTip(),
+                 QStringLiteral("Case vide : complétez-la avant d'enregistrer."));
+        QCOMPARE(window->focusWidget(), h.box(window, 7));
+
+        typeAndPause(window, 7, seventh);
+        QVERIFY(!wordBox(window, 7)->hint().any());
+        QVERIFY(frameOf(h.box(window, 7)) != kRed);
+        QCOMPARE(frameOf(h.box(window, 12)), kRed);
+    }
+
+    // An emoji in an imported list is named in the report and in its box,
+    // never quoted: no usual font draws it.
+    void importedEmojiNamed()
+    {
+        Harness h;
+        copyDelivered(6);
+        QStringList list = deliveredLines(6);
+        list[2] = QStringLiteral("pomme \U0001F34E");
+        WorkDir::writeBytes(QStringLiteral("fruits.txt"), ListExchange::write(6, list));
+        WordEditor *window = h.open(6);
+        QVERIFY(window);
+        h.doubles.files.answers = {QStringLiteral("fruits.txt")};
+        QTest::mouseClick(h.button(window, "cmdImporter"), Qt::LeftButton);
+        QCOMPARE(h.doubles.messages.shown.size(), 1);
+        const QString report = h.doubles.messages.shown.first().text;
+        QVERIFY2(report.contains(QStringLiteral("Ligne 3 : « pomme [émoji] » contient un émoji "
+                                                "(U+1F34E), un caractère que la liste ne peut pas "
+                                                "garder ; remplacez-le avant d'enregistrer.")),
+                 qPrintable(report));
+        QVERIFY(!report.contains(QStringLiteral("\U0001F34E")));
+        QCOMPARE(h.box(window, 2)->text(), list.at(2));
+        QCOMPARE(frameOf(h.box(window, 2)), kRed);
+        QVERIFY2(h.box(window, 2)->toolTip().startsWith(
+                     QStringLiteral("Un émoji (U+1F34E), un caractère que la liste ne peut pas garder")),
+                 qPrintable(h.box(window, 2)->toolTip()));
+        QVERIFY(!h.box(window, 2)->toolTip().contains(QStringLiteral("\U0001F34E")));
     }
 
     // Forty boxes against the rules: the question names twelve and counts
@@ -192,8 +275,10 @@ private slots:
         QTest::mouseClick(h.button(window, "cmdEnregistrer"), Qt::LeftButton);
         QCOMPARE(asked(h).size(), 1);
         const QStringList lines = asked(h).first().split(u'\n');
+        // Each kind of fault in a sentence of its own.
         QCOMPARE(lines.first(),
-                 QStringLiteral("40 mots ne suivent pas la règle du niveau 1. Enregistrer quand même ?"));
+                 QStringLiteral("32 cases ont des mots que le dictionnaire ne connaît pas. 40 cases "
+                                "ne suivent pas la règle du niveau 1. Enregistrer quand même ?"));
         QCOMPARE(lines.size(), 2 + 12 + 1);
         QCOMPARE(lines.last(), QStringLiteral("… et 28 autres."));
     }

@@ -2,6 +2,7 @@
 // The word editors as the teacher uses them, opened from the main window's
 // menu: what each page shows and where, saving, refusing and quitting.
 #include "EditorHarness.h"
+#include "editor/WordBox.h"
 #include "exercises/ExerciseScreen.h"
 #include <QDir>
 #include <QLabel>
@@ -641,33 +642,58 @@ void TestWordEditor::unencodableRefused_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("text");
-    QTest::newRow("7") << 7 << 1 << QStringLiteral("Noël ☃");
-    QTest::newRow("5.1") << 5 << 1 << QStringLiteral("bateau ⛵");
-    QTest::newRow("10.5") << 10 << 5 << QStringLiteral("Le chat dort sur le toit ≠ la rue.");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("7") << 7 << 1 << QStringLiteral("Noël ☃") << QStringLiteral("Groupe 1, mot 3")
+                       << QStringLiteral("un émoji (U+2603)");
+    QTest::newRow("5.1") << 5 << 1 << QStringLiteral("bateau ⛵")
+                         << QStringLiteral("Groupe 1, mot 3") << QStringLiteral("un émoji (U+26F5)");
+    QTest::newRow("10.5") << 10 << 5 << QStringLiteral("Le chat dort sur le toit ≠ la rue.")
+                          << QStringLiteral("Groupe 9, mot 3")
+                          << QStringLiteral("le signe « ≠ » (U+2260)");
+    QTest::newRow("narrow no-break space")
+        << 9 << 1 << QStringLiteral("le chat\u202F!") << QStringLiteral("Groupe 1, mot 3")
+        << QStringLiteral("une espace fine insécable (U+202F)");
 }
 
-// A character Windows-1252 cannot hold is refused with the box's text named,
-// rather than stored as a "?" the teacher never typed; nothing is written.
+// A character Windows-1252 cannot hold is refused, named rather than drawn
+// (no usual font has an emoji: it would show as an empty square), in the
+// message and in its box, which is framed and takes the focus; it is not
+// stored as a "?" the teacher never typed, and nothing is written.
 void TestWordEditor::unencodableRefused()
 {
     QFETCH(int, level);
     QFETCH(int, page);
     QFETCH(QString, text);
+    QFETCH(QString, place);
+    QFETCH(QString, named);
     Harness h;
     writeFullList(level);
     WordEditor *window = h.openPage(level, page);
     QVERIFY(window);
     const QByteArray before = WorkDir::readBytes(fileName(level));
     h.box(window, 2)->setText(text);
+    const qsizetype shownBefore = h.doubles.messages.shown.size();
 
     QTest::mouseClick(h.storeButton(window), Qt::LeftButton);
     flushDeletes();
 
-    QCOMPARE(h.errors().size(), 1);
-    QVERIFY(h.errors().first().contains(QStringLiteral("« ") + text + QStringLiteral(" »")));
+    QCOMPARE(h.errors(),
+             QStringList{QStringLiteral("La case « %1 » contient %2, un caractère que la liste ne "
+                                        "peut pas garder. Veuillez le remplacer avant "
+                                        "d'enregistrer.")
+                             .arg(place, named)});
+    QCOMPARE(h.doubles.messages.shown.size(), shownBefore + 1); // no question first
     QCOMPARE(WorkDir::readBytes(fileName(level)), before);
     QCOMPARE(h.editor(level), window);
     QCOMPARE(h.box(window, 2)->text(), text);
+    auto *box = qobject_cast<WordBox *>(h.box(window, 2));
+    QCOMPARE(box->hint().kind, EntryHint::Kind::Unencodable);
+    QVERIFY2(box->toolTip().startsWith(named.at(0).toUpper() + named.mid(1)
+                                       + QStringLiteral(", un caractère que la liste ne peut pas "
+                                                        "garder : remplacez-le.")),
+             qPrintable(box->toolTip()));
+    QCOMPARE(window->focusWidget(), box);
     if (window->page().last()) {
         QVERIFY(h.button(window, "cmdEnregistrer")->isEnabled());
         QVERIFY(!h.button(window, "cmdQuitter")->isEnabled());
