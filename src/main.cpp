@@ -7,6 +7,7 @@
 #include "platform/LazyPasswordHasher.h"
 #include "platform/LazySoundPlayer.h"
 #include "platform/QtMessages.h"
+#include "platform/QtFrench.h"
 #include "platform/QtPrinter.h"
 #include "platform/SystemServices.h"
 #include "shell/MainWindow.h"
@@ -15,9 +16,7 @@
 #include "widgets/LockWaitNotice.h"
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 // The one place where the program's services are made and handed to the
 // windows.
@@ -30,10 +29,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.clignomot.Clignomot"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
-    // The standard dialogs speak French: "Annuler", not "Cancel".
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // The standard dialogs speak French: "Annuler", not "Cancel"; "Dossier",
+    // not "Folder".
+    QtFrench qtFrench;
+    if (qtFrench.loadFromQt())
         QApplication::installTranslator(&qtFrench);
 
     QtMessages messages;

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtMessages.h"
+#include "widgets/Look.h"
+#include "widgets/PasswordForm.h"
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -62,8 +65,21 @@ bool QtMessages::retry(QWidget *parent, const QString &title, const QString &tex
 QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
                           bool masked)
 {
-    return QInputDialog::getText(parent, title, prompt,
-                                 masked ? QLineEdit::Password : QLineEdit::Normal, QString(), ok);
+    if (!masked)
+        return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), ok);
+    // A password looks the same wherever it is asked.
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    const PasswordForm::Controls controls = PasswordForm::build(&box, prompt);
+    QObject::connect(controls.ok, &QPushButton::clicked, &box, &QDialog::accept);
+    Look::ownedBy(&box, parent);
+    Look::centre(&box);
+    const bool accepted = box.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    QString typed = accepted ? controls.typed->text() : QString();
+    controls.typed->clear();
+    return typed;
 }
 
 QString QtMessages::saveFile(QWidget *parent, const QString &title, const QString &proposedPath,

@@ -4,9 +4,9 @@
 #include "core/Classroom.h"
 #include "widgets/Navigator.h"
 #include "widgets/Look.h"
+#include "widgets/PasswordForm.h"
 #include "platform/Messages.h"
 #include "platform/PasswordHasher.h"
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,44 +17,11 @@ PasswordDialog::PasswordDialog(Classroom &classroom, Messages &messages, Passwor
     setObjectName(QStringLiteral("frmMotDePasse"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Mot de passe"));
-    setFont(Look::times(12));
-    Look::background(this, QColor(255, 128, 0));
+    const PasswordForm::Controls controls =
+        PasswordForm::build(this, QStringLiteral("Tapez le mot de passe :"));
+    m_motDePasse = controls.typed;
+    connect(controls.ok, &QPushButton::clicked, this, &PasswordDialog::ok);
 
-    auto *label = new QLabel(QStringLiteral("Tapez le mot de passe :"), this);
-    label->setObjectName(QStringLiteral("lblMotDePasse"));
-    Look::paint(label, Qt::black, QColor(255, 192, 128));
-    label->move(12, 14);
-    label->adjustSize();
-
-    m_motDePasse = new QLineEdit(this);
-    m_motDePasse->setObjectName(QStringLiteral("txtMotDePasse"));
-    m_motDePasse->setAccessibleName(QStringLiteral("Mot de passe"));
-    m_motDePasse->setEchoMode(QLineEdit::Password);
-    // One "*" per typed character, whatever the style would draw.
-    m_motDePasse->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    m_motDePasse->setToolTip(QStringLiteral("Tapez le mot de passe dans cette zone."));
-    m_motDePasse->setGeometry(12, 54, 220, 30);
-
-    auto *okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("cmdOK"));
-    okButton->setToolTip(QStringLiteral("Cliquez ici pour aller à la suite."));
-    okButton->setGeometry(250, 12, 100, 32);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &PasswordDialog::ok);
-
-    auto *annuler = new QPushButton(QStringLiteral("&Annuler"), this);
-    annuler->setObjectName(QStringLiteral("cmdAnnuler"));
-    annuler->setToolTip(QStringLiteral("Cliquez ici pour annuler."));
-    annuler->setGeometry(250, 53, 100, 32);
-    annuler->setAutoDefault(false);
-    connect(annuler, &QPushButton::clicked, this, &PasswordDialog::reject);
-
-    setTabOrder(m_motDePasse, okButton);
-    setTabOrder(okButton, annuler);
-    m_motDePasse->setFocus();
-
-    resize(362, 98);
-    Look::makeFixedDialog(this);
     Look::ownedBy(this, m_navigator.mainWindow());
     Look::centre(this);
 
