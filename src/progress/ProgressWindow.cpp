@@ -48,7 +48,7 @@ QString speedsKey(const QList<ScoreRecord> &records)
     if (played[ScoreRecord::Untimed])
         key << QStringLiteral("Tirets longs : sans limite de temps");
     key << QStringLiteral("Pointillé vert : 90, « Bravo ! »");
-    return key.join(QStringLiteral("       "));
+    return key.join(QStringLiteral(" ; "));
 }
 
 QIcon swatch(const QColor &color)
@@ -66,7 +66,7 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
 {
     setObjectName(QStringLiteral("frmProgrèsElève"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Progrès de ") + pupil + QStringLiteral("     ") + className);
+    setWindowTitle(QStringLiteral("Progrès de %1 (%2)").arg(pupil, className));
     setFont(Look::times(11));
     m_scores = ResultsReader::readPupil(pupil);
 

@@ -125,6 +125,13 @@ WordsToReviewPanel::WordsToReviewPanel(const Services &services, const QString &
         refresh();
     });
     connect(m_depuis, &QDateEdit::dateChanged, this, &WordsToReviewPanel::refresh);
+    // In the pupil's progress window the panel speaks to the pupil.
+    if (scope == Scope::PupilOnly) {
+        imprimer->setToolTip(QStringLiteral("Clique ici pour imprimer le tableau tel qu'il est "
+                                            "affiché."));
+        exporter->setToolTip(QStringLiteral("Clique ici pour enregistrer le tableau dans un "
+                                            "fichier pour un tableur."));
+    }
     connect(imprimer, &QPushButton::clicked, this, &WordsToReviewPanel::print);
     connect(exporter, &QPushButton::clicked, this, &WordsToReviewPanel::exportTable);
 

@@ -147,7 +147,7 @@ void TestProgressMenu::teacherOpensTableAndExports()
                       view->visualRect(view->model()->index(1, 0)).center());
     auto *chart = qobject_cast<ProgressWindow *>(ProgramFixture::window(QStringLiteral("frmProgrèsElève")));
     QVERIFY(chart);
-    QCOMPARE(chart->windowTitle(), QStringLiteral("Progrès de Tom     CE2 B"));
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Progrès de Tom (CE2 B)"));
 }
 
 void TestProgressMenu::pupilOpensChart()
@@ -158,7 +158,7 @@ void TestProgressMenu::pupilOpensChart()
     m_run->item(QStringLiteral("mnuProgrèsElève"))->trigger();
     auto *w = qobject_cast<ProgressWindow *>(ProgramFixture::window(QStringLiteral("frmProgrèsElève")));
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa     CE2 B"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa (CE2 B)"));
     // Ten levels at both speeds, and the 90 line.
     auto *view = w->findChild<QChartView *>(QStringLiteral("chtProgrès"));
     QVERIFY(view);

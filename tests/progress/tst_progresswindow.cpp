@@ -100,7 +100,7 @@ void TestProgressWindow::linesLegendAndScores()
 {
     ProgressWindow *w = open(QStringLiteral("Léa"));
     QCOMPARE(w->objectName(), QStringLiteral("frmProgrèsElève"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa     CM1"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Progrès de Léa (CM1)"));
     // Level 1 rapide, level 4 rapide, level 4 très rapide, and the 90 line.
     const auto series = lines(w);
     QCOMPARE(series.size(), 4);
@@ -129,7 +129,7 @@ void TestProgressWindow::linesLegendAndScores()
     // Only the two standard speeds: no threshold axis, the key as it was.
     QVERIFY(!thresholdAxis(w)->isVisible());
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblVitesses"))->text(),
-             QStringLiteral("Trait plein : rapide       Tirets : très rapide       "
+             QStringLiteral("Trait plein : rapide ; Tirets : très rapide ; "
                             "Pointillé vert : 90, « Bravo ! »"));
     QCOMPARE(levels->columnCount(), 4);
 }
