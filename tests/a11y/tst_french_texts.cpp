@@ -24,11 +24,15 @@ namespace {
 enum class Audience { Both, Pupil, Teacher };
 
 // Kept exactly as they have always been written: captions with their runs
-// of spaces, and the two sentences of the exercise screen that speak to the
-// teacher.
+// of spaces, and the sentences of the exercise screen and of the pupil
+// dialog that speak to the teacher.
 const QStringList kKept = {
     QStringLiteral("^CLIGNOMOT     Février 2007$"),
     QStringLiteral("^Résultats de .*     "),
+    QStringLiteral("^Entrée et choix des élèves     "),
+    QStringLiteral("^Si le nom de l'élève n'est pas dans la liste, cliquez sur Nouveau, puis "),
+    QStringLiteral("^Cliquez ici sur le nom de l'élève\\. "),
+    QStringLiteral("^Cliquez enfin sur OK\\.$"),
     QStringLiteral("^Changer certains mots du niveau \\d+  "),
     QStringLiteral(" {15}(rapide|très rapide)$"),
     QStringLiteral("^Cliquez ici pour changer d'élève et garder la même activité\\.$"),
@@ -115,6 +119,7 @@ void TestFrenchTexts::spacingAndAddress_data()
     QTest::newRow("exercise screen") << Window::Exercise << Audience::Pupil;
     QTest::newRow("pupil results") << Window::PupilResults << Audience::Pupil;
     QTest::newRow("progress chart") << Window::Progress << Audience::Pupil;
+    QTest::newRow("pupil dialog") << Window::PupilDialog << Audience::Pupil;
     QTest::newRow("class results") << Window::ClassResults << Audience::Teacher;
     QTest::newRow("class table") << Window::ClassTable << Audience::Teacher;
     QTest::newRow("words to rework") << Window::WordsToRework << Audience::Teacher;
