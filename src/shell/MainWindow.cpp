@@ -138,7 +138,7 @@ void MainWindow::buildControls()
 
     // While a teacher item is open the window says which, and one click
     // locks them all.
-    auto *mode = new ClickLabel(central);
+    auto *mode = new ClickLabel(QStringLiteral("Mode enseignant"), central);
     mode->setObjectName(QStringLiteral("lblModeEnseignant"));
     mode->setGeometry(614, 406, 196, 86);
     mode->setAlignment(Qt::AlignCenter);
@@ -296,7 +296,9 @@ void MainWindow::applyState()
     item(QStringLiteral("mnuQuitter"))->setEnabled(state.quitItem());
     item(QStringLiteral("mnuAnnonceLecteur"))->setEnabled(state.changer);
     item(QStringLiteral("mnuVerrouiller"))->setEnabled(state.teacherMode());
-    m_modeEnseignant->setText(state.teacherModeLine());
+    // Hidden, it keeps its last words: a screen reader still names it.
+    if (state.teacherMode())
+        m_modeEnseignant->setText(state.teacherModeLine());
     m_modeEnseignant->setVisible(state.teacherMode());
 }
 
