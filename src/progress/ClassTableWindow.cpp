@@ -3,6 +3,7 @@
 #include "progress/ClassTableModel.h"
 #include "progress/ResultsExport.h"
 #include "widgets/Look.h"
+#include "widgets/Export.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -114,7 +115,7 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
                             this);
     aide->setObjectName(QStringLiteral("lblAide"));
 
-    auto *exporter = new QPushButton(QStringLiteral("E&xporter (tableur)…"), this);
+    auto *exporter = new QPushButton(Export::spreadsheetCaption(), this);
     exporter->setObjectName(QStringLiteral("cmdExporter"));
     auto *fermer = new QPushButton(QStringLiteral("&Fermer"), this);
     fermer->setObjectName(QStringLiteral("cmdFermer"));

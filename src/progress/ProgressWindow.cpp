@@ -5,6 +5,7 @@
 #include "data/ProgressSeries.h"
 #include "platform/Clock.h"
 #include "widgets/Look.h"
+#include "widgets/Export.h"
 #include "platform/Charts.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -135,7 +136,7 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     m_ignorees->setWordWrap(true);
 
     auto *imprimer = button(notes, "cmdImprimer", QStringLiteral("&Imprimer"));
-    auto *exporter = button(notes, "cmdExporter", QStringLiteral("E&xporter (tableur)…"));
+    auto *exporter = button(notes, "cmdExporter", Export::spreadsheetCaption());
     auto *fermer = button(notes, "cmdFermer", QStringLiteral("&Fermer"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(imprimer);

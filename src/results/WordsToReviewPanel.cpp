@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "widgets/Export.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -93,7 +94,7 @@ WordsToReviewPanel::WordsToReviewPanel(const Services &services, const QString &
 
     auto *imprimer = button("cmdImprimer", QStringLiteral("&Imprimer"), this);
     imprimer->setToolTip(QStringLiteral("Cliquez ici pour imprimer le tableau tel qu'il est affiché."));
-    auto *exporter = button("cmdExporter", QStringLiteral("E&xporter pour un tableur"), this);
+    auto *exporter = button("cmdExporter", Export::spreadsheetCaption(), this);
     exporter->setToolTip(
         QStringLiteral("Cliquez ici pour enregistrer le tableau dans un fichier pour un tableur."));
 
@@ -217,15 +218,6 @@ void WordsToReviewPanel::exportTable()
 {
     const QString name = QStringLiteral("Mots à retravailler du %1.csv")
                              .arg(m_services.clock->now().toString(QStringLiteral("dd-MM-yyyy HH'h'mm")));
-    const QByteArray bytes = Csv::format(ConfusionModel::shownTable(*m_sorted));
-    if (TextFile::rewriteBytes(name, bytes) != TextFile::WriteStatus::Ok) {
-        m_services.messages->error(
-            this, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(name));
-        return;
-    }
-    m_services.messages->notice(
-        this, kTitle,
-        QStringLiteral("Le tableau est enregistré dans le dossier de Clignomot, sous le nom « %1 ». "
-                       "Ouvrez-le avec votre tableur.")
-            .arg(name));
+    Export::toSpreadsheet(this, m_services, name,
+                            [this] { return Csv::format(ConfusionModel::shownTable(*m_sorted)); });
 }

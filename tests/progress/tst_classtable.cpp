@@ -185,9 +185,13 @@ void TestClassTable::exportsTheClass()
 {
     ClassTableWindow *w = open();
     m_ts->messages.saveAnswers.append(QDir::current().filePath(QStringLiteral("classe.csv")));
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdExporter")), Qt::LeftButton);
-    QCOMPARE(m_ts->messages.shown.last().text,
-             QDir::current().filePath(QStringLiteral("Résultats CM1 du 07-03-2007.csv")));
+    auto *exporter = w->findChild<QPushButton *>(QStringLiteral("cmdExporter"));
+    QCOMPARE(exporter->text(), QStringLiteral("E&xporter pour un tableur…"));
+    QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(m_ts->messages.texts(),
+             (QStringList{QDir::current().filePath(QStringLiteral("Résultats CM1 du 07-03-2007.csv")),
+                          QStringLiteral("Enregistré dans « %1 ».")
+                              .arg(QDir::current().filePath(QStringLiteral("classe.csv")))}));
     const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("classe.csv")));
     // The heading and every record that could be read: 8 of Tom, 5 of Léa,
     // the other speeds as their records name them.

@@ -309,8 +309,11 @@ void TestProgressWindow::exportsThePupilsRecords()
              QDir::current().filePath(QStringLiteral("Résultats Léa du 07-03-2007.csv")));
     QVERIFY(QDir::current().entryList({QStringLiteral("*.csv")}).isEmpty());
 
+    QCOMPARE(exporter->text(), QStringLiteral("E&xporter pour un tableur…"));
     m_ts->messages.saveAnswers.append(QDir::current().filePath(QStringLiteral("léa.csv")));
     QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(m_ts->messages.shown.last().text,
+             QStringLiteral("Enregistré dans « %1 ».").arg(QDir::current().filePath("léa.csv")));
     const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("léa.csv")));
     QCOMPARE(text.count(QStringLiteral("\r\n")), 5);
     QVERIFY(text.contains(QStringLiteral("CM1;Léa;4;Trouver un mot parmi 12 mots de même longueur "

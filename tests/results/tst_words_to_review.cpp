@@ -225,8 +225,14 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentIndex().row(), 1);
 
-    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdExporter")), Qt::LeftButton);
-    QCOMPARE(WorkDir::readBytes(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv")),
+    auto *exporter = child<QPushButton>(&w, QStringLiteral("cmdExporter"));
+    QCOMPARE(exporter->text(), QStringLiteral("E&xporter pour un tableur…"));
+    const QString csv = QDir::current().filePath(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv"));
+    ts.messages.saveAnswers.append(csv);
+    QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(ts.messages.shown.at(0).text, csv); // proposed in the data folder
+    QCOMPARE(ts.messages.shown.at(1).text, QStringLiteral("Enregistré dans « %1 ».").arg(csv));
+    QCOMPARE(WorkDir::readBytes(csv),
              QByteArray("\xEF\xBB\xBFMot;Présenté;Manqué;Part manquée;Temps moyen;Pris pour\r\n"
                         "\"fée; \"\"la\"\"\";1;1;100 %;1,0 s;fer (1)\r\n"
                         "bain;3;3;100 %;2,5 s;dain (3), pain (1)\r\n"));
