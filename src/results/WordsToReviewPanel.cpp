@@ -8,6 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "results/PrintedTable.h"
+#include "widgets/DifferenceDelegate.h"
 #include "widgets/Export.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +22,10 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Mots à retravailler");
+// Courier New 10 points, 80 characters: 17 cm, within the printable width
+// of an A4 or a Letter page whatever the printer's margins.
+constexpr int kPrintedPoints = 10;
+constexpr int kPrintedColumns = 80;
 enum Period { AllTime, LastThirtyDays, SinceDate };
 
 QLabel *caption(const char *name, const QString &text, QWidget *buddy, QWidget *parent)
@@ -82,6 +88,10 @@ WordsToReviewPanel::WordsToReviewPanel(const Services &services, const QString &
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
+    // One line per item; a long one is shortened where it does not hide
+    // what it was taken for, and only when its column is too narrow.
+    m_table->setWordWrap(false);
+    m_table->setItemDelegate(new DifferenceDelegate(ConfusionModel::KeptSpansRole, m_table));
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(kTitle);
@@ -146,7 +156,7 @@ void WordsToReviewPanel::readLogs()
     pupils.removeDuplicates();
     for (const QString &pupil : std::as_const(pupils)) {
         const TrialLog::Contents c = TrialLog::read(pupil);
-        m_classExercises += c.exercises;
+        m_classLogs.append({pupil, c.exercises});
         m_classDamaged += c.damaged;
     }
 }
@@ -170,7 +180,11 @@ void WordsToReviewPanel::refresh()
     else if (m_periode->currentIndex() == SinceDate)
         filter.since = m_depuis->date();
     const bool wholeClass = classChosen();
-    m_model->setRows(Confusions::table(wholeClass ? m_classExercises : m_pupilExercises, filter));
+    if (wholeClass)
+        m_model->setRows(Confusions::table(m_classLogs, filter), true);
+    else
+        m_model->setRows(Confusions::table(m_pupilExercises, filter));
+    fitColumns();
     const int damaged = wholeClass ? m_classDamaged : m_pupilDamaged;
     m_abimees->setText(damaged == 0 ? QString()
                                     : QStringLiteral("%1 ligne(s) abîmée(s) du fichier des essais "
@@ -179,18 +193,26 @@ void WordsToReviewPanel::refresh()
     m_abimees->setVisible(damaged > 0);
 }
 
+// The text columns as wide as their texts, up to a share of the table's
+// width: the numbers stay in view, and a wider column shows more.
+void WordsToReviewPanel::fitColumns()
+{
+    const int widest = std::max(260, m_table->viewport()->width() * 2 / 5);
+    m_table->resizeColumnsToContents();
+    for (int c : {int(ConfusionModel::Item), int(ConfusionModel::Confusions), int(ConfusionModel::Pupils)})
+        if (c < m_model->columnCount())
+            m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), widest));
+}
+
 void WordsToReviewPanel::print()
 {
+    if (!m_services.printer)
+        return;
     Printer &p = *m_services.printer;
-    const QList<QStringList> table = ConfusionModel::shownTable(*m_sorted);
-    // Columns as wide as their widest cell, for the fixed-pitch font.
-    QList<int> widths;
-    for (const QStringList &row : table)
-        for (int c = 0; c < row.size(); ++c) {
-            if (widths.size() <= c)
-                widths.append(0);
-            widths[c] = std::max(widths[c], int(row.at(c).size()));
-        }
+    m_services.messages->notice(this, QStringLiteral("Clignomot"),
+                                QStringLiteral("L'imprimante est-elle prête ?"));
+    p.setBold(false);
+    p.setItalic(false);
     p.setFontName(QStringLiteral("Times New Roman"));
     p.setFontSize(14);
     p.setUnderline(true);
@@ -203,12 +225,11 @@ void WordsToReviewPanel::print()
                        : QString()));
     p.printLine(QString());
     p.setFontName(QStringLiteral("Courier New"));
-    for (const QStringList &row : table) {
-        QString line;
-        for (int c = 0; c < row.size(); ++c)
-            line += row.at(c).leftJustified(widths.at(c) + 2);
-        p.printLine(line.trimmed());
-    }
+    p.setFontSize(kPrintedPoints);
+    const QStringList lines =
+        PrintedTable::lines(ConfusionModel::shownTable(*m_sorted), kPrintedColumns);
+    for (const QString &line : lines)
+        p.printLine(line);
     const QString kept = p.endDoc();
     if (!kept.isEmpty())
         m_services.messages->notice(this, QStringLiteral("Clignomot"), kept);
