@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QShowEvent>
 #include <QTableView>
 
 namespace {
@@ -193,15 +194,29 @@ void WordsToReviewPanel::refresh()
     m_abimees->setVisible(damaged > 0);
 }
 
-// The text columns as wide as their texts, up to a share of the table's
-// width: the numbers stay in view, and a wider column shows more.
+// The numbers as wide as their headers; the text columns as wide as their
+// texts, up to an equal share of what is left of the table's width, so
+// that every column stays in view. The teacher widens one at will.
 void WordsToReviewPanel::fitColumns()
 {
-    const int widest = std::max(260, m_table->viewport()->width() * 2 / 5);
     m_table->resizeColumnsToContents();
-    for (int c : {int(ConfusionModel::Item), int(ConfusionModel::Confusions), int(ConfusionModel::Pupils)})
-        if (c < m_model->columnCount())
-            m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), widest));
+    QList<int> texts{ConfusionModel::Item, ConfusionModel::Confusions};
+    if (m_model->columnCount() > ConfusionModel::Pupils)
+        texts.append(ConfusionModel::Pupils);
+    int numbers = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!texts.contains(c))
+            numbers += m_table->columnWidth(c);
+    const int share = std::max(120, (m_table->viewport()->width() - numbers) / int(texts.size()));
+    for (int c : std::as_const(texts))
+        m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), share));
+}
+
+void WordsToReviewPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        fitColumns();
 }
 
 void WordsToReviewPanel::print()

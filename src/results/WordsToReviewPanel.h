@@ -32,6 +32,9 @@ public:
     // The row of Imprimer and Exporter, for the window's own buttons.
     QHBoxLayout &buttons() { return *m_buttons; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void readLogs();
     void refresh();

@@ -8,11 +8,14 @@
 
 namespace {
 
+constexpr int kSpare = 4;
+
 // The room the style leaves for the text of a cell that wide.
 int textRoom(int cellWidth)
 {
     const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-    return cellWidth - 2 * margin;
+    // and a few pixels more for the grid and the rounding of the metrics
+    return cellWidth - 2 * margin - kSpare;
 }
 
 } // namespace
@@ -36,6 +39,13 @@ QString DifferenceDelegate::shownText(const QModelIndex &index, const QFont &fon
     return DifferenceElision::elide(text, kept, [&](const QString &s) {
         return metrics.horizontalAdvance(s) <= room;
     });
+}
+
+// A column fitted to its contents shows them whole.
+QSize DifferenceDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(kSpare, 0);
 }
 
 // Only the painting shortens: the size a cell asks for stays that of its

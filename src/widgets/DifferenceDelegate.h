@@ -17,6 +17,7 @@ public:
     // The text the cell shows in a column of that width.
     QString shownText(const QModelIndex &index, const QFont &font, int columnWidth) const;
 
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
