@@ -159,10 +159,10 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     fillLevels();
     connect(m_niveau, &QComboBox::currentIndexChanged, this, &ProgressWindow::showLevel);
     showLevel(0);
-    // Whole on a classroom's 1024 x 768 screen too.
+    // Whole on a classroom's 1024 x 768 screen too, frame included.
     QSize size(1100, 700);
     if (const QScreen *screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(size.expandedTo(minimumSizeHint()));
     Look::centre(this);
 }
