@@ -16,7 +16,10 @@ QString cellText(const Cell &cell)
 {
     if (!cell.played())
         return QString();
-    return QStringLiteral("%1 (%2)").arg(cell.best).arg(cell.count);
+    return QStringLiteral("%1%2 (%3)")
+        .arg(cell.best)
+        .arg(cell.bestUntimed ? QString(QChar(UntimedMark)) : QString())
+        .arg(cell.count);
 }
 
 Row summarise(const QString &pupil, const PupilScores &scores)
@@ -26,7 +29,14 @@ Row summarise(const QString &pupil, const PupilScores &scores)
     row.skipped = scores.skipped;
     for (const ScoreRecord &r : scores.records) {
         Cell &cell = row.levels[static_cast<size_t>(r.level - 1)];
-        cell.best = std::max(cell.best, r.score);
+        const bool untimed = r.criterion == ScoreRecord::OwnPace
+                             || r.criterion == ScoreRecord::Untimed;
+        // A timed record wins a tie: the best is then a timed one.
+        if (r.score > cell.best || (r.score == cell.best && cell.bestUntimed && !untimed)) {
+            cell.best = r.score;
+            cell.bestUntimed = untimed;
+            cell.bestCriterion = r.criterion;
+        }
         ++cell.count;
     }
     return row;

@@ -15,8 +15,18 @@ struct Cell
 {
     int best = -1; // -1: never played
     int count = 0;
+    // The best score was reached only "à ma vitesse" or without a time
+    // limit, never at a speed the program times (the two standard speeds and
+    // the durations the teacher set): it does not weigh as a timed one.
+    bool bestUntimed = false;
+    // Which of the two, for the teacher who asks: OwnPace or Untimed.
+    int bestCriterion = ScoreRecord::Rapide;
     bool played() const { return count > 0; }
 };
+
+// What marks a best score reached only "à ma vitesse" or without a time
+// limit, in the cell and in the legend.
+inline constexpr char16_t UntimedMark = u'*';
 
 struct Row
 {
@@ -30,8 +40,8 @@ struct Row
 enum class Band { None, Red, Orange, Green };
 Band band(const Cell &cell);
 
-// "95 (4)": the best score and the number of exercises; empty when never
-// played.
+// "95 (4)": the best score and the number of exercises, "95* (4)" when
+// that best is untimed; empty when never played.
 QString cellText(const Cell &cell);
 
 Row summarise(const QString &pupil, const PupilScores &scores);

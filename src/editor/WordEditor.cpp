@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Ticker.h"
 #include "widgets/Look.h"
+#include "widgets/Export.h"
 #include "platform/Messages.h"
 #include "core/Classroom.h"
 #include <QKeyEvent>
@@ -226,6 +227,8 @@ void WordEditor::exportList()
     if (TextFile::rewriteBytes(name, ListExchange::write(m_page.level, currentList())) !=
         TextFile::WriteStatus::Ok)
         m_messages.error(this, QStringLiteral("La liste n'a pas pu être écrite dans « %1 ».").arg(name));
+    else
+        m_messages.notice(this, QStringLiteral("Exporter la liste"), Export::savedText(name));
 }
 
 int WordEditor::placeBoxes(int top)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/ConfusionModel.h"
+#include "exercises/DifferenceElision.h"
 #include <QLocale>
+#include <QPoint>
 
 namespace {
 
@@ -18,10 +20,11 @@ QString seconds(const std::optional<double> &s)
 
 } // namespace
 
-void ConfusionModel::setRows(const QVector<ConfusionRow> &rows)
+void ConfusionModel::setRows(const QVector<ConfusionRow> &rows, bool withPupils)
 {
     beginResetModel();
     m_rows = rows;
+    m_withPupils = withPupils;
     endResetModel();
 }
 
@@ -32,7 +35,7 @@ int ConfusionModel::rowCount(const QModelIndex &parent) const
 
 int ConfusionModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : (m_withPupils ? ColumnCount : Pupils);
 }
 
 QVariant ConfusionModel::data(const QModelIndex &index, int role) const
@@ -48,7 +51,17 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
         case Share: return percent(r.share());
         case MeanTime: return seconds(r.meanSeconds);
         case Confusions: return r.confusionText();
+        case Pupils: return r.missedByText();
         }
+    } else if (role == Qt::ToolTipRole) {
+        // The whole text, when the column shows it shortened.
+        switch (index.column()) {
+        case Item: return r.item;
+        case Confusions: return r.confusionText();
+        case Pupils: return r.missedByText();
+        }
+    } else if (role == KeptSpansRole) {
+        return keptSpans(r, index.column());
     } else if (role == Qt::UserRole) {
         switch (index.column()) {
         case Item: return r.item;
@@ -58,6 +71,8 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
         case Share: return r.share() * 1e6 + r.missed;
         case MeanTime: return r.meanSeconds.value_or(-1.0);
         case Confusions: return r.confusions.isEmpty() ? 0 : r.confusions.first().second;
+        // The most pupils first when sorted down; then by name.
+        case Pupils: return QStringLiteral("%1 %2").arg(r.missedBy.size(), 4, 10, QChar(u'0')).arg(r.missedByText());
         }
     } else if (role == Qt::AccessibleTextRole && index.column() == Confusions) {
         // Read aloud the way a teacher would say it.
@@ -79,8 +94,36 @@ QVariant ConfusionModel::headerData(int section, Qt::Orientation orientation, in
     case Share: return QStringLiteral("Part manquée");
     case MeanTime: return QStringLiteral("Temps moyen");
     case Confusions: return QStringLiteral("Pris pour");
+    case Pupils: return QStringLiteral("élèves (niveau)");
     }
     return {};
+}
+
+QVariantList ConfusionModel::keptSpans(const ConfusionRow &row, int column) const
+{
+    using DifferenceElision::differingSpan;
+    QVariantList spans;
+    auto add = [&spans](int start, int end) {
+        if (end > start)
+            spans.append(QPoint(start, end));
+    };
+    if (column == Item) {
+        for (const auto &c : row.confusions) {
+            const auto span = differingSpan(row.item, c.first);
+            add(span.first, span.second);
+        }
+    } else if (column == Confusions) {
+        // "dain (3), pain (1)": each confusion's difference and its count.
+        int at = 0;
+        for (const auto &c : row.confusions) {
+            const auto span = differingSpan(c.first, row.item);
+            add(at + span.first, at + span.second);
+            const int count = at + int(c.first.size());
+            at = count + int(QStringLiteral(" (%1), ").arg(c.second).size());
+            add(count, at - 2);
+        }
+    }
+    return spans;
 }
 
 QList<QStringList> ConfusionModel::shownTable(const QAbstractItemModel &model)

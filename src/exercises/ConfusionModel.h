@@ -12,11 +12,16 @@ class ConfusionModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Item, Shown, Missed, Share, MeanTime, Confusions, ColumnCount };
+    enum Column { Item, Shown, Missed, Share, MeanTime, Confusions, Pupils, ColumnCount };
+    // The spans of a cell's text that a shortened text keeps whole: where
+    // an item and what it was taken for differ, and the counts. A list of
+    // QPoint(start, end).
+    static constexpr int KeptSpansRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(const QVector<ConfusionRow> &rows);
+    // withPupils: a whole class's rows, with the column of who missed them.
+    void setRows(const QVector<ConfusionRow> &rows, bool withPupils = false);
     const QVector<ConfusionRow> &rows() const { return m_rows; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -29,5 +34,8 @@ public:
     static QList<QStringList> shownTable(const QAbstractItemModel &model);
 
 private:
+    QVariantList keptSpans(const ConfusionRow &row, int column) const;
+
     QVector<ConfusionRow> m_rows;
+    bool m_withPupils = false;
 };

@@ -12,6 +12,18 @@ QString ConfusionRow::confusionText() const
     return parts.join(QStringLiteral(", "));
 }
 
+QString ConfusionRow::missedByText() const
+{
+    QStringList parts;
+    for (const auto &who : missedBy) {
+        QStringList levels;
+        for (int level : who.second)
+            levels.append(QString::number(level));
+        parts.append(QStringLiteral("%1 (%2)").arg(who.first, levels.join(QStringLiteral(", "))));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 namespace Confusions {
 namespace {
 
@@ -22,12 +34,25 @@ struct Tally
     int answered = 0;
     double seconds = 0;
     QHash<QString, int> clicked;
+    QVector<QPair<QString, QVector<int>>> missedBy;
 };
 
 bool kept(const LoggedExercise &e, const ConfusionFilter &filter)
 {
     return (filter.level == 0 || e.level == filter.level)
            && (filter.since.isNull() || e.when.date() >= filter.since);
+}
+
+void noteMissedBy(Tally &tally, const QString &pupil, int level)
+{
+    // The pupils come one after the other: only the last can be this one.
+    if (tally.missedBy.isEmpty() || tally.missedBy.last().first != pupil)
+        tally.missedBy.append({pupil, {}});
+    QVector<int> &levels = tally.missedBy.last().second;
+    if (!levels.contains(level)) {
+        levels.append(level);
+        std::sort(levels.begin(), levels.end());
+    }
 }
 
 } // namespace
@@ -47,23 +72,33 @@ int answerTickMs(int level, const QString &speed)
 QVector<ConfusionRow> table(const QVector<LoggedExercise> &exercises,
                             const ConfusionFilter &filter)
 {
+    return table(QVector<PupilLog>{{QString(), exercises}}, filter);
+}
+
+QVector<ConfusionRow> table(const QVector<PupilLog> &pupils, const ConfusionFilter &filter)
+{
     QHash<QString, Tally> tallies;
-    for (const LoggedExercise &e : exercises) {
-        if (!kept(e, filter))
-            continue;
-        const double tickSeconds = answerTickMs(e.level, e.speed) / 1000.0;
-        for (const TrialOutcome &t : e.trials) {
-            Tally &tally = tallies[t.answer];
-            ++tally.shown;
-            if (t.missed())
-                ++tally.missed;
-            for (const QString &w : t.wrong)
-                ++tally.clicked[w];
-            if (t.answered()) {
-                // The candidates come with the second tick: a click at
-                // tick c came within c - 1 ticks of them.
-                ++tally.answered;
-                tally.seconds += (t.ticks - 1) * tickSeconds;
+    for (const PupilLog &pupil : pupils) {
+        for (const LoggedExercise &e : pupil.exercises) {
+            if (!kept(e, filter))
+                continue;
+            const double tickSeconds = answerTickMs(e.level, e.speed) / 1000.0;
+            for (const TrialOutcome &t : e.trials) {
+                Tally &tally = tallies[t.answer];
+                ++tally.shown;
+                if (t.missed()) {
+                    ++tally.missed;
+                    if (!pupil.pupil.isEmpty())
+                        noteMissedBy(tally, pupil.pupil, e.level);
+                }
+                for (const QString &w : t.wrong)
+                    ++tally.clicked[w];
+                if (t.answered()) {
+                    // The candidates come with the second tick: a click at
+                    // tick c came within c - 1 ticks of them.
+                    ++tally.answered;
+                    tally.seconds += (t.ticks - 1) * tickSeconds;
+                }
             }
         }
     }
@@ -77,6 +112,7 @@ QVector<ConfusionRow> table(const QVector<LoggedExercise> &exercises,
         row.item = it.key();
         row.shown = tally.shown;
         row.missed = tally.missed;
+        row.missedBy = tally.missedBy;
         if (tally.answered > 0)
             row.meanSeconds = tally.seconds / tally.answered;
         for (auto c = tally.clicked.cbegin(); c != tally.clicked.cend(); ++c)

@@ -20,10 +20,22 @@ struct ConfusionRow
     std::optional<double> meanSeconds;
     // What was clicked instead, most frequent first.
     QVector<QPair<QString, int>> confusions;
+    // Who missed it, in the class list's order, each with the levels on
+    // which they did (a whole class's table only).
+    QVector<QPair<QString, QVector<int>>> missedBy;
 
     double share() const { return shown > 0 ? double(missed) / shown : 0.0; }
     // "dain (3), pain (1)"
     QString confusionText() const;
+    // "Léa (4), Tom (4, 9)"
+    QString missedByText() const;
+};
+
+// The logs of one pupil of a class.
+struct PupilLog
+{
+    QString pupil;
+    QVector<LoggedExercise> exercises;
 };
 
 // Which exercises count.
@@ -46,5 +58,7 @@ int answerTickMs(int level, const QString &speed);
 // often missed share first.
 QVector<ConfusionRow> table(const QVector<LoggedExercise> &exercises,
                             const ConfusionFilter &filter);
+// The same for several pupils, each row saying who missed it and where.
+QVector<ConfusionRow> table(const QVector<PupilLog> &pupils, const ConfusionFilter &filter);
 
 } // namespace Confusions

@@ -22,9 +22,19 @@ struct ChartAxis
     QString title;
     double min = 0;
     double max = 100;
-    int ticks = 11;
+    int ticks = 11; // labelled, from min to max
+    // Room left beyond min and max, as a share of the range, so that the
+    // dots of points at either end are drawn whole.
+    double room = 0;
     bool visible = true;
     bool grid = true;
+};
+
+// A label of the date axis, at a moment (milliseconds since the epoch).
+struct DateLabel
+{
+    double at = 0;
+    QString text;
 };
 
 struct ChartLine
@@ -47,13 +57,15 @@ struct ChartPicture
     QDateTime from;
     QDateTime to;
     QString dateTitle;
-    QString dateFormat = QStringLiteral("dd/MM/yyyy");
-    int dateTicks = 6;
+    // Each with its grid line, in date order; none: the two ends' dates.
+    QList<DateLabel> dateLabels;
     ChartAxis left;
     ChartAxis right;
     // In the order they are drawn and named in the legend (beside the chart,
     // on the right).
     QList<ChartLine> lines;
+    // False when the program shows its own legend beside the chart.
+    bool legend = true;
 };
 
 // One chart on screen, owned by its widget.

@@ -61,10 +61,14 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (!cell.played())
             return QStringLiteral("%1, niveau %2 : pas encore fait").arg(row.pupil).arg(level);
-        return QStringLiteral("%1, niveau %2 : meilleure note %3, %4 exercice%5")
+        return QStringLiteral("%1, niveau %2 : meilleure note %3%4, %5 exercice%6")
             .arg(row.pupil)
             .arg(level)
             .arg(cell.best)
+            .arg(!cell.bestUntimed ? QString()
+                 : cell.bestCriterion == ScoreRecord::OwnPace
+                     ? QStringLiteral(" (à ma vitesse)")
+                     : QStringLiteral(" (sans limite de temps)"))
             .arg(cell.count)
             .arg(cell.count > 1 ? QStringLiteral("s") : QString());
     default:

@@ -3,14 +3,17 @@
 #include "progress/ClassTableModel.h"
 #include "progress/ResultsExport.h"
 #include "widgets/Look.h"
+#include "widgets/Export.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,42 @@ protected:
         option->palette.setColor(QPalette::Highlight, base.darker(130));
         option->palette.setColor(QPalette::HighlightedText, Qt::black);
     }
+};
+
+// Holds the table and gives it the height of a whole number of rows: the
+// last row in view is never cut, and scrolled to the end the last pupil
+// stands whole above the bottom edge. What is left stays empty below.
+class WholeRows : public QWidget
+{
+public:
+    WholeRows(QTableView *view, QWidget *parent) : QWidget(parent), m_view(view)
+    {
+        view->setParent(this);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    }
+    QSize sizeHint() const override { return m_view->sizeHint(); }
+    QSize minimumSizeHint() const override { return m_view->minimumSizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { fit(); }
+    void showEvent(QShowEvent *) override { fit(); }
+
+private:
+    void fit()
+    {
+        const int row = m_view->verticalHeader()->defaultSectionSize();
+        int height = this->height();
+        // The scroll bars come and go with the height: settle in a few steps.
+        for (int step = 0; step < 3; ++step) {
+            m_view->setGeometry(0, 0, width(), height);
+            const int cut = m_view->viewport()->height() % row;
+            if (cut == 0 || height - cut < row)
+                break;
+            height -= cut;
+        }
+    }
+
+    QTableView *m_view;
 };
 
 } // namespace
@@ -85,9 +124,18 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setSortingEnabled(true);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_view->setColumnWidth(0, 200);
+    // Columns as narrow as their texts allow, so that the ten levels stand
+    // beside the names on a 1024-pixel screen.
+    const QFontMetrics metrics(m_view->font());
+    int names = metrics.horizontalAdvance(QStringLiteral("Élève"));
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        names = std::max(names, metrics.horizontalAdvance(m_model->pupil(r)));
+    m_view->setColumnWidth(0, std::clamp(names + 16, 120, 220));
+    const int level = std::max(metrics.horizontalAdvance(QStringLiteral("Niveau 10")),
+                               metrics.horizontalAdvance(QStringLiteral("100* (99)")))
+                      + 14;
     for (int c = 1; c < m_model->columnCount(); ++c)
-        m_view->setColumnWidth(c, 78);
+        m_view->setColumnWidth(c, level);
     connect(m_view, &QTableView::clicked, this, &ClassTableWindow::open);
     connect(m_view, &QTableView::activated, this, &ClassTableWindow::open);
 
@@ -97,6 +145,10 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     legend->addWidget(swatchLabel(this, ClassSummary::Band::Orange, QStringLiteral("de 50 à 89")));
     legend->addWidget(swatchLabel(this, ClassSummary::Band::Green, QStringLiteral("90 et plus")));
     legend->addWidget(new QLabel(QStringLiteral("Case vide : niveau pas encore fait."), this));
+    auto *mark = new QLabel(QStringLiteral("%1 : meilleure note à ma vitesse ou sans limite de temps.")
+                                .arg(QChar(ClassSummary::UntimedMark)),
+                            this);
+    mark->setObjectName(QStringLiteral("lblSansChrono"));
     legend->addStretch(1);
 
     auto *ignorees = new QLabel(this);
@@ -114,7 +166,7 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
                             this);
     aide->setObjectName(QStringLiteral("lblAide"));
 
-    auto *exporter = new QPushButton(QStringLiteral("E&xporter (tableur)…"), this);
+    auto *exporter = new QPushButton(Export::spreadsheetCaption(), this);
     exporter->setObjectName(QStringLiteral("cmdExporter"));
     auto *fermer = new QPushButton(QStringLiteral("&Fermer"), this);
     fermer->setObjectName(QStringLiteral("cmdFermer"));
@@ -128,13 +180,18 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titre);
-    layout->addWidget(m_view, 1);
+    layout->addWidget(new WholeRows(m_view, this), 1);
     layout->addLayout(legend);
+    layout->addWidget(mark);
     layout->addWidget(ignorees);
     layout->addWidget(aide);
     layout->addLayout(buttons);
 
-    resize(1040, 560);
+    // Whole on a classroom's 1024 x 768 screen, frame included.
+    QSize size(1040, 600);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
     Look::centre(this);
     m_view->setFocus();
     if (m_sorted->rowCount() > 0)

@@ -3,6 +3,7 @@
 #include "data/ProgressSeries.h"
 #include "platform/Charts.h"
 #include <QColor>
+#include <QList>
 
 // What the progress window's chart shows: a line per level and speed on a
 // date axis and a 0-100 score axis, one colour per level, "rapide" in solid
@@ -14,6 +15,17 @@ namespace ProgressChart {
 
 ChartPicture picture(const QString &title, const QList<ProgressSeries::Line> &lines,
                      const QList<ProgressSeries::Line> &thresholds = {});
+
+// The entries of the legend the window shows beside the chart: a line of
+// each level's colour, then a grey line in the style of each speed played,
+// the thresholds' dots when there are some, and the 90 line. Only names,
+// pens and dots are meant; the entries hold no points.
+QList<ChartLine> legend(const QList<ProgressSeries::Line> &lines,
+                        const QList<ProgressSeries::Line> &thresholds = {});
+
+// The days that hold scores, as labels at their middle: at most maxLabels,
+// spread over the range, the first and the last always among them.
+QList<DateLabel> dateLabels(const QList<ProgressSeries::Line> &lines, int maxLabels = 8);
 
 Qt::PenStyle speedStyle(int criterion);
 QColor levelColor(int level);

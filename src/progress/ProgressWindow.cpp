@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ProgressWindow.h"
+#include "progress/ChartLegend.h"
 #include "progress/ProgressChart.h"
 #include "progress/ResultsExport.h"
 #include "data/ProgressSeries.h"
 #include "platform/Clock.h"
 #include "widgets/Look.h"
+#include "widgets/Export.h"
 #include "platform/Charts.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -30,25 +32,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
     return b;
-}
-
-// What the lines' looks say: the two standard speeds and "Bravo !" always,
-// the other speeds when the pupil played them.
-QString speedsKey(const QList<ScoreRecord> &records)
-{
-    std::array<bool, 5> played{};
-    for (const ScoreRecord &r : records)
-        played[size_t(r.criterion)] = true;
-    QStringList key{QStringLiteral("Trait plein : rapide"), QStringLiteral("Tirets : très rapide")};
-    if (played[ScoreRecord::OwnPace])
-        key << QStringLiteral("Trait-point : à ma vitesse")
-            << QStringLiteral("Gros points : seuil à ma vitesse, en ms (à droite)");
-    if (played[ScoreRecord::SetDuration])
-        key << QStringLiteral("Trait-point-point : durée fixée (une ligne par durée)");
-    if (played[ScoreRecord::Untimed])
-        key << QStringLiteral("Tirets longs : sans limite de temps");
-    key << QStringLiteral("Pointillé vert : 90, « Bravo ! »");
-    return key.join(QStringLiteral(" ; "));
 }
 
 QIcon swatch(const QColor &color)
@@ -116,7 +99,8 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
         none->setWordWrap(true);
         m_view = none;
     }
-    m_view->setMinimumSize(640, 380);
+    // Small enough for the whole window to stand on a 1024 x 768 screen.
+    m_view->setMinimumSize(560, 260);
 
     m_niveaux = new QTreeWidget(notes);
     m_niveaux->setObjectName(QStringLiteral("lstNiveaux"));
@@ -127,15 +111,14 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     m_niveaux->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_niveaux->header()->setStretchLastSection(false);
 
-    auto *vitesses = new QLabel(speedsKey(m_scores.records), notes);
-    vitesses->setObjectName(QStringLiteral("lblVitesses"));
-    vitesses->setWordWrap(true);
+    m_legend = new ChartLegend(notes);
+    m_legend->setVisible(m_chart != nullptr);
     m_ignorees = new QLabel(notes);
     m_ignorees->setObjectName(QStringLiteral("lblIgnorées"));
     m_ignorees->setWordWrap(true);
 
     auto *imprimer = button(notes, "cmdImprimer", QStringLiteral("&Imprimer"));
-    auto *exporter = button(notes, "cmdExporter", QStringLiteral("E&xporter (tableur)…"));
+    auto *exporter = button(notes, "cmdExporter", Export::spreadsheetCaption());
     auto *fermer = button(notes, "cmdFermer", QStringLiteral("&Fermer"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(imprimer);
@@ -146,8 +129,8 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     auto *layout = new QVBoxLayout(notes);
     layout->addLayout(top);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_legend);
     layout->addWidget(m_niveaux);
-    layout->addWidget(vitesses);
     layout->addWidget(m_ignorees);
     layout->addLayout(buttons);
 
@@ -176,10 +159,10 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     fillLevels();
     connect(m_niveau, &QComboBox::currentIndexChanged, this, &ProgressWindow::showLevel);
     showLevel(0);
-    // Whole on a classroom's 1024 x 768 screen too.
+    // Whole on a classroom's 1024 x 768 screen too, frame included.
     QSize size(1100, 700);
     if (const QScreen *screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(size.expandedTo(minimumSizeHint()));
     Look::centre(this);
 }
@@ -242,23 +225,44 @@ void ProgressWindow::showLevel(int index)
     if (!m_chart)
         return;
     const int level = m_niveau->itemData(index).toInt();
-    m_chart->draw(ProgressChart::picture(
-        m_title, ProgressSeries::build(m_scores.records, level, MaxPointsPerLine),
-        ProgressSeries::thresholds(m_scores.records, level, MaxPointsPerLine)));
+    const auto lines = ProgressSeries::build(m_scores.records, level, MaxPointsPerLine);
+    const auto thresholds = ProgressSeries::thresholds(m_scores.records, level, MaxPointsPerLine);
+    m_picture = ProgressChart::picture(m_title, lines, thresholds);
+    m_chart->draw(m_picture);
+    m_legend->setEntries(ProgressChart::legend(lines, thresholds));
 }
 
 QImage ProgressWindow::printedImage() const
 {
     if (!m_chart)
         return {};
-    // Drawn three times larger than on screen: text and lines stay sharp
-    // on paper.
-    const QSize size = m_view->size() * 3;
-    QImage image(size, QImage::Format_RGB32);
+    // Laid out for the page, whatever the window's size: as wide as a
+    // page's printed width at the screen's 96 dots per inch, so that text
+    // keeps its size in points on paper; drawn three times finer, so that
+    // it stays sharp.
+    const std::unique_ptr<Chart> paper(m_services.charts->create(nullptr));
+    if (!paper)
+        return {};
+    paper->draw(m_picture);
+    QWidget *view = paper->widget();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(PrintedWidth, PrintedWidth * 3 / 5);
+    view->show(); // laid out at that size, never on screen
+    ChartLegend legend;
+    legend.setFont(m_legend->font());
+    legend.setEntries(m_legend->entries());
+    legend.resize(PrintedWidth - 16, legend.heightForWidth(PrintedWidth - 16) + 8);
+    constexpr int fine = 3;
+    const QSize chartSize = paper->widget()->size() * fine;
+    QImage image(QSize(chartSize.width(), chartSize.height() + legend.height() * fine),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_chart->render(painter, QRectF(QPointF(0, 0), size));
+    paper->render(painter, QRectF(QPointF(0, 0), chartSize));
+    painter.translate(8 * fine, chartSize.height());
+    painter.scale(fine, fine);
+    legend.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "data/ResultsReader.h"
+#include "platform/Charts.h"
 #include "platform/Services.h"
 #include <QWidget>
 
 class Chart;
+class ChartLegend;
 class QComboBox;
 class QLabel;
 class QTreeWidget;
@@ -23,6 +25,9 @@ public:
 
     // The most points a line is drawn with; longer lines keep their outline.
     static constexpr int MaxPointsPerLine = 800;
+    // The printed chart's width, in the screen's pixels: 18 cm at 96 dots
+    // per inch, within an A4 or a Letter page's printed width.
+    static constexpr int PrintedWidth = 680;
 
     const PupilScores &scores() const { return m_scores; }
     // The chart as printed: larger than on screen, the legend included; a
@@ -46,4 +51,6 @@ private:
     QComboBox *m_niveau = nullptr;
     QTreeWidget *m_niveaux = nullptr;
     QLabel *m_ignorees = nullptr;
+    ChartLegend *m_legend = nullptr;
+    ChartPicture m_picture;
 };

@@ -2,47 +2,32 @@
 #include "progress/ResultsExport.h"
 #include "data/ResultsCsv.h"
 #include "platform/Clock.h"
-#include "platform/Messages.h"
 #include "platform/Services.h"
-#include <QDir>
-#include <functional>
+#include "widgets/Export.h"
 
 namespace ResultsExport {
 namespace {
 
-bool save(QWidget *parent, const Services &services, const QString &name,
-          const std::function<ResultsCsv::Document()> &make)
+QString proposed(const Services &services, const QString &name)
 {
     const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
-    const QString proposed = QDir::current().filePath(ResultsCsv::proposedFileName(name, today));
-    const QString path = services.messages->saveFile(
-        parent, QStringLiteral("Exporter les résultats pour un tableur"), proposed,
-        QStringLiteral("Tableur, séparateur point-virgule (*.csv)"));
-    if (path.isEmpty())
-        return false;
-    const ResultsCsv::Document doc = make();
-    if (ResultsCsv::save(path, doc.bytes) != TextFile::WriteStatus::Ok) {
-        services.messages->error(parent, QStringLiteral("Le fichier %1 n'a pas pu être écrit : "
-                                                        "vérifiez que le dossier accepte des "
-                                                        "fichiers et qu'il reste de la place.")
-                                             .arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    return true;
+    return ResultsCsv::proposedFileName(name, today);
 }
 
 } // namespace
 
 bool exportClass(QWidget *parent, const Services &services, const QString &className)
 {
-    return save(parent, services, className, [&] { return ResultsCsv::forClass(className); });
+    return Export::toSpreadsheet(parent, services, proposed(services, className),
+                                   [&] { return ResultsCsv::forClass(className).bytes; });
 }
 
 bool exportPupil(QWidget *parent, const Services &services, const QString &className,
                  const QString &pupil, const PupilScores &scores)
 {
-    return save(parent, services, pupil,
-                [&] { return ResultsCsv::forPupil(className, pupil, scores); });
+    return Export::toSpreadsheet(parent, services, proposed(services, pupil), [&] {
+        return ResultsCsv::forPupil(className, pupil, scores).bytes;
+    });
 }
 
 } // namespace ResultsExport

@@ -6,9 +6,9 @@ class QWidget;
 struct Services;
 struct PupilScores;
 
-// The teacher's "for the spreadsheet" export: the save dialog proposes
+// The results exported for a spreadsheet: the save dialog proposes
 // "Résultats <name> du JJ-MM-AAAA.csv" in the data folder, then the file
-// is written whole. A failed write is told; nothing else is asked.
+// is written whole, and the teacher told where (widgets/Export.h).
 namespace ResultsExport {
 
 // True when a file was written.

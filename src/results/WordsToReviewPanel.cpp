@@ -8,6 +8,9 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "results/PrintedTable.h"
+#include "widgets/DifferenceDelegate.h"
+#include "widgets/Export.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -15,10 +18,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QShowEvent>
 #include <QTableView>
 
 namespace {
 const QString kTitle = QStringLiteral("Mots à retravailler");
+// Courier New 10 points, 80 characters: 17 cm, within the printable width
+// of an A4 or a Letter page whatever the printer's margins.
+constexpr int kPrintedPoints = 10;
+constexpr int kPrintedColumns = 80;
 enum Period { AllTime, LastThirtyDays, SinceDate };
 
 QLabel *caption(const char *name, const QString &text, QWidget *buddy, QWidget *parent)
@@ -81,6 +89,10 @@ WordsToReviewPanel::WordsToReviewPanel(const Services &services, const QString &
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
+    // One line per item; a long one is shortened where it does not hide
+    // what it was taken for, and only when its column is too narrow.
+    m_table->setWordWrap(false);
+    m_table->setItemDelegate(new DifferenceDelegate(ConfusionModel::KeptSpansRole, m_table));
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(kTitle);
@@ -93,7 +105,7 @@ WordsToReviewPanel::WordsToReviewPanel(const Services &services, const QString &
 
     auto *imprimer = button("cmdImprimer", QStringLiteral("&Imprimer"), this);
     imprimer->setToolTip(QStringLiteral("Cliquez ici pour imprimer le tableau tel qu'il est affiché."));
-    auto *exporter = button("cmdExporter", QStringLiteral("E&xporter pour un tableur"), this);
+    auto *exporter = button("cmdExporter", Export::spreadsheetCaption(), this);
     exporter->setToolTip(
         QStringLiteral("Cliquez ici pour enregistrer le tableau dans un fichier pour un tableur."));
 
@@ -152,7 +164,7 @@ void WordsToReviewPanel::readLogs()
     pupils.removeDuplicates();
     for (const QString &pupil : std::as_const(pupils)) {
         const TrialLog::Contents c = TrialLog::read(pupil);
-        m_classExercises += c.exercises;
+        m_classLogs.append({pupil, c.exercises});
         m_classDamaged += c.damaged;
     }
 }
@@ -176,7 +188,11 @@ void WordsToReviewPanel::refresh()
     else if (m_periode->currentIndex() == SinceDate)
         filter.since = m_depuis->date();
     const bool wholeClass = classChosen();
-    m_model->setRows(Confusions::table(wholeClass ? m_classExercises : m_pupilExercises, filter));
+    if (wholeClass)
+        m_model->setRows(Confusions::table(m_classLogs, filter), true);
+    else
+        m_model->setRows(Confusions::table(m_pupilExercises, filter));
+    fitColumns();
     const int damaged = wholeClass ? m_classDamaged : m_pupilDamaged;
     m_abimees->setText(damaged == 0 ? QString()
                                     : QStringLiteral("%1 ligne(s) abîmée(s) du fichier des essais "
@@ -185,18 +201,40 @@ void WordsToReviewPanel::refresh()
     m_abimees->setVisible(damaged > 0);
 }
 
+// The numbers as wide as their headers; the text columns as wide as their
+// texts, up to an equal share of what is left of the table's width, so
+// that every column stays in view. The teacher widens one at will.
+void WordsToReviewPanel::fitColumns()
+{
+    m_table->resizeColumnsToContents();
+    QList<int> texts{ConfusionModel::Item, ConfusionModel::Confusions};
+    if (m_model->columnCount() > ConfusionModel::Pupils)
+        texts.append(ConfusionModel::Pupils);
+    int numbers = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!texts.contains(c))
+            numbers += m_table->columnWidth(c);
+    const int share = std::max(120, (m_table->viewport()->width() - numbers) / int(texts.size()));
+    for (int c : std::as_const(texts))
+        m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), share));
+}
+
+void WordsToReviewPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        fitColumns();
+}
+
 void WordsToReviewPanel::print()
 {
+    if (!m_services.printer)
+        return;
     Printer &p = *m_services.printer;
-    const QList<QStringList> table = ConfusionModel::shownTable(*m_sorted);
-    // Columns as wide as their widest cell, for the fixed-pitch font.
-    QList<int> widths;
-    for (const QStringList &row : table)
-        for (int c = 0; c < row.size(); ++c) {
-            if (widths.size() <= c)
-                widths.append(0);
-            widths[c] = std::max(widths[c], int(row.at(c).size()));
-        }
+    m_services.messages->notice(this, QStringLiteral("Clignomot"),
+                                QStringLiteral("L'imprimante est-elle prête ?"));
+    p.setBold(false);
+    p.setItalic(false);
     p.setFontName(QStringLiteral("Times New Roman"));
     p.setFontSize(14);
     p.setUnderline(true);
@@ -209,12 +247,11 @@ void WordsToReviewPanel::print()
                        : QString()));
     p.printLine(QString());
     p.setFontName(QStringLiteral("Courier New"));
-    for (const QStringList &row : table) {
-        QString line;
-        for (int c = 0; c < row.size(); ++c)
-            line += row.at(c).leftJustified(widths.at(c) + 2);
-        p.printLine(line.trimmed());
-    }
+    p.setFontSize(kPrintedPoints);
+    const QStringList lines =
+        PrintedTable::lines(ConfusionModel::shownTable(*m_sorted), kPrintedColumns);
+    for (const QString &line : lines)
+        p.printLine(line);
     const QString kept = p.endDoc();
     if (!kept.isEmpty())
         m_services.messages->notice(this, QStringLiteral("Clignomot"), kept);
@@ -224,15 +261,6 @@ void WordsToReviewPanel::exportTable()
 {
     const QString name = QStringLiteral("Mots à retravailler du %1.csv")
                              .arg(m_services.clock->now().toString(QStringLiteral("dd-MM-yyyy HH'h'mm")));
-    const QByteArray bytes = Csv::format(ConfusionModel::shownTable(*m_sorted));
-    if (TextFile::rewriteBytes(name, bytes) != TextFile::WriteStatus::Ok) {
-        m_services.messages->error(
-            this, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(name));
-        return;
-    }
-    m_services.messages->notice(
-        this, kTitle,
-        QStringLiteral("Le tableau est enregistré dans le dossier de Clignomot, sous le nom « %1 ». "
-                       "Ouvrez-le avec votre tableur.")
-            .arg(name));
+    Export::toSpreadsheet(this, m_services, name,
+                            [this] { return Csv::format(ConfusionModel::shownTable(*m_sorted)); });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "data/TrialLog.h"
+#include "exercises/Confusions.h"
 #include "platform/Services.h"
 #include <QWidget>
 
@@ -32,9 +32,13 @@ public:
     // The row of Imprimer and Exporter, for the window's own buttons.
     QHBoxLayout &buttons() { return *m_buttons; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void readLogs();
     void refresh();
+    void fitColumns();
     void print();
     void exportTable();
     bool classChosen() const;
@@ -44,7 +48,7 @@ private:
     QString m_pupil;
     QString m_className;
     QVector<LoggedExercise> m_pupilExercises;
-    QVector<LoggedExercise> m_classExercises;
+    QVector<PupilLog> m_classLogs;
     int m_pupilDamaged = 0;
     int m_classDamaged = 0;
 

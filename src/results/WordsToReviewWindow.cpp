@@ -4,6 +4,7 @@
 #include "widgets/Look.h"
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 WordsToReviewWindow::WordsToReviewWindow(const Services &services, const QString &pupil,
@@ -23,6 +24,11 @@ WordsToReviewWindow::WordsToReviewWindow(const Services &services, const QString
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_panel);
+    // Room for long sentences, whole on a classroom's 1024 x 768 screen.
+    QSize size(1000, 600);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size.expandedTo(minimumSizeHint()));
     Look::centre(this);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Ticker.h"
 #include "data/Settings.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/Export.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -215,7 +216,7 @@ void MainWindow::buildMenus()
     eleves->addSeparator();
     addItem(eleves, "mnuTableauClasse", QStringLiteral("T&ableau de la classe"));
     addItem(eleves, "mnuExporterRésultats",
-            QStringLiteral("E&xporter les résultats de la classe (tableur)…"));
+            Export::spreadsheetCaption());
     addItem(eleves, "mnuMotsÀRetravailler", QStringLiteral("&Mots à retravailler"));
 
     QMenu *options = submenu(nullptr, "mnuOptions", QStringLiteral("&Options"));

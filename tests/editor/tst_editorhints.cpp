@@ -369,6 +369,10 @@ private slots:
         QTest::mouseClick(h.button(window, "cmdExporter"), Qt::LeftButton);
         const QStringList list = deliveredLines(9);
         QCOMPARE(WorkDir::readBytes(QStringLiteral("niveau9.txt")), ListExchange::write(9, list));
+        QCOMPARE(h.doubles.messages.texts(),
+                 QStringList{QStringLiteral("Enregistré dans « %1 ».")
+                                 .arg(h.dir.path() + QStringLiteral("/niveau9.txt"))});
+        h.doubles.messages.shown.clear();
 
         h.box(window, 0)->setText(QStringLiteral("autre chose"));
         h.box(window, 79)->clear();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/Confusions.h"
+#include "exercises/DifferenceElision.h"
+#include "results/PrintedTable.h"
 #include <QtTest>
 
 // The table of the items a pupil or a class misses, from the trial log.
@@ -12,6 +14,10 @@ private slots:
     void filters();
     void answerTick_data();
     void answerTick();
+    void wholeClassSaysWhoAndWhere();
+    void elision_data();
+    void elision();
+    void printedTableWithinWidth();
 };
 
 namespace {
@@ -132,6 +138,83 @@ void TestConfusions::answerTick()
     QFETCH(QString, speed);
     QFETCH(int, ms);
     QCOMPARE(Confusions::answerTickMs(level, speed), ms);
+}
+
+// Léa and Tom share the fixture, Tom also missing "bain" on level 9: each
+// row names who missed it and on which levels, in the list's order.
+void TestConfusions::wholeClassSaysWhoAndWhere()
+{
+    QVector<LoggedExercise> tom = fixture().mid(0, 1);
+    tom.append(exercise(9, QDate(2026, 12, 1), QStringLiteral("rapide"),
+                        {trial(QStringLiteral("bain"), {QStringLiteral("bains")}, 3)}));
+    const QVector<ConfusionRow> rows = Confusions::table(
+        QVector<PupilLog>{{QStringLiteral("Léa"), fixture()}, {QStringLiteral("Tom"), tom}}, {});
+    QStringList who;
+    for (const ConfusionRow &r : rows)
+        who.append(r.item + QStringLiteral(": ") + r.missedByText());
+    who.sort();
+    QCOMPARE(who, (QStringList{"bain: Léa (4), Tom (4, 9)", "chou: Léa (6)", "lune: Léa (4)"}));
+    // One pupil's table names nobody.
+    QVERIFY(Confusions::table(fixture(), {}).first().missedBy.isEmpty());
+}
+
+// Shortened to a width in characters: the words that differ stay.
+void TestConfusions::elision_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("shown");
+    const QString cat = QStringLiteral("Le petit chat gris de la voisine dort sur le mur du jardin.");
+    QTest::newRow("wide enough") << cat << cat + u's' << 80 << cat;
+    QTest::newRow("differs at the end")
+        << cat << QStringLiteral("Le petit chat gris de la voisine dort sur le mur du jardins.") << 30
+        << QStringLiteral("Le petit ch… le mur du jardin.");
+    QTest::newRow("differs at the start")
+        << cat << QStringLiteral("Un petit chat gris de la voisine dort sur le mur du jardin.") << 30
+        << QStringLiteral("Le petit chat g…mur du jardin.");
+    QTest::newRow("differs in the middle")
+        << cat << QStringLiteral("Le petit chat gros de la voisine dort sur le mur du jardin.") << 30
+        << QStringLiteral("Le …hat gris de la v…u jardin.");
+    QTest::newRow("no confusion: the middle")
+        << cat << QString() << 20 << QStringLiteral("Le petit …du jardin.");
+}
+
+void TestConfusions::elision()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, other);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+    QList<DifferenceElision::Span> kept;
+    if (!other.isEmpty())
+        kept.append(DifferenceElision::differingSpan(text, other));
+    const QString got = DifferenceElision::elide(
+        text, kept, [width](const QString &s) { return s.size() <= width; });
+    QCOMPARE(got, shown);
+    QVERIFY(got.size() <= width);
+}
+
+// A table wider than the page: the widest columns wrap, every line fits,
+// every word is printed.
+void TestConfusions::printedTableWithinWidth()
+{
+    const QString sentence = QStringLiteral("Le petit chat gris de la voisine dort sur le mur du jardin.");
+    const QList<QStringList> rows{{"Mot", "Présenté", "Pris pour"},
+                                  {"bain", "3", "dain (3), pain (1)"},
+                                  {sentence, "12", sentence.chopped(1) + QStringLiteral("s. (2)")}};
+    QCOMPARE(PrintedTable::lines(rows.mid(0, 2), 80),
+             (QStringList{"Mot   Présenté  Pris pour", "bain  3         dain (3), pain (1)"}));
+    const QStringList lines = PrintedTable::lines(rows, 40);
+    QString words;
+    for (const QString &line : lines) {
+        QVERIFY2(line.size() <= 40, qPrintable(line));
+        words += line + u' ';
+    }
+    QCOMPARE(words.simplified().split(u' ').size(),
+             (rows[0] + rows[1] + rows[2]).join(u' ').simplified().split(u' ').size());
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Mot")));
+    QVERIFY(lines.at(0).endsWith(QStringLiteral("Pris pour")));
 }
 
 QTEST_GUILESS_MAIN(TestConfusions)

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
@@ -25,6 +26,7 @@ private slots:
     void rowOpensPupilProgress();
     void readByScreenReader();
     void exportsTheClass();
+    void everyRowWholeOnScreen();
 
 private:
     ClassTableWindow *open()
@@ -71,7 +73,12 @@ void TestClassTable::init()
                          "   4         40         08/03/2008               très rapide",
                          "   4         95         09/03/2008               rapide",
                          "   4         60         10/03/2008               rapide",
-                         "   1         100         10/03/2008               rapide"});
+                         "   1         100         10/03/2008               rapide",
+                         "   6         70         10/03/2008               rapide",
+                         "   6         80         11/03/2008               sans limite",
+                         "   7         85         11/03/2008               à ma vitesse 500 ms",
+                         "   8         90         11/03/2008               sans limite",
+                         "   8         90         12/03/2008               rapide"});
 }
 
 void TestClassTable::cleanup()
@@ -96,6 +103,9 @@ void TestClassTable::cells_data()
     QTest::newRow("Léa 4: best of four") << 1 << 4 << "95 (4)" << int(B::Green);
     QTest::newRow("Léa 1: 100") << 1 << 1 << "100 (1)" << int(B::Green);
     QTest::newRow("Léa 10: never") << 1 << 10 << "" << int(B::None);
+    QTest::newRow("Léa 6: best without a limit") << 1 << 6 << "80* (2)" << int(B::Orange);
+    QTest::newRow("Léa 7: best at her pace") << 1 << 7 << "85* (1)" << int(B::Orange);
+    QTest::newRow("Léa 8: timed as good") << 1 << 8 << "90 (2)" << int(B::Green);
     QTest::newRow("Zoé 1: no file") << 2 << 1 << "" << int(B::None);
 }
 
@@ -174,6 +184,10 @@ void TestClassTable::readByScreenReader()
              QStringLiteral("Léa, niveau 4 : meilleure note 95, 4 exercices"));
     QCOMPARE(view->model()->index(2, 4).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Zoé, niveau 4 : pas encore fait"));
+    QCOMPARE(view->model()->index(1, 6).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Léa, niveau 6 : meilleure note 80 (sans limite de temps), 2 exercices"));
+    QCOMPARE(view->model()->index(1, 7).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Léa, niveau 7 : meilleure note 85 (à ma vitesse), 1 exercice"));
     QAccessibleTableInterface *cells = table->tableInterface();
     QVERIFY(cells);
     QAccessibleInterface *cell = cells->cellAt(1, 4);
@@ -185,17 +199,52 @@ void TestClassTable::exportsTheClass()
 {
     ClassTableWindow *w = open();
     m_ts->messages.saveAnswers.append(QDir::current().filePath(QStringLiteral("classe.csv")));
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdExporter")), Qt::LeftButton);
-    QCOMPARE(m_ts->messages.shown.last().text,
-             QDir::current().filePath(QStringLiteral("Résultats CM1 du 07-03-2007.csv")));
+    auto *exporter = w->findChild<QPushButton *>(QStringLiteral("cmdExporter"));
+    QCOMPARE(exporter->text(), QStringLiteral("E&xporter pour un tableur…"));
+    QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(m_ts->messages.texts(),
+             (QStringList{QDir::current().filePath(QStringLiteral("Résultats CM1 du 07-03-2007.csv")),
+                          QStringLiteral("Enregistré dans « %1 ».")
+                              .arg(QDir::current().filePath(QStringLiteral("classe.csv")))}));
     const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("classe.csv")));
     // The heading and every record that could be read: 8 of Tom, 5 of Léa,
     // the other speeds as their records name them.
-    QCOMPARE(text.count(QStringLiteral("\r\n")), 14);
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 19);
     QCOMPARE(text.count(QStringLiteral("CM1;Tom;")), 8);
     QVERIFY(text.contains(QStringLiteral(";70;09/03/2008;à ma vitesse 420 ms\r\n")));
     QVERIFY(text.contains(QStringLiteral(";92;10/03/2008;1500 ms\r\n")));
     QVERIFY(text.contains(QStringLiteral(";30;11/03/2008;sans limite\r\n")));
+}
+
+// A class of 25 on a small screen: the window stands whole on it, and the
+// table shows whole rows only, the last one too once scrolled down. The
+// mark of the untimed best scores is in the legend.
+void TestClassTable::everyRowWholeOnScreen()
+{
+    QStringList pupils;
+    for (int i = 1; i <= 25; ++i)
+        pupils.append(QStringLiteral("Élève %1 Dupont-Lefèvre").arg(i));
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), pupils);
+    ClassTableWindow *w = open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
+    auto *view = w->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    QCOMPARE(view->model()->rowCount(), 25);
+    const int row = view->rowHeight(0);
+    const int shown = view->viewport()->height();
+    QVERIFY(shown >= 5 * row);
+    QCOMPARE(shown % row, 0);
+    // Resized by the teacher, still whole rows.
+    w->resize(w->width(), w->height() - row / 2 - 3);
+    QTRY_COMPARE(view->viewport()->height() % row, 0);
+    view->scrollToBottom();
+    const QRect last = view->visualRect(view->model()->index(24, 0));
+    QVERIFY(last.top() >= 0);
+    // Its grid line is the last line of the view.
+    QCOMPARE(last.bottom() + 1, view->viewport()->height() - 1);
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblSansChrono"))->text(),
+             QStringLiteral("* : meilleure note à ma vitesse ou sans limite de temps."));
 }
 
 QTEST_MAIN(TestClassTable)

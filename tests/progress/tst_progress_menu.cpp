@@ -129,9 +129,12 @@ void TestProgressMenu::teacherOpensTableAndExports()
 
     const QString path = QDir::current().filePath(QStringLiteral("classe.csv"));
     m_run->ts.messages.saveAnswers.append(path);
+    QCOMPARE(m_run->item(QStringLiteral("mnuExporterRésultats"))->text(),
+             QStringLiteral("E&xporter pour un tableur…"));
     m_run->item(QStringLiteral("mnuExporterRésultats"))->trigger();
-    QCOMPARE(m_run->ts.messages.shown.last().text,
-             QDir::current().filePath(QStringLiteral("Résultats CE2 B du 07-03-2007.csv")));
+    QCOMPARE(m_run->ts.messages.texts().mid(m_run->ts.messages.texts().size() - 2),
+             (QStringList{QDir::current().filePath(QStringLiteral("Résultats CE2 B du 07-03-2007.csv")),
+                          QStringLiteral("Enregistré dans « %1 ».").arg(path)}));
     const QString csv = QString::fromUtf8(WorkDir::readBytes(path));
     // The heading and every record of the class.
     QCOMPARE(csv.count(QStringLiteral("\r\n")), 1 + 120);

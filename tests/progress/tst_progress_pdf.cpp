@@ -43,6 +43,8 @@ void TestProgressPdf::chartKeptAsPdf()
     auto window = std::make_unique<ProgressWindow>(ts.services, QStringLiteral("CM1"),
                                                    QStringLiteral("Léa"));
     window->show();
+    // A large window prints the same chart as any other.
+    window->resize(1800, 1000);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdImprimer")), Qt::LeftButton);
 
@@ -55,7 +57,13 @@ void TestProgressPdf::chartKeptAsPdf()
                                          "lettre différente) : meilleure note 92, dernière note 92, "
                                          "2 exercices")));
     const QString images = PdfText::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 3); // two heading lines, one image
+    const QStringList rows = images.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3); // two heading lines, one image
+    // Three dots per screen pixel at 300 dots per inch: the chart and its
+    // legend keep on paper the size their text had on screen.
+    const QStringList image = rows.at(2).split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(image.at(3).toInt(), 3 * ProgressWindow::PrintedWidth);
+    QVERIFY2(qAbs(image.at(12).toInt() - 300) <= 2, qPrintable(rows.join(u'\n')));
 }
 
 QTEST_MAIN(TestProgressPdf)

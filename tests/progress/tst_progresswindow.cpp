@@ -7,7 +7,8 @@
 #include "progress/ProgressWindow.h"
 #include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
+#include "progress/ChartLegend.h"
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -29,6 +30,8 @@ private slots:
     void sensibleChart_data();
     void sensibleChart();
     void printsChartWithNameClassAndDate();
+    void chartReadsWell();
+    void printedAtPageSizeWithLegend();
     void withoutTheChartsPlugin();
     void exportsThePupilsRecords();
 
@@ -46,10 +49,11 @@ private:
         auto *view = w->findChild<QChartView *>(QStringLiteral("chtProgrès"));
         return view ? view->chart() : nullptr;
     }
-    static QDateTimeAxis *dateAxis(ProgressWindow *w)
+    static QCategoryAxis *dateAxis(ProgressWindow *w)
     {
-        return qobject_cast<QDateTimeAxis *>(chart(w)->axes(Qt::Horizontal).value(0));
+        return qobject_cast<QCategoryAxis *>(chart(w)->axes(Qt::Horizontal).value(0));
     }
+    static QDate day(double ms) { return QDateTime::fromMSecsSinceEpoch(qint64(ms)).date(); }
     static QValueAxis *thresholdAxis(ProgressWindow *w)
     {
         for (QAbstractAxis *axis : chart(w)->axes(Qt::Vertical))
@@ -64,12 +68,14 @@ private:
             out.append(qobject_cast<QLineSeries *>(s));
         return out;
     }
+    // The legend under the chart (the chart's own is hidden).
     static QStringList legend(ProgressWindow *w)
     {
         QStringList labels;
-        for (QLegendMarker *m : chart(w)->legend()->markers())
-            if (m->isVisible())
-                labels.append(m->label());
+        if (chart(w)->legend()->isVisible())
+            labels.append(QStringLiteral("the chart's own legend"));
+        for (const ChartLine &e : w->findChild<ChartLegend *>(QStringLiteral("lgdGraphique"))->entries())
+            labels.append(e.name);
         return labels;
     }
 
@@ -110,13 +116,12 @@ void TestProgressWindow::linesLegendAndScores()
     QCOMPARE(series[1]->pen().color(), series[2]->pen().color());
     QVERIFY(series[0]->pen().color() != series[1]->pen().color());
     QCOMPARE(series[3]->points().first().y(), 90.0);
-    QCOMPARE(legend(w), (QStringList{"1. Trouver un mot parmi 8 mots de longueur différente",
-                                     "4. Trouver un mot parmi 12 mots de même longueur (première "
-                                     "lettre différente)",
+    // Each level's colour, the speeds' line styles, the 90 line.
+    QCOMPARE(legend(w), (QStringList{"Niveau 1", "Niveau 4", "rapide", "très rapide",
                                      "« Bravo ! » (90)"}));
     auto *axis = dateAxis(w);
-    QVERIFY(axis->min().date() <= QDate(2008, 3, 5));
-    QVERIFY(axis->max().date() >= QDate(2008, 3, 12));
+    QVERIFY(day(axis->min()) <= QDate(2008, 3, 5));
+    QVERIFY(day(axis->max()) >= QDate(2008, 3, 12));
 
     auto *levels = w->findChild<QTreeWidget *>(QStringLiteral("lstNiveaux"));
     QCOMPARE(levels->topLevelItemCount(), 2);
@@ -126,11 +131,8 @@ void TestProgressWindow::linesLegendAndScores()
     QCOMPARE(four->text(2), QStringLiteral("92")); // last, by date
     QCOMPARE(four->text(3), QStringLiteral("3"));
     QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblIgnorées"))->isHidden());
-    // Only the two standard speeds: no threshold axis, the key as it was.
+    // Only the two standard speeds: no threshold axis.
     QVERIFY(!thresholdAxis(w)->isVisible());
-    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblVitesses"))->text(),
-             QStringLiteral("Trait plein : rapide ; Tirets : très rapide ; "
-                            "Pointillé vert : 90, « Bravo ! »"));
     QCOMPARE(levels->columnCount(), 4);
 }
 
@@ -161,8 +163,10 @@ void TestProgressWindow::thresholdLineBesideScores()
     ProgressWindow *w = open(QStringLiteral("Tom"));
     QValueAxis *ms = thresholdAxis(w);
     QVERIFY(ms->isVisible());
-    QCOMPARE(ms->min(), 0.0);
-    QCOMPARE(ms->max(), 1000.0);
+    // Labelled from 0 to 1000, with room for the dots around.
+    QCOMPARE(ms->tickAnchor(), 0.0);
+    QCOMPARE(ms->tickInterval(), 100.0);
+    QVERIFY(ms->min() < 0 && ms->max() > 1000 && ms->max() < 1100);
     QList<QLineSeries *> thresholds;
     for (QLineSeries *s : lines(w))
         if (s->attachedAxes().contains(ms))
@@ -175,7 +179,9 @@ void TestProgressWindow::thresholdLineBesideScores()
     // Scores of level 2 (1500 ms, no limit), level 4 (rapide, à ma vitesse),
     // the threshold, and the 90 line; the legend names each level once.
     QCOMPARE(lines(w).size(), 6);
-    QCOMPARE(legend(w).size(), 3);
+    QCOMPARE(legend(w), (QStringList{"Niveau 2", "Niveau 4", "rapide", "à ma vitesse",
+                                     "durée fixée (une ligne par durée)", "sans limite de temps",
+                                     "seuil à ma vitesse, en ms (à droite)", "« Bravo ! » (90)"}));
     QList<Qt::PenStyle> styles;
     for (QLineSeries *s : lines(w).mid(0, 4))
         styles.append(s->pen().style());
@@ -185,11 +191,7 @@ void TestProgressWindow::thresholdLineBesideScores()
                                           ProgressChart::speedStyle(ScoreRecord::OwnPace)}));
     for (int i = 0; i < styles.size(); ++i)
         QCOMPARE(styles.count(styles[i]), 1);
-    // The key says what the other lines are; the levels' table the last threshold.
-    const QString key = w->findChild<QLabel *>(QStringLiteral("lblVitesses"))->text();
-    QVERIFY(key.contains(QStringLiteral("seuil à ma vitesse, en ms")));
-    QVERIFY(key.contains(QStringLiteral("durée fixée")));
-    QVERIFY(key.contains(QStringLiteral("sans limite")));
+    // The levels' table gives the last threshold.
     auto *levels = w->findChild<QTreeWidget *>(QStringLiteral("lstNiveaux"));
     QCOMPARE(levels->topLevelItem(1)->text(4), QStringLiteral("480 ms (le plus court : 480 ms)"));
     QCOMPARE(levels->topLevelItem(0)->text(4), QString());
@@ -269,6 +271,102 @@ void TestProgressWindow::printsChartWithNameClassAndDate()
     QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
 }
 
+// Dates labelled on the days that hold scores, every dot whole inside the
+// chart (a 100 and a 0 too), every legend entry whole, and after another
+// level the chart of a window opened on that level, nothing more.
+void TestProgressWindow::chartReadsWell()
+{
+    QStringList records;
+    for (int level = 1; level <= 10; ++level)
+        for (int day : {1, 9, 20})
+            records.append(ResultRecord::format(QString::number(level), (level * 37 + day * 11) % 101,
+                                                QDate(2008, 3, day),
+                                                ResultRecord::speedText(day == 9 ? 1 : 0)));
+    records.append(ResultRecord::format(QStringLiteral("4"), 100, QDate(2008, 3, 14),
+                                        ResultRecord::speedText(0)));
+    records.append(ResultRecord::format(QStringLiteral("4"), 0, QDate(2008, 3, 15),
+                                        ResultRecord::ownPaceText(650)));
+    TextFile::rewrite(QStringLiteral("Tom.txt"), records);
+    ProgressWindow *w = open(QStringLiteral("Tom"));
+    w->resize(1000, 740);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *niveau = w->findChild<QComboBox *>(QStringLiteral("cboNiveau"));
+
+    QCategoryAxis *dates = dateAxis(w);
+    QCOMPARE(dates->titleText(), QStringLiteral("Date (2008)"));
+    QCOMPARE(dates->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+    const QStringList labels = dates->categoriesLabels();
+    QCOMPARE(labels, (QStringList{"01/03", "09/03", "14/03", "20/03"}));
+    for (const QString &label : labels) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(dates->endValue(label)));
+        QCOMPARE(at.toString(QStringLiteral("dd/MM")), label);
+        QCOMPARE(at.time(), QTime(12, 0));
+    }
+
+    for (int index : {0, 4}) {
+        niveau->setCurrentIndex(index);
+        QChart *c = chart(w);
+        const QRectF plot = c->plotArea();
+        for (QLineSeries *s : lines(w)) {
+            if (!s->pointsVisible())
+                continue;
+            const qreal radius = s->markerSize() / 2;
+            for (const QPointF &p : s->points()) {
+                const QPointF at = c->mapToPosition(p, s);
+                QVERIFY2(plot.adjusted(-0.5, -0.5, 0.5, 0.5)
+                             .contains(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius)),
+                         qPrintable(QStringLiteral("%1 at %2").arg(s->name()).arg(p.y())));
+            }
+        }
+        auto *legendBox = w->findChild<ChartLegend *>(QStringLiteral("lgdGraphique"));
+        QVERIFY(legendBox->isVisible());
+        const QList<QRect> rects = legendBox->entryRects(legendBox->width());
+        QCOMPARE(rects.size(), legendBox->entries().size());
+        for (const QRect &r : rects)
+            QVERIFY2(legendBox->rect().contains(r), qPrintable(QStringLiteral("%1 %2").arg(r.right()).arg(r.bottom())));
+    }
+
+    // Level 4 after all levels: the very chart of a window opened on it.
+    niveau->setCurrentIndex(0);
+    niveau->setCurrentIndex(4);
+    auto shown = [](ProgressWindow *window) {
+        QStringList out;
+        for (QLineSeries *s : lines(window))
+            out.append(QStringLiteral("%1 %2 %3").arg(s->name()).arg(s->points().size()).arg(int(s->pen().style())));
+        out += legend(window);
+        out += dateAxis(window)->categoriesLabels();
+        return out;
+    };
+    const QStringList after = shown(w);
+    ProgressWindow fresh(m_ts->services, QStringLiteral("CM1"), QStringLiteral("Tom"));
+    fresh.findChild<QComboBox *>(QStringLiteral("cboNiveau"))->setCurrentIndex(4);
+    QCOMPARE(after, shown(&fresh));
+    QVERIFY(after.contains(QStringLiteral("Niveau 4")));
+    QVERIFY(!after.contains(QStringLiteral("Niveau 1")));
+}
+
+// However large the window, the chart is printed laid out for the page,
+// three dots per screen pixel, its legend under it.
+void TestProgressWindow::printedAtPageSizeWithLegend()
+{
+    ProgressWindow *w = open(QStringLiteral("Léa"));
+    w->resize(1800, 1000);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdImprimer")), Qt::LeftButton);
+    QCOMPARE(m_ts->printer.images.size(), 1);
+    const QImage image = m_ts->printer.images.first();
+    QCOMPARE(image.width(), 3 * ProgressWindow::PrintedWidth);
+    const int chartHeight = 3 * (ProgressWindow::PrintedWidth * 3 / 5);
+    QVERIFY(image.height() > chartHeight);
+    // The legend's line of level 4 is drawn below the chart.
+    const QRgb four = ProgressChart::levelColor(4).rgb();
+    int legendDots = 0;
+    for (int y = chartHeight; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            legendDots += image.pixel(x, y) == four;
+    QVERIFY2(legendDots > 20, qPrintable(QString::number(legendDots)));
+}
+
 // Without the plugin the window shows the scores without a chart, the
 // teacher is told once, and the report is printed without the picture.
 void TestProgressWindow::withoutTheChartsPlugin()
@@ -309,8 +407,11 @@ void TestProgressWindow::exportsThePupilsRecords()
              QDir::current().filePath(QStringLiteral("Résultats Léa du 07-03-2007.csv")));
     QVERIFY(QDir::current().entryList({QStringLiteral("*.csv")}).isEmpty());
 
+    QCOMPARE(exporter->text(), QStringLiteral("E&xporter pour un tableur…"));
     m_ts->messages.saveAnswers.append(QDir::current().filePath(QStringLiteral("léa.csv")));
     QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(m_ts->messages.shown.last().text,
+             QStringLiteral("Enregistré dans « %1 ».").arg(QDir::current().filePath("léa.csv")));
     const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("léa.csv")));
     QCOMPARE(text.count(QStringLiteral("\r\n")), 5);
     QVERIFY(text.contains(QStringLiteral("CM1;Léa;4;Trouver un mot parmi 12 mots de même longueur "

@@ -4,6 +4,9 @@
 #include "data/TrialLog.h"
 #include "exercises/ConfusionModel.h"
 #include "exercises/ExerciseScreen.h"
+#include "platform/QtPrinter.h"
+#include "tst_reports_pdf.h"
+#include "widgets/DifferenceDelegate.h"
 #include "results/WordsToReviewWindow.h"
 #include "shell/PasswordStore.h"
 #include <QAbstractItemModel>
@@ -25,6 +28,7 @@ private slots:
     void pupilPlaysTeacherSees();
     void pupilSeesOwnItemsInProgress();
     void tableSortsPrintsAndExports();
+    void wholeClassWhoShortenedPrinted();
 };
 
 namespace {
@@ -225,8 +229,14 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentIndex().row(), 1);
 
-    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdExporter")), Qt::LeftButton);
-    QCOMPARE(WorkDir::readBytes(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv")),
+    auto *exporter = child<QPushButton>(&w, QStringLiteral("cmdExporter"));
+    QCOMPARE(exporter->text(), QStringLiteral("E&xporter pour un tableur…"));
+    const QString csv = QDir::current().filePath(QStringLiteral("Mots à retravailler du 07-03-2007 10h05.csv"));
+    ts.messages.saveAnswers.append(csv);
+    QTest::mouseClick(exporter, Qt::LeftButton);
+    QCOMPARE(ts.messages.shown.at(0).text, csv); // proposed in the data folder
+    QCOMPARE(ts.messages.shown.at(1).text, QStringLiteral("Enregistré dans « %1 ».").arg(csv));
+    QCOMPARE(WorkDir::readBytes(csv),
              QByteArray("\xEF\xBB\xBFMot;Présenté;Manqué;Part manquée;Temps moyen;Pris pour\r\n"
                         "\"fée; \"\"la\"\"\";1;1;100 %;1,0 s;fer (1)\r\n"
                         "bain;3;3;100 %;2,5 s;dain (3), pain (1)\r\n"));
@@ -240,6 +250,89 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     QVERIFY(ops.at(fee + 1).startsWith(QStringLiteral("line bain")));
     QVERIFY(ops.at(fee + 1).endsWith(QStringLiteral("dain (3), pain (1)")));
     QCOMPARE(ops.last(), QStringLiteral("end"));
+}
+
+// The whole class: who missed each item and on which level, a long sentence
+// shortened only when its column is narrow and never where it differs from
+// what it was taken for, and the printed table within the page, "Pris pour"
+// included, after the printer's notice and with the PDF's place said.
+void TestWordsToReview::wholeClassWhoShortenedPrinted()
+{
+    WorkDir dir;
+    QTemporaryDir noServer;
+    qputenv("CUPS_SERVER", noServer.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit());
+    qunsetenv("PRINTER");
+    QVERIFY2(PdfText::toolsPresent(), "poppler-utils is needed");
+    const QString cat = QStringLiteral("Le petit chat gris de la voisine dort sur le mur du jardin.");
+    const QString cats = QStringLiteral("Le petit chat gris de la voisine dort sur le mur du jardins.");
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Léa"), QStringLiteral("Tom")});
+    QDir().mkdir(QStringLiteral("Essais"));
+    WorkDir::writeLines(QStringLiteral("Essais/Léa.txt"),
+                        {QStringLiteral("Exercice\t10\t01/03/2007 10:00:00\trapide\t5"),
+                         QStringLiteral("1\t%1\t%1\t%2\t3\t5").arg(cat, cats)});
+    WorkDir::writeLines(QStringLiteral("Essais/Tom.txt"),
+                        {QStringLiteral("Exercice\t4\t02/03/2007 10:00:00\trapide\t5"),
+                         QStringLiteral("1\tbain\tbain\tdain\t3\t5"),
+                         QStringLiteral("Exercice\t10\t03/03/2007 10:00:00\trapide\t5"),
+                         QStringLiteral("1\t%1\t%1\t%2\t3\t5").arg(cat, cats),
+                         QStringLiteral("2\tbain\tbain\tpain\t3\t5")});
+    TestServices ts;
+    const QDateTime when(QDate(2026, 12, 13), QTime(9, 5));
+    QtPrinter printer([when] { return when; });
+    ts.services.printer = &printer;
+    WordsToReviewWindow w(ts.services, QStringLiteral("Léa"), QStringLiteral("CM1"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *table = child<QTableView>(&w, QStringLiteral("lstMots"));
+    const QAbstractItemModel &shown = *table->model();
+    QCOMPARE(shown.columnCount(), int(ConfusionModel::Pupils)); // Léa alone: nobody to name
+    child<QComboBox>(&w, QStringLiteral("cboQui"))->setCurrentIndex(1);
+    QCOMPARE(shown.headerData(ConfusionModel::Pupils, Qt::Horizontal).toString(),
+             QStringLiteral("élèves (niveau)"));
+    // Sorted by who missed it: the most pupils last going up.
+    table->sortByColumn(ConfusionModel::Pupils, Qt::AscendingOrder);
+    QCOMPARE(column(shown, ConfusionModel::Pupils),
+             (QStringList{QStringLiteral("Tom (4, 10)"), QStringLiteral("Léa (10), Tom (10)")}));
+    QCOMPARE(column(shown, ConfusionModel::Item), (QStringList{QStringLiteral("bain"), cat}));
+
+    // Narrow, the sentence keeps "jardin." and its confusion "jardins.".
+    auto *delegate = qobject_cast<DifferenceDelegate *>(table->itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex item = shown.index(1, ConfusionModel::Item);
+    const QModelIndex taken = shown.index(1, ConfusionModel::Confusions);
+    table->setColumnWidth(ConfusionModel::Item, 160);
+    table->setColumnWidth(ConfusionModel::Confusions, 180);
+    const QString itemShown = delegate->shownText(item, table->font(), 160);
+    const QString takenShown = delegate->shownText(taken, table->font(), 180);
+    QVERIFY2(itemShown.contains(u'…') && itemShown.endsWith(QStringLiteral(" jardin.")),
+             qPrintable(itemShown));
+    QVERIFY2(takenShown.contains(u'…') && takenShown.endsWith(QStringLiteral(" jardins. (2)")),
+             qPrintable(takenShown));
+    QCOMPARE(item.data(Qt::ToolTipRole).toString(), cat);
+    // Wide enough, the whole sentence.
+    table->resizeColumnToContents(ConfusionModel::Item);
+    QCOMPARE(delegate->shownText(item, table->font(), table->columnWidth(ConfusionModel::Item)), cat);
+
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdImprimer")), Qt::LeftButton);
+    const QString pdf = QtPrinter::keptFileName(when);
+    QCOMPARE(ts.messages.texts().first(), QStringLiteral("L'imprimante est-elle prête ?"));
+    QVERIFY2(ts.messages.texts().last().contains(pdf), qPrintable(ts.messages.texts().last()));
+    const QString info = PdfText::run(QStringLiteral("pdfinfo"), {pdf});
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x")).match(info);
+    QVERIFY(size.hasMatch());
+    const double pageWidth = size.captured(1).toDouble();
+    const QList<PdfText::Word> words = PdfText::words(pdf);
+    QVERIFY(!words.isEmpty());
+    for (const PdfText::Word &word : words)
+        QVERIFY2(word.xMax <= pageWidth - 28, qPrintable(QStringLiteral("%1 at %2").arg(word.text).arg(word.xMax)));
+    const QStringList text = PdfText::lines(pdf);
+    QVERIFY(text.contains(QStringLiteral("Mots à retravailler : la classe CM1")));
+    QString all = text.join(u' ');
+    QVERIFY(all.contains(QStringLiteral("Pris pour")));
+    QVERIFY(all.contains(QStringLiteral("jardins. (2)")));
+    QVERIFY2(all.contains(QStringLiteral("Léa (10),")) && all.contains(QStringLiteral("Tom (4, 10)")),
+             qPrintable(text.join(u'\n')));
+    QFile::remove(pdf);
 }
 
 QTEST_MAIN(TestWordsToReview)

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plugins/charts/QtChart.h"
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
 void setUp(QValueAxis *axis, const ChartAxis &from)
 {
     axis->setTitleText(from.title);
-    axis->setRange(from.min, from.max);
-    axis->setTickCount(from.ticks);
+    const double span = from.max - from.min;
+    axis->setRange(from.min - from.room * span, from.max + from.room * span);
+    // The labelled ticks stay on min, max and the steps between, whatever
+    // the room around them.
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(from.min);
+    axis->setTickInterval(span / std::max(1, from.ticks - 1));
     axis->setGridLineVisible(from.grid);
     axis->setVisible(from.visible);
 }
@@ -31,7 +37,8 @@ QtChart::QtChart(QWidget *parent) : QChartView(parent)
     c->legend()->setFont(small);
     c->legend()->setShowToolTips(true);
 
-    m_dates = new QDateTimeAxis(c);
+    m_dates = new QCategoryAxis(c);
+    m_dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(m_dates, Qt::AlignBottom);
     m_left = new QValueAxis(c);
     m_left->setLabelFormat(QStringLiteral("%d"));
@@ -47,10 +54,20 @@ void QtChart::draw(const ChartPicture &picture)
     QChart *c = chart();
     c->removeAllSeries();
     c->setTitle(picture.title);
-    m_dates->setFormat(picture.dateFormat);
-    m_dates->setTickCount(picture.dateTicks);
     m_dates->setTitleText(picture.dateTitle);
-    m_dates->setRange(picture.from, picture.to);
+    for (const QString &label : m_dates->categoriesLabels())
+        m_dates->remove(label);
+    const double from = double(picture.from.toMSecsSinceEpoch());
+    const double to = double(picture.to.toMSecsSinceEpoch());
+    m_dates->setRange(from, to);
+    m_dates->setStartValue(from - 1);
+    QList<DateLabel> labels = picture.dateLabels;
+    if (labels.isEmpty())
+        labels = {{from, picture.from.toString(QStringLiteral("dd/MM/yyyy"))},
+                  {to, picture.to.toString(QStringLiteral("dd/MM/yyyy"))}};
+    for (const DateLabel &label : std::as_const(labels))
+        m_dates->append(label.text, label.at);
+    c->legend()->setVisible(picture.legend);
     setUp(m_left, picture.left);
     setUp(m_right, picture.right);
 

@@ -4,7 +4,7 @@
 #include <QChartView>
 #include <QObject>
 
-class QDateTimeAxis;
+class QCategoryAxis;
 class QValueAxis;
 
 // A ChartPicture drawn by Qt Charts, in a chart view.
@@ -19,7 +19,7 @@ public:
     void render(QPainter &painter, const QRectF &target) override;
 
 private:
-    QDateTimeAxis *m_dates = nullptr;
+    QCategoryAxis *m_dates = nullptr;
     QValueAxis *m_left = nullptr;
     QValueAxis *m_right = nullptr;
 };
