@@ -376,11 +376,11 @@ Pasted sortPasted(const QString &text, const QString &className)
         if (name.isEmpty())
             continue;
         if (among(pasted.names, name)) {
-            pasted.refused.append({name, QStringLiteral("ce nom est donné deux fois."), {}});
+            pasted.refused.append({name, QStringLiteral("ce nom est donné deux fois."), {}, true});
             continue;
         }
         if (among(inClass, name)) {
-            pasted.refused.append({name, QStringLiteral("ce nom est déjà dans la classe."), {}});
+            pasted.refused.append({name, QStringLiteral("ce nom est déjà dans la classe."), {}, true});
             continue;
         }
         if (const QString problem = NameRules::pupilNameProblem(name); !problem.isEmpty()) {

@@ -57,6 +57,8 @@ struct Refused
     // The nearest name the files can hold, for a name refused only for its
     // letters (NameRules::nearestEncodable).
     std::optional<QString> proposed;
+    // Already in the class, or given twice: nothing to correct.
+    bool listed = false;
 };
 struct Pasted
 {
