@@ -6,6 +6,7 @@
 #include "data/NameLists.h"
 #include "data/NameRules.h"
 #include "data/ResultsDeletion.h"
+#include "data/ResultsFiles.h"
 #include "data/TextFile.h"
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
@@ -319,8 +320,10 @@ void ListsWindow::renamePupil()
     m_classroom.teacherAction();
     const auto outcome = ListChanges::renamePupil(className, from, to, m_clock.now());
     tell(outcome.problem);
+    // The current pupil goes on under the new name: the exercise screens
+    // keep their results under it too.
     if (outcome.ok() && m_classroom.className() == className && m_classroom.pupilName() == from)
-        m_classroom.setPupilName(to);
+        m_classroom.confirmPupil(to, ResultsFiles::existingResultsFile(to).has_value());
     refresh(className, outcome.ok() ? to : from);
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderSnapshot.h"
+#include "Play.h"
+#include "exercises/ExerciseScreen.h"
 #include "ProgramFixture.h"
 #include "data/TextFile.h"
 #include "pupils/ListsWindow.h"
 #include "shell/HelpWindow.h"
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +117,8 @@ void TestListsWindow::behindThePassword()
 
 void TestListsWindow::renameMoveAndRemovePupils()
 {
+    Play::writeLevel1();
+    m_run->program.openExercise(1);
     m_window = open();
     messages().inputAnswers = {QStringLiteral("  Léa Martin ")};
     click("cmdRenommerElève");
@@ -124,6 +129,9 @@ void TestListsWindow::renameMoveAndRemovePupils()
     QVERIFY(!QFile::exists(QStringLiteral("Léa Martn.txt")));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("DEFAUT.txt")), TextFile::encode("CM1\r\nLéa Martin\r\n"));
     QCOMPARE(m_run->main()->pupilName(), QStringLiteral("Léa Martin"));
+    // An open exercise screen keeps its results under the new name too.
+    QCOMPARE(child<QLabel>(m_run->program.exerciseScreen(1), QStringLiteral("lblNomElève"))->text(),
+             QStringLiteral("Léa Martin"));
 
     // A name already taken is refused with its reason; nothing changes.
     const auto before = folderSnapshot();
