@@ -357,6 +357,25 @@ Outcome removeEmptyClass(const QString &className, const QDateTime &when)
     return locked(when, [&](Journal &j) { return removeEmptyClassNow(j, className); });
 }
 
+QStringList Pasted::reasons() const
+{
+    QStringList lines;
+    for (const Refused &r : refused)
+        lines.append(QStringLiteral("« %1 » : %2").arg(r.name, r.reason)
+                     + (r.proposed ? QStringLiteral(" Nom proposé : « %1 ».").arg(*r.proposed)
+                                   : QString()));
+    return lines;
+}
+
+QStringList Pasted::toCorrect() const
+{
+    QStringList names;
+    for (const Refused &r : refused)
+        if (r.proposed || !r.listed)
+            names.append(r.proposed.value_or(r.name));
+    return names;
+}
+
 Pasted sortPasted(const QString &text, const QString &className)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));

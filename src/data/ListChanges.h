@@ -67,6 +67,13 @@ struct Pasted
     // Of `names`, those listed in another class, as "Léa (CE2)".
     QStringList elsewhere;
     QStringList elsewhereNames;
+
+    // For the teacher, a line per refused name: the name, why, and the
+    // name proposed in its place if any.
+    QStringList reasons() const;
+    // What is left to correct, for a second try: the refused names but
+    // those already listed, the name proposed in place of one it replaces.
+    QStringList toCorrect() const;
 };
 // One name per line. The cells of a spreadsheet row ("Léa<TAB>Martin") make
 // one name, joined by a space; spaces at the ends and empty lines go. A name

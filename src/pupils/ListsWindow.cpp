@@ -391,19 +391,8 @@ void ListsWindow::addPasted()
                 .arg(pasted.elsewhere.join(u'\n'), className)))
         for (const QString &name : std::as_const(pasted.elsewhereNames))
             pasted.names.removeAll(name);
-    // What stays in the box: the names not added, the nearest name the
-    // files can hold in place of one they cannot, ready for a second click.
-    QStringList kept;
-    QStringList reasons;
-    for (const ListChanges::Refused &refused : std::as_const(pasted.refused)) {
-        reasons.append(QStringLiteral("« %1 » : %2").arg(refused.name, refused.reason)
-                       + (refused.proposed ? QStringLiteral(" Nom proposé : « %1 ».").arg(*refused.proposed)
-                                           : QString()));
-        if (refused.proposed)
-            kept.append(*refused.proposed);
-        else if (!refused.listed)
-            kept.append(refused.name);
-    }
+    const QStringList kept = pasted.toCorrect();
+    const QStringList reasons = pasted.reasons();
     if (!pasted.names.isEmpty()) {
         const auto saved = NameLists::ajouterEleves(className, pasted.names);
         if (!saved.ok()) {

@@ -235,12 +235,13 @@ void TestListChanges::pasted_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("refused");
     QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<QStringList>("toCorrect");
     QTest::newRow("a column, CR LF, blank lines")
         << "Ana\r\n\r\n  Bruno  \r\nChloé\r\n" << QStringList{"Ana", "Bruno", "Chloé"}
-        << QStringList{} << QStringList{};
+        << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("spreadsheet rows") << "Ana\tDupont\nBruno\t\n"
                                       << QStringList{"Ana Dupont", "Bruno"} << QStringList{}
-                                      << QStringList{};
+                                      << QStringList{} << QStringList{};
     QTest::newRow("refused with reasons")
         << "Paul\nAna\nAna\nA/B\nÇağla\nŁucja\nCLASSES"
         << QStringList{"Ana"}
@@ -253,9 +254,10 @@ void TestListChanges::pasted_data()
                        "sait pas enregistrer.",
                        "CLASSES: Le nom « CLASSES » est réservé aux fichiers du logiciel ; "
                        "choisissez un autre nom."}
-        << QStringList{};
+        << QStringList{} << QStringList{"A/B", "Çagla", "Łucja", "CLASSES"};
     QTest::newRow("in another class") << "Zoé\nzoé B\nTom" << QStringList{"Zoé", "zoé B", "Tom"}
-                                      << QStringList{} << QStringList{"Zoé (classe « CE1 »)"};
+                                      << QStringList{} << QStringList{"Zoé (classe « CE1 »)"}
+                                      << QStringList{};
 }
 
 void TestListChanges::pasted()
@@ -264,6 +266,7 @@ void TestListChanges::pasted()
     QFETCH(QStringList, names);
     QFETCH(QStringList, refused);
     QFETCH(QStringList, elsewhere);
+    QFETCH(QStringList, toCorrect);
     classroom();
     const ListChanges::Pasted pasted = ListChanges::sortPasted(text, QStringLiteral("CM1"));
     QCOMPARE(pasted.names, names);
@@ -273,6 +276,8 @@ void TestListChanges::pasted()
                     + (r.proposed ? QStringLiteral(" → ") + *r.proposed : QString()));
     QCOMPARE(told, refused);
     QCOMPARE(pasted.elsewhere, elsewhere);
+    QCOMPARE(pasted.toCorrect(), toCorrect);
+    QCOMPARE(pasted.reasons().size(), refused.size());
 }
 
 void TestListChanges::nearestName_data()
