@@ -5,8 +5,9 @@
 # (a pupil's progress chart), docs/progres-seuil.png (the same for level 4,
 # with the thresholds found "à ma vitesse"), docs/tableau-classe.png (the
 # class table), docs/mots-a-retravailler.png (the teacher's "Mots à
-# retravailler"), docs/editeur-indices.png (the level-4 word editor showing
-# its hints) and docs/tableau.png (an exercise at the board).
+# retravailler"), docs/gerer-listes.png (the teacher's "Gérer les listes"
+# with names pasted), docs/editeur-indices.png (the level-4 word editor
+# showing its hints) and docs/tableau.png (an exercise at the board).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -101,6 +102,7 @@ Lucas Moreau
 Chloé Simon
 Nathan Laurent"
 printf '%s\n' "$pupils" | sed 's/$/\r/' | iconv -f UTF-8 -t WINDOWS-1252 >"$data/ELEVESCE2 B.txt"
+printf 'CE2 A\r\nCE2 B\r\n' >"$data/CLASSES.txt"
 p=0
 while IFS= read -r pupil; do
   awk -v p="$p" 'BEGIN {
@@ -233,8 +235,27 @@ words=$(wait_window '^Mots .{1,4} retravailler$')
 sleep 1
 import -window "$words" "$out/mots-a-retravailler.png"
 
+# The lists: Elèves, Gérer les listes… (Alt+G in the menu), a class's names
+# typed in its box.
+eleves_item g
+lists=$(wait_window '^G.{1,4}rer les listes$')
+sleep 1
+xdotool windowfocus --sync "$lists"
+xdotool mousemove --window "$lists" 300 530 click 1 # the box for the names
+sleep 1
+for name in 'Lucie Roux' 'Jules Bonnet' 'Enzo Girod'; do
+  # Slowly: a key typed too fast after another can be lost.
+  xdotool type --delay 150 "$name"
+  sleep 0.3
+  xdotool key Return
+  sleep 0.3
+done
+sleep 0.5
+import -window "$lists" "$out/gerer-listes.png"
+
 echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.png" \
-  "$out/progres-seuil.png $out/tableau-classe.png $out/mots-a-retravailler.png"
+  "$out/progres-seuil.png $out/tableau-classe.png $out/mots-a-retravailler.png" \
+  "$out/gerer-listes.png"
 kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
 program_pid=""
 

@@ -11,6 +11,7 @@ constexpr MenuState::Item kItems[] = {
     {"mnuProgrèsElève", &MenuState::pupilResults},
     {"mnuChanger", &MenuState::changer},
     {"mnuChangerMotDePasse", &MenuState::changer},
+    {"mnuGérerListes", &MenuState::changer},
     {"mnuImpRésultElèveChoisi", &MenuState::pupilTeacher},
     {"mnuSupRésultElevChoisi", &MenuState::pupilTeacher},
     {"mnuLectRésultElèves", &MenuState::classTeacher},

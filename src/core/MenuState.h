@@ -10,7 +10,8 @@ struct MenuState
 {
     bool levels = false;         // cmd1 .. cmd10
     bool pupilResults = false;   // mnuLectRésultElève, mnuProgrèsElève
-    bool changer = false;        // mnuChanger, and the password change item
+    bool changer = false;        // mnuChanger, the password change item and the
+                                 // lists: whatever the class and pupil chosen
     bool pupilTeacher = false;   // print and delete the chosen pupil's results
     bool classTeacher = false;   // read, print and delete the class's results; its
                                  // table and its export; its flash durations

@@ -16,6 +16,14 @@ QString sharedFileName(const QString &host)
     return QStringLiteral("DEFAUT-") + safe + QStringLiteral(".txt");
 }
 
+QStringList allFiles()
+{
+    QStringList files = TextFile::fileNames(QStringLiteral("DEFAUT-"), QStringLiteral(".txt"));
+    if (TextFile::exists(QStringLiteral("DEFAUT.txt")))
+        files.prepend(QStringLiteral("DEFAUT.txt"));
+    return files;
+}
+
 QString fileName()
 {
     if (SharedFolder::isNetwork())

@@ -3,6 +3,7 @@
 #include "data/TextFile.h"
 #include "data/LockedEdits.h"
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The pupil a classroom computer starts with: the class name, then the
@@ -15,6 +16,9 @@ namespace DefaultPupil {
 QString fileName();
 // The file of a computer of that host name on a shared folder.
 QString sharedFileName(const QString &host);
+// Every default pupil file of the folder: this computer's and, on a shared
+// folder, the other computers' too, those that exist.
+QStringList allFiles();
 
 struct Names
 {

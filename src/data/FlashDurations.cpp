@@ -126,6 +126,17 @@ void Table::set(Scope scope, const QString &name, const std::optional<Setting> &
         m_entries.append(Entry{scope, name, *setting});
 }
 
+bool Table::rename(Scope scope, const QString &from, const QString &to)
+{
+    bool renamed = false;
+    for (Entry &entry : m_entries)
+        if (entry.scope == scope && entry.name == from) {
+            entry.name = to;
+            renamed = true;
+        }
+    return renamed;
+}
+
 QString fileName()
 {
     return QString::fromLatin1(NameRules::durationsFileName());

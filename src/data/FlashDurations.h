@@ -55,6 +55,9 @@ public:
     // pupil to the class's setting. A class set to the usual speeds keeps
     // no line either.
     void set(Scope scope, const QString &name, const std::optional<Setting> &setting);
+    // The line of a class or pupil now renamed follows the name; true when
+    // there was one.
+    bool rename(Scope scope, const QString &from, const QString &to);
 
 private:
     struct Entry

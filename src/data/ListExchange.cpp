@@ -3,7 +3,6 @@
 #include "data/CharacterNames.h"
 #include "data/TextFile.h"
 #include "exercises/LevelTable.h"
-#include <QStringDecoder>
 
 namespace ListExchange {
 namespace {
@@ -13,17 +12,6 @@ struct Line
     int number; // in the file, from 1
     QString text;
 };
-
-QString decoded(const QByteArray &bytes, bool *utf8)
-{
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(body);
-    *utf8 = !decoder.hasError();
-    return *utf8 ? text : TextFile::decode(body);
-}
 
 // The groups of the file: runs of lines between blank lines.
 QList<QList<Line>> groupsOf(const QString &text)
@@ -71,7 +59,7 @@ Import read(int level, const QByteArray &bytes)
 {
     const Level &shape = Levels::level(level);
     Import import;
-    const QList<QList<Line>> groups = groupsOf(decoded(bytes, &import.utf8));
+    const QList<QList<Line>> groups = groupsOf(TextFile::decodeBrought(bytes, &import.utf8));
     import.entries = QStringList(shape.lineCount());
     if (groups.size() != shape.groups)
         import.problems.append(QStringLiteral("Le fichier a %1 groupes ; le niveau %2 en a %3.")

@@ -5,6 +5,7 @@
 #include "data/TextFile.h"
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace NameRules {
 namespace {
@@ -63,6 +64,30 @@ QString pupilNameProblem(const QString &name)
                               "autre nom.")
             .arg(name);
     return QString();
+}
+
+std::optional<QString> nearestEncodable(const QString &name)
+{
+    if (TextFile::encodable(name))
+        return std::nullopt;
+    QString nearest;
+    for (const char32_t c : name.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (TextFile::encodable(character)) {
+            nearest += character;
+            continue;
+        }
+        // "ğ" is "g" and a breve: the letter alone is kept.
+        const QString parts = character.normalized(QString::NormalizationForm_D);
+        const QChar base = parts.isEmpty() ? QChar() : parts.at(0);
+        const bool marksOnly = std::all_of(parts.cbegin() + 1, parts.cend(), [](QChar m) {
+            return m.category() == QChar::Mark_NonSpacing;
+        });
+        if (parts.size() < 2 || !marksOnly || !base.isLetter() || !TextFile::encodable(base))
+            return std::nullopt;
+        nearest += base;
+    }
+    return nearest;
 }
 
 bool staysInFolder(const QString &name)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <optional>
 
 // Class and pupil names become parts of file names: "ELEVES<class>.txt" and
 // "<pupil>.txt". These rules refuse the names that would write outside the
@@ -24,6 +25,13 @@ bool staysInFolder(const QString &name);
 // An empty text when the name can be used, else a sentence saying why not.
 QString classNameProblem(const QString &name);
 QString pupilNameProblem(const QString &name);
+
+// The nearest name the files can hold, for a name with characters that
+// Windows-1252 lacks: each of them replaced by its base letter ("Çağla"
+// gives "Çagla"). Nothing when the name holds no such character, or when one
+// of them has no base letter the files can hold (a letter of another
+// alphabet, an emoji).
+std::optional<QString> nearestEncodable(const QString &name);
 
 // True for a file name that belongs to the program itself: a word list,
 // "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list "ELEVES….txt", the

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/PendingResults.h"
 #include "data/FolderLock.h"
+#include "data/SharedFolder.h"
 #include "data/TextFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 
 namespace PendingResults {
 namespace {
@@ -158,6 +160,18 @@ bool keep(const Entry &entry)
     kept.logSizeBefore = -1;
     queue.append(kept);
     return writeQueue(queue);
+}
+
+bool waitsFor(const QString &folder, const QString &file)
+{
+    const QString key = folderOf(folder);
+    const Qt::CaseSensitivity cs =
+        SharedFolder::isCaseSensitive(folder) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QList<Entry> queue = readQueue();
+    return std::any_of(queue.cbegin(), queue.cend(), [&](const Entry &entry) {
+        return belongs(entry, key)
+               && (entry.file.compare(file, cs) == 0 || entry.logFile.compare(file, cs) == 0);
+    });
 }
 
 int count(const QString &folder)

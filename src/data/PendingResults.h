@@ -36,6 +36,9 @@ QList<Entry> entries();
 bool keep(const Entry &entry);
 // How many results (records) wait for this folder.
 int count(const QString &folder);
+// True when something kept for this folder waits to be appended to that
+// file (a results file or a trial log), compared as the folder compares names.
+bool waitsFor(const QString &folder, const QString &file);
 // The results kept for another data folder than this one: never dropped,
 // shown to the teacher.
 QList<Entry> elsewhere(const QString &folder);

@@ -631,4 +631,32 @@ QByteArray readRaw(const QString &name)
     return readBytes(name).bytes.value_or(QByteArray());
 }
 
+QString decodeBrought(const QByteArray &bytes, bool *utf8)
+{
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(body);
+    const bool isUtf8 = !decoder.hasError();
+    if (utf8)
+        *utf8 = isUtf8;
+    return isUtf8 ? text : decode(body);
+}
+
+QStringList fileNames(const QString &prefix, const QString &suffix)
+{
+    QStringList names;
+    DIR *dir = ::opendir(".");
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(prefix) && name.endsWith(suffix) && exists(name))
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
 } // namespace TextFile

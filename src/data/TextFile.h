@@ -132,4 +132,12 @@ QString decode(const QByteArray &bytes);
 // bytes.
 QByteArray readRaw(const QString &name);
 
+// The text of a file the teacher brings: UTF-8 when its bytes are valid
+// UTF-8 (a byte-order mark dropped), else Windows-1252. `utf8` tells which.
+QString decodeBrought(const QByteArray &bytes, bool *utf8 = nullptr);
+
+// The regular files of the working folder whose name starts with `prefix`
+// and ends with `suffix`, in no particular order.
+QStringList fileNames(const QString &prefix, const QString &suffix);
+
 } // namespace TextFile

@@ -20,7 +20,16 @@ public:
     // into the deletion's folder; a name already taken there gets " (2)",
     // " (3)"… before its extension. False when the file stays where it was.
     bool take(const QString &name);
+    // Keeps a copy of the file as it is now, named as take() would name it,
+    // before a change rewrites the file: the old version can be brought
+    // back the same way. True when there is no file to keep.
+    bool keepCopy(const QString &name);
+    // Where the last file taken or copied went.
+    QString lastPlaced() const { return m_last; }
 
 private:
+    bool place(const QString &name, bool (*put)(const QString &from, const QString &to));
+
     QString m_folder;
+    QString m_last;
 };

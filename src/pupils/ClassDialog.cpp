@@ -40,6 +40,7 @@ ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &na
       m_navigator(navigator)
 {
     m_navigator.holdMainWindow(this);
+    guardAdding(m_classroom, m_navigator);
     readListFrom(&NameLists::classList, NameLists::classListFile());
 }
 

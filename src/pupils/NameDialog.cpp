@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/NameDialog.h"
+#include "pupils/NearestName.h"
+#include "core/Classroom.h"
+#include "widgets/Navigator.h"
 #include "data/NameLists.h"
 #include "widgets/Look.h"
 #include "data/LockedEdits.h"
@@ -200,10 +203,40 @@ void NameDialog::nouveau()
     m_box->setFocus();
 }
 
+void NameDialog::guardAdding(const Classroom &classroom, Navigator &navigator)
+{
+    m_classroom = &classroom;
+    m_navigator = &navigator;
+}
+
+bool NameDialog::addingAllowed()
+{
+    if (!m_classroom || !m_classroom->menu().pupilMode || m_teacherHere)
+        return true;
+    m_teacherHere = m_navigator->teacherPassword(
+        this, QStringLiteral("En mode élève, seul l'enseignant peut ajouter un nom à la liste.\n\n"
+                             "Tapez le mot de passe :"));
+    return m_teacherHere;
+}
+
 void NameDialog::ajouter()
 {
+    if (!addingAllowed()) {
+        m_box->setFocus();
+        return;
+    }
     refreshList();
-    const QString name = typedName(m_box->text());
+    QString name = typedName(m_box->text());
+    // Letters the files cannot hold: the nearest name is one click away.
+    const NearestName nearest = NearestName::offer(m_messages, this, name, m_texts.nameProblem);
+    if (nearest.offered && !nearest.accepted) {
+        m_box->setFocus();
+        return;
+    }
+    if (nearest.accepted) {
+        name = *nearest.accepted;
+        m_box->setText(name);
+    }
     const QStringList shown = entries();
     // On a folder that does not tell case apart, "paul" is "Paul".
     if (std::any_of(shown.cbegin(), shown.cend(),

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <functional>
 
+class Classroom;
 class Messages;
+class Navigator;
 class QFileSystemWatcher;
 class QLineEdit;
 class QListWidget;
@@ -85,6 +87,9 @@ protected:
     virtual void release() = 0;
 
     void showError(const QString &text);
+    // In the pupil mode a pupil chooses in the list but adds nothing: Ajouter
+    // asks the teacher's password first, once per opening.
+    void guardAdding(const Classroom &classroom, Navigator &navigator);
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -94,6 +99,7 @@ private:
     void ajouter();
     void ok();
     bool listed(const QString &name) const;
+    bool addingAllowed();
     // The entry that is this name on this folder (equal but for case where
     // the folder does not tell case apart); empty when none.
     QString listedAs(const QString &name) const;
@@ -114,4 +120,7 @@ private:
     bool m_mayLeave = false;
     bool m_saveFailed = false;
     bool m_released = false;
+    const Classroom *m_classroom = nullptr;
+    Navigator *m_navigator = nullptr;
+    bool m_teacherHere = false;
 };

@@ -44,6 +44,7 @@ PupilDialog::PupilDialog(Classroom &classroom, Messages &messages, Navigator &na
     m_navigator.holdMainWindow(this);
     m_classroom.setChoosingPupil(true);
     m_className = m_classroom.className();
+    guardAdding(m_classroom, m_navigator);
     setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + m_className);
     const auto file = NameLists::pupilListFile(m_className);
     readListFrom([className = m_className] { return NameLists::pupilList(className); },

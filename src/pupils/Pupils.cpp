@@ -2,6 +2,8 @@
 #include "pupils/Pupils.h"
 #include "pupils/ClassDialog.h"
 #include "pupils/DurationsDialog.h"
+#include "pupils/ListsWindow.h"
+#include "platform/Services.h"
 #include "pupils/PupilDialog.h"
 #include "data/NameRules.h"
 #include "platform/Messages.h"
@@ -24,8 +26,9 @@ bool isOpen(QWidget *dialog)
 }
 } // namespace
 
-Pupils::Pupils(Classroom &classroom, Messages &messages, Navigator &navigator)
-    : m_classroom(classroom), m_messages(messages), m_navigator(navigator)
+Pupils::Pupils(Classroom &classroom, const Services &services, Navigator &navigator)
+    : m_classroom(classroom), m_services(services), m_messages(*services.messages),
+      m_navigator(navigator)
 {
 }
 
@@ -34,6 +37,7 @@ Pupils::~Pupils()
     delete m_classDialog.data();
     delete m_pupilDialog.data();
     delete m_durationsDialog.data();
+    delete m_listsWindow.data();
 }
 
 void Pupils::openClassDialog()
@@ -82,6 +86,22 @@ void Pupils::openDurationsDialog()
     }
     m_durationsDialog = new DurationsDialog(m_classroom, m_messages, m_navigator);
     m_durationsDialog->show();
+}
+
+void Pupils::openListsWindow()
+{
+    if (isOpen(m_listsWindow)) {
+        bringToFront(m_listsWindow);
+        return;
+    }
+    m_listsWindow = new ListsWindow(m_classroom, m_messages, *m_services.clock, m_services.files,
+                                    m_navigator);
+    m_listsWindow->show();
+}
+
+ListsWindow *Pupils::listsWindow() const
+{
+    return isOpen(m_listsWindow) ? m_listsWindow.data() : nullptr;
 }
 
 DurationsDialog *Pupils::durationsDialog() const

@@ -8,30 +8,37 @@ class DurationsDialog;
 class Classroom;
 class Messages;
 class Navigator;
+class ListsWindow;
 class PupilDialog;
+struct Services;
 
 // The class and pupil dialogs, opened from the main window and from the
-// "Autre élève" button of the exercise screens, and the teacher's dialog of
-// the flash durations of a class or a pupil. At most one of each is open.
+// "Autre élève" button of the exercise screens, the teacher's dialog of
+// the flash durations of a class or a pupil, and the teacher's window over
+// the lists. At most one of each is open.
 class Pupils
 {
 public:
-    Pupils(Classroom &classroom, Messages &messages, Navigator &navigator);
+    Pupils(Classroom &classroom, const Services &services, Navigator &navigator);
     ~Pupils();
 
     void openClassDialog();
     void openPupilDialog();
     void openDurationsDialog();
+    void openListsWindow();
     // The dialogs while they are open, else null.
     ClassDialog *classDialog() const;
     PupilDialog *pupilDialog() const;
     DurationsDialog *durationsDialog() const;
+    ListsWindow *listsWindow() const;
 
 private:
     Classroom &m_classroom;
+    const Services &m_services;
     Messages &m_messages;
     Navigator &m_navigator;
     QPointer<ClassDialog> m_classDialog;
     QPointer<PupilDialog> m_pupilDialog;
     QPointer<DurationsDialog> m_durationsDialog;
+    QPointer<ListsWindow> m_listsWindow;
 };

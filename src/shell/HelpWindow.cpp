@@ -25,6 +25,7 @@ const Page kPages[] = {
     {"frmTableauClasse", "Suivre les progrès"},
     {"frmMotsÀRetravailler", "Les mots à retravailler"},
     {"frmDuréeAffichage", "Des durées pour une classe ou un élève"},
+    {"frmGérerListes", "Gérer les listes de classes et d'élèves"},
     {"frmLectRésultElèves", "Imprimer les résultats"},
     {"frmLecRésElCh", "Imprimer les résultats"},
     {"frmEntréeChoix", "Où sont les données ?"},

@@ -34,7 +34,8 @@ const QString kAnnounceKey = QStringLiteral("AnnonceLecteurEcran");
 const char *const kTeacherItems[] = {
     "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
     "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
-    "mnuChangerMotDePasse", "mnuMotsÀRetravailler", "mnuDuréeAffichage", "mnuModeElève"};
+    "mnuChangerMotDePasse", "mnuMotsÀRetravailler", "mnuDuréeAffichage", "mnuModeElève",
+    "mnuGérerListes"};
 
 // The objectName of the description label of each level button.
 const char *const kLevelLabels[] = {"Label1", "Label4", "Label5", "Label3", "Label6",
@@ -213,6 +214,7 @@ void MainWindow::buildMenus()
                     QStringLiteral("&Suppression des résultats de l'élève choisi"));
     addItem(eleves, "mnuSuppRésultatsElèves",
                     QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
+    addItem(eleves, "mnuGérerListes", QStringLiteral("&Gérer les listes…"));
     eleves->addSeparator();
     addItem(eleves, "mnuTableauClasse", QStringLiteral("T&ableau de la classe"));
     addItem(eleves, "mnuExporterRésultats",
@@ -353,19 +355,22 @@ void MainWindow::togglePupilMode()
     ComputerSettings::setPupilMode(m_classroom.menu().pupilMode);
 }
 
-bool MainWindow::askPassword()
+bool MainWindow::askPassword(QWidget *parent, const QString &prompt)
 {
+    if (!parent)
+        parent = this;
     bool ok = false;
-    QString typed = m_messages.input(this, QStringLiteral("Mot de passe"),
-                                     QStringLiteral("Tapez le mot de passe :"), &ok, true);
+    QString typed = m_messages.input(parent, QStringLiteral("Mot de passe"),
+                                     prompt.isEmpty() ? QStringLiteral("Tapez le mot de passe :") : prompt,
+                                     &ok, true);
     auto check = PasswordStore::Check::Wrong;
     if (ok)
         check = m_hasher ? PasswordStore::check(*m_hasher, typed) : PasswordStore::Check::CannotCheck;
     PasswordStore::forget(typed);
     if (ok && check == PasswordStore::Check::Wrong)
-        m_messages.error(this, PasswordStore::wrongMessage());
+        m_messages.error(parent, PasswordStore::wrongMessage());
     else if (ok && check == PasswordStore::Check::CannotCheck)
-        m_messages.error(this, PasswordStore::cannotCheckMessage(PasswordStore::whyCannotCheck(m_hasher)));
+        m_messages.error(parent, PasswordStore::cannotCheckMessage(PasswordStore::whyCannotCheck(m_hasher)));
     return check == PasswordStore::Check::Right;
 }
 

@@ -41,6 +41,10 @@ public:
     // Says what the start-up step found wrong, once the window is shown.
     void tellStartProblems();
 
+    // Asks the teacher's password over `parent` (this window when null);
+    // true when it is the right one. A wrong one is told.
+    bool askPassword(QWidget *parent = nullptr, const QString &prompt = QString());
+
 signals:
     void levelAsked(int level);
     void editorAsked(int level);
@@ -69,8 +73,6 @@ private:
     void setFullScreenOption(bool on);
     void togglePupilMode();
     void quitProgram();
-    // Asks the teacher's password; true when it is the right one.
-    bool askPassword();
 
     Classroom &m_classroom;
     Messages &m_messages;

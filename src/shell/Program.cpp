@@ -27,7 +27,7 @@ Program::Program(const Services &services, QObject *parent)
     : QObject(parent),
       m_services(services),
       m_teacherTimeout(std::make_unique<TeacherTimeout>(m_classroom, *m_services.tickers)),
-      m_pupils(std::make_unique<Pupils>(m_classroom, *m_services.messages, *this)),
+      m_pupils(std::make_unique<Pupils>(m_classroom, m_services, *this)),
       m_resultWindows(std::make_unique<ResultWindows>(m_classroom, m_services, *this)),
       m_progress(std::make_unique<ProgressViews>(m_classroom, m_services, *this)),
       m_reports(std::make_unique<Reports>(m_classroom, m_services, *this)),
@@ -98,6 +98,7 @@ void Program::wireMenus()
         {"mnuExporterRésultats", [this] { m_progress->exportClass(); }},
         {"mnuMotsÀRetravailler", [this] { m_resultWindows->openWordsToReview(); }},
         {"mnuDuréeAffichage", [this] { m_pupils->openDurationsDialog(); }},
+        {"mnuGérerListes", [this] { m_pupils->openListsWindow(); }},
         {"mnuMotDePasse", [this] { m_teacher->openPasswordDialog(); }},
         {"mnuChangerMotDePasse", [this] { m_teacher->changePassword(); }},
         {"mnuApropos", [this] { openAbout(); }},
@@ -191,6 +192,11 @@ void Program::openClassDialog()
 void Program::openPupilDialog()
 {
     m_pupils->openPupilDialog();
+}
+
+bool Program::teacherPassword(QWidget *parent, const QString &prompt)
+{
+    return m_main && m_main->askPassword(parent, prompt);
 }
 
 void Program::openAbout()

@@ -61,6 +61,7 @@ public:
     void releaseMainWindow(QObject *holder) override;
     void openClassDialog() override;
     void openPupilDialog() override;
+    bool teacherPassword(QWidget *parent, const QString &prompt) override;
 
     void openAbout();
     // The guide, at the section about the window of that objectName.

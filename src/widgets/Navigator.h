@@ -2,6 +2,7 @@
 #pragma once
 
 class QObject;
+class QString;
 class QWidget;
 
 // What a window may ask of the program around it, without knowing the
@@ -19,4 +20,7 @@ public:
     virtual void releaseMainWindow(QObject *holder) = 0;
     virtual void openClassDialog() = 0;
     virtual void openPupilDialog() = 0;
+    // Asks the teacher's password over `parent`, with `prompt`; true when it
+    // is the right one (a wrong one has been told).
+    virtual bool teacherPassword(QWidget *parent, const QString &prompt) = 0;
 };
