@@ -34,8 +34,6 @@ std::span<const MenuState::Item> MenuState::items()
 
 QString MenuState::teacherModeLine() const
 {
-    if (!teacherMode())
-        return QString();
     QStringList open;
     if (changer)
         open.append(QStringLiteral("changer des mots"));
@@ -45,8 +43,10 @@ QString MenuState::teacherModeLine() const
         open.append(QStringLiteral("résultats de la classe"));
     if (defaultPupil)
         open.append(QStringLiteral("élève par défaut"));
-    if (pupilModeItem && !pupilMode)
-        open.append(QStringLiteral("mode élève"));
+    // « Mode élève » is left out: choosing it only locks more, so it is
+    // nothing a pupil should not reach.
+    if (open.isEmpty())
+        return QString();
     return QStringLiteral("Mode enseignant : ") + open.join(QStringLiteral(", "));
 }
 

@@ -30,9 +30,10 @@ struct MenuState
         return changer || pupilTeacher || classTeacher || defaultPupil
                || (pupilModeItem && !pupilMode);
     }
-    // What the main window says while some teacher item is open: which of
-    // them still are, « Mode enseignant : changer des mots » when the word
-    // lists alone remain; empty once every one is locked.
+    // What the main window says while some teacher function is open (the
+    // word lists, the results, the default pupil): which of them still are,
+    // « Mode enseignant : changer des mots » when the word lists alone
+    // remain; empty once every one is locked.
     QString teacherModeLine() const;
 
     // The main window's items and the group that enables each (mnuChanger

@@ -80,7 +80,7 @@ bool PupilDialog::mayAdd(const QString &name)
     return m_messages.question(
         this, QStringLiteral("Même nom dans une autre classe"),
         QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n%3 "
-                       "Ajoutez plutôt l'initiale de son nom de famille (par exemple « %4 B. »)."
+                       "Ajoutez plutôt l'initiale de son nom de famille (par exemple « %4 B »)."
                        "\n\nVoulez-vous l'ajouter quand même ?")
             .arg(other->pupil, other->className, why, name));
 }

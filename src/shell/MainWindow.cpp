@@ -300,9 +300,10 @@ void MainWindow::applyState()
     item(QStringLiteral("mnuAnnonceLecteur"))->setEnabled(state.changer);
     item(QStringLiteral("mnuVerrouiller"))->setEnabled(state.teacherMode());
     // Hidden, it keeps its last words: a screen reader still names it.
-    if (state.teacherMode())
-        m_modeEnseignant->setText(state.teacherModeLine());
-    m_modeEnseignant->setVisible(state.teacherMode());
+    const QString modeLine = state.teacherModeLine();
+    if (!modeLine.isEmpty())
+        m_modeEnseignant->setText(modeLine);
+    m_modeEnseignant->setVisible(!modeLine.isEmpty());
 }
 
 void MainWindow::showNames()

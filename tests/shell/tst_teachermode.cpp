@@ -27,7 +27,7 @@ const char *const kTeacherItems[] = {
     "mnuChanger", "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi", "mnuLectRésultElèves",
     "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves", "mnuEleveDefaut", "mnuEnleverEleveDefaut",
     "mnuChangerMotDePasse", "mnuAnnonceLecteur", "mnuVerrouiller", "mnuMotsÀRetravailler",
-    "mnuDuréeAffichage", "mnuModeElève"};
+    "mnuDuréeAffichage", "mnuModeElève", "mnuGérerListes"};
 
 void startWithPupil(ProgramFixture &run)
 {
@@ -94,7 +94,10 @@ void TestTeacherMode::modeShownWhileAnItemIsOpen()
     // that can, in its box.
     const auto says = [&](const QString &text) {
         if (text.isEmpty()) {
-            QVERIFY2(openItems(run).isEmpty(), qPrintable(openItems(run).join(u' ')));
+            const QStringList open = openItems(run);
+            const QStringList modeOnly{QStringLiteral("mnuVerrouiller"),
+                                       QStringLiteral("mnuModeElève")};
+            QVERIFY2(open.isEmpty() || open == modeOnly, qPrintable(open.join(u' ')));
             QVERIFY2(!line->isVisible(), qPrintable(line->text()));
             return;
         }
@@ -107,12 +110,12 @@ void TestTeacherMode::modeShownWhileAnItemIsOpen()
     says(QString());
     run.unlock();
     says(QStringLiteral("Mode enseignant : changer des mots, résultats de l'élève, résultats de "
-                        "la classe, élève par défaut, mode élève"));
+                        "la classe, élève par défaut"));
 
     // Setting the default pupil locks the results and the default-pupil
     // items: what stays open is said.
     run.item("mnuEleveDefaut")->trigger();
-    says(QStringLiteral("Mode enseignant : changer des mots, mode élève"));
+    says(QStringLiteral("Mode enseignant : changer des mots"));
 
     // Leaving a word editor by Quitter locks the word lists.
     Play::writeLevel1();
@@ -123,14 +126,14 @@ void TestTeacherMode::modeShownWhileAnItemIsOpen()
     QTest::mouseClick(child<QPushButton>(editor, QStringLiteral("cmdEnregistrer")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(editor, QStringLiteral("cmdQuitter")), Qt::LeftButton);
     QVERIFY(!run.item("mnuChanger")->isEnabled());
-    says(QStringLiteral("Mode enseignant : mode élève"));
+    // « Mode élève » stays open but only locks more: no line for it alone.
+    QVERIFY(run.item("mnuModeElève")->isEnabled());
+    says(QString());
 
-    // The word lists alone.
     run.unlock();
-    run.menuEvents([](MenuState &m) { m.reportChosen(); m.pupilModeItem = false; });
-    says(QStringLiteral("Mode enseignant : changer des mots"));
     run.item("mnuVerrouiller")->trigger();
     says(QString());
+    QVERIFY(openItems(run).isEmpty());
     QVERIFY(!run.item("mnuVerrouiller")->isEnabled());
 }
 
