@@ -129,7 +129,55 @@ void fitName(QLabel *label, const QString &text)
     label->setText(text);
 }
 
+bool wrappedTextFits(const QFont &font, const QString &text, const QSize &room)
+{
+    const QRect drawn = QFontMetrics(font).boundingRect(QRect(QPoint(), QSize(room.width(), 0)),
+                                                        Qt::TextWordWrap | Qt::AlignCenter, text);
+    return drawn.width() <= room.width() && drawn.height() <= room.height();
+}
+
 namespace {
+// The font the label is given, and the size of it that fits.
+class WrappedFit : public QObject
+{
+public:
+    WrappedFit(QLabel *label) : QObject(label), m_label(label), m_wanted(label->font()) { fit(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_fitting)
+            return false;
+        if (event->type() == QEvent::FontChange) {
+            m_wanted = m_label->font();
+            fit();
+        } else if (event->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int margin = 2 * m_label->margin();
+        const QSize room = m_label->contentsRect().size() - QSize(margin, margin);
+        QFont font = m_wanted;
+        constexpr double kSmallest = 6.0;
+        while (!wrappedTextFits(font, m_label->text(), room) && font.pointSizeF() > kSmallest)
+            font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.5));
+        if (font == m_label->font())
+            return;
+        m_fitting = true;
+        m_label->setFont(font);
+        m_fitting = false;
+    }
+
+    QLabel *m_label;
+    QFont m_wanted;
+    bool m_fitting = false;
+};
+
 class KeepShown : public QObject
 {
 public:
@@ -150,6 +198,11 @@ protected:
     }
 };
 } // namespace
+
+void keepWrappedTextInside(QLabel *label)
+{
+    label->installEventFilter(new WrappedFit(label));
+}
 
 void ownedBy(QWidget *window, QWidget *owner)
 {

@@ -71,6 +71,14 @@ QFont fittingFont(const QFont &font, const QString &text, int width);
 // called is the size it comes back to for a shorter name.
 void fitName(QLabel *label, const QString &text);
 
+// Keeps a word-wrapped label's text whole inside it: whenever the label is
+// resized or given a font (as a window scaled to its screen does), the text
+// takes that font, or a smaller size of it when the lines would overflow
+// the label's margins.
+void keepWrappedTextInside(QLabel *label);
+// Whether a word-wrapped text fits the rectangle in that font.
+bool wrappedTextFits(const QFont &font, const QString &text, const QSize &room);
+
 // A window that opens centred on the screen it belongs to.
 void centre(QWidget *window);
 
