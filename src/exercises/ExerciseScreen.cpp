@@ -283,8 +283,8 @@ void ExerciseScreen::applyDurations()
 QString ExerciseScreen::instruction() const
 {
     if (m_engine->untimed())
-        return QStringLiteral("Clique sur « sans limite de temps », puis sur commencer. Quand tu as "
-                              "lu le mot, clique dessus ou appuie sur Espace.");
+        return QStringLiteral("Clique sur commencer. Quand tu as lu le mot, clique dessus ou "
+                              "appuie sur Espace.");
     // "rapide ou très rapide", or the two durations the teacher set.
     return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1 ou %2), "
                           "puis cliquez sur commencer.")
@@ -314,7 +314,9 @@ void ExerciseScreen::nameControls()
 void ExerciseScreen::render()
 {
     const TrialEngine &e = *m_engine;
-    const bool choosing = !e.started();
+    // While the screen waits for the next pupil, the speeds are offered
+    // again in place of the empty boxes.
+    const bool choosing = e.choosingSpeed();
     const bool running = !choosing;
 
     if (m_shownCriterion != e.criterion()) {
@@ -339,7 +341,7 @@ void ExerciseScreen::render()
     }
     m_seuil->setVisible(threshold.has_value());
     m_consDep->setVisible(choosing);
-    m_commencer->setVisible(choosing);
+    m_commencer->setVisible(!e.started());
     m_commencer->setEnabled(e.phase() == TrialEngine::Phase::Ready);
 
     m_shape1->setVisible(running);
@@ -368,7 +370,7 @@ void ExerciseScreen::render()
     m_nbPoints->setText(e.pointsText());
     m_progress->setValue(e.points());
 
-    m_fermer->setVisible(running);
+    m_fermer->setVisible(e.started());
     m_fermer->setEnabled(e.fermerEnabled());
     m_ne->setVisible(e.otherPupilVisible());
     m_recommencer->setVisible(e.restartVisible());

@@ -60,6 +60,9 @@ public:
     void setDurations(const FlashDurations::Setting &setting);
     const FlashDurations::Setting &durations() const { return m_durations; }
     bool untimed() const { return m_durations.kind == FlashDurations::Setting::Kind::Untimed; }
+    // Whether the pupil may choose the speed now: before the first start,
+    // and again while the screen waits for the next pupil.
+    bool choosingSpeed() const { return !m_started || m_phase == Phase::WaitingNextPupil; }
     // Whether the screen offers that speed to the pupil.
     bool offers(int criterion) const;
     // What the speed shows on the screen: "rapide", "1500 ms",
@@ -138,6 +141,8 @@ private:
     void clearBoxes();
     void beginExercise();
     bool ownPace() const { return m_criterion == 2; }
+    // Without a time limit there is one speed: it is chosen for the pupil.
+    void chooseTheOnlySpeed();
 
     const Level &m_level;
     Random &m_random;
@@ -149,6 +154,7 @@ private:
 
     Phase m_phase = Phase::SpeedChoice;
     int m_criterion = -1;
+    bool m_onlySpeedChosen = false; // by the program, not by the pupil
     QString m_speed;
     bool m_started = false;
     Draw m_draw;

@@ -65,6 +65,7 @@ MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &
     };
     connect(&m_classroom, &Classroom::screenModeChanged, this, followScreenMode);
     followScreenMode();
+    Look::keyboardFocusFrame(centralWidget(), {m_levelButtons.cbegin(), m_levelButtons.cend()});
 }
 
 MainWindow::~MainWindow() = default;

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QFocusEvent>
 #include <qdrawutil.h>
 #include <QScreen>
 #include <QTimer>
@@ -178,6 +180,63 @@ private:
     bool m_fitting = false;
 };
 
+// Shows the frame around the target that the keyboard focused.
+class FocusFollower : public QObject
+{
+public:
+    FocusFollower(QFrame *frame) : QObject(frame), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *target = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            m_target = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                               || reason == Qt::ShortcutFocusReason
+                           ? target
+                           : nullptr;
+            place();
+            break;
+        }
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+                m_target = nullptr;
+                place();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (target == m_target)
+                place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!m_target || !m_target->isVisible()) {
+            m_frame->hide();
+            return;
+        }
+        constexpr int kMargin = 4;
+        const QPoint at = m_target->mapTo(m_frame->parentWidget(), QPoint());
+        m_frame->setGeometry(QRect(at, m_target->size()).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        m_frame->raise();
+        m_frame->show();
+    }
+
+    QFrame *m_frame;
+    QPointer<QWidget> m_target;
+};
+
 class KeepShown : public QObject
 {
 public:
@@ -198,6 +257,19 @@ protected:
     }
 };
 } // namespace
+
+QWidget *keyboardFocusFrame(QWidget *parent, const QList<QWidget *> &targets)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("CadreFocus"));
+    frame->setStyleSheet(QStringLiteral("border: 3px dashed #000000; background: transparent;"));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->hide();
+    auto *follower = new FocusFollower(frame);
+    for (QWidget *target : targets)
+        target->installEventFilter(follower);
+    return frame;
+}
 
 void keepWrappedTextInside(QLabel *label)
 {

@@ -207,9 +207,12 @@ void TestExerciseScreen::untimedThroughTheWindow()
     QVERIFY(!child<QLabel>(s, QStringLiteral("Critère1"))->isVisible());
     QVERIFY(!child<QLabel>(s, QStringLiteral("Critère2"))->isVisible());
     QVERIFY(child<QLabel>(s, QStringLiteral("lblConsDép"))->text().contains(QStringLiteral("Espace")));
+    // The one speed is chosen already: Commencer needs no click before it.
+    QCOMPARE(s->engine().criterion(), 0);
+    QVERIFY(child<QPushButton>(s, QStringLiteral("CmdCommencer"))->isEnabled());
+    QVERIFY(!child<QLabel>(s, QStringLiteral("lblConsDép"))->text().contains(QStringLiteral("sans limite")));
     QTest::keyClick(s, Qt::Key_T); // no other speed to choose
-    QCOMPARE(s->engine().criterion(), -1);
-    QTest::mouseClick(only, Qt::LeftButton);
+    QCOMPARE(s->engine().criterion(), 0);
     QCOMPARE(s->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente")
                                    + QString(15, u' ') + QStringLiteral("sans limite"));
     QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
