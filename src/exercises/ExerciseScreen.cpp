@@ -142,8 +142,11 @@ void ExerciseScreen::buildControls()
         m_engine->start();
     });
 
-    m_seuil = Look::label(this, "lblSeuil", QString(), {40, 78, kWidth - 80, 56},
+    // Between the title and the top of the highest boxes.
+    m_seuil = Look::label(this, "lblSeuil", QString(), {40, 72, kWidth - 80, 56},
                         Look::times(18, true), QColor(0x80, 0, 0x80), cyan, true);
+    m_seuil->setWordWrap(true);
+    Look::keepWrappedTextInside(m_seuil);
     m_seuil->hide();
 
     placeBoxes();
@@ -334,18 +337,19 @@ void ExerciseScreen::render()
     }
     if (const QString text = instruction(); m_consDep->text() != text)
         m_consDep->setText(text);
-    const auto threshold = e.threshold();
-    if (threshold) {
-        m_seuil->setText(QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(*threshold));
+    const QString threshold = e.thresholdText();
+    if (!threshold.isEmpty() && m_seuil->text() != threshold) {
+        m_seuil->setText(threshold);
         m_seuil->raise();
     }
-    m_seuil->setVisible(threshold.has_value());
+    m_seuil->setVisible(!threshold.isEmpty());
     m_consDep->setVisible(choosing);
     m_commencer->setVisible(!e.started());
     m_commencer->setEnabled(e.phase() == TrialEngine::Phase::Ready);
 
-    m_shape1->setVisible(running);
-    m_motDep->setVisible(running);
+    // The banner of "à ma vitesse" takes the place of the empty item box.
+    m_shape1->setVisible(running && threshold.isEmpty());
+    m_motDep->setVisible(running && threshold.isEmpty());
     m_motDep->setText(e.flashText());
     for (int i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->setVisible(running);

@@ -188,6 +188,17 @@ std::optional<int> TrialEngine::threshold() const
     return m_staircase->threshold();
 }
 
+QString TrialEngine::thresholdText() const
+{
+    const auto ms = threshold();
+    if (!ms)
+        return QString();
+    if (m_staircase->atFloor())
+        return QStringLiteral("Bravo ! Tu as lu chaque mot, même à la vitesse la plus rapide de "
+                              "Clignomot !");
+    return QStringLiteral("Tu as lu ces mots %1 !").arg(Staircase::inWords(*ms));
+}
+
 void TrialEngine::beginExercise()
 {
     m_outcomes.clear();

@@ -73,6 +73,9 @@ public:
     void reveal();
     // The threshold of the exercise "à ma vitesse" just played, in ms.
     std::optional<int> threshold() const;
+    // What the pupil reads at the end of it; the figure in ms is for the
+    // teacher, in the record.
+    QString thresholdText() const;
     void start();
     void click(int box);
     void otherPupil();

@@ -7,6 +7,7 @@
 #include "WorkDir.h"
 #include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
+#include "widgets/Look.h"
 #include "exercises/FrameTiming.h"
 #include <QScreen>
 #include <cmath>
@@ -181,11 +182,24 @@ void TestExerciseScreen::ownPaceThroughTheWindow()
                           Qt::LeftButton);
         Play::endFeedback(e);
     }
-    // Always right: twenty trials, ten steps shorter, no reversal.
+    // Always right: twenty trials, ten steps shorter, no reversal, down to
+    // the shortest flash there is; no threshold was measured, and the pupil
+    // is told so in words of their own.
     const int threshold = *e.threshold();
     QVERIFY(threshold < 420);
     QVERIFY(seuil->isVisible());
-    QCOMPARE(seuil->text(), QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(threshold));
+    QCOMPARE(seuil->text(), QStringLiteral("Bravo ! Tu as lu chaque mot, même à la vitesse la plus "
+                                           "rapide de Clignomot !"));
+    QVERIFY(!seuil->text().contains(QStringLiteral("milli")));
+    // The banner covers no frame and no box, and holds its whole text.
+    for (QWidget *other : s->findChildren<QWidget *>()) {
+        const QString name = other->objectName();
+        if (other->isVisible() && other->parentWidget() == s
+            && (name == QLatin1String("Shape1") || name.startsWith(QLatin1String("lblMotFin"))
+                || name.startsWith(QLatin1String("CadreMotFin")) || name == QLatin1String("lblMotDép")))
+            QVERIFY2(!other->geometry().intersects(seuil->geometry()), qPrintable(name));
+    }
+    QVERIFY(Look::wrappedTextFits(seuil->font(), seuil->text(), seuil->contentsRect().size()));
     const QStringList records = TextFile::readLines(QStringLiteral("Léo.txt"));
     QCOMPARE(records.last(), QStringLiteral("   1        100         09/01/2008               à ma vitesse %1 ms")
                                  .arg(threshold));
