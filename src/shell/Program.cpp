@@ -117,8 +117,8 @@ void Program::openExercise(int level)
     if (!slot) {
         slot = new ExerciseScreen(Levels::level(level), m_services, m_classroom, *this);
         TrialEngine &engine = slot->engine();
-        connect(&engine, &TrialEngine::showEndScreen, this,
-                [this](bool bravo) { m_endScreens->show(bravo); });
+        connect(&engine, &TrialEngine::showEndScreen, slot,
+                [this, screen = slot.data()](bool bravo) { m_endScreens->show(bravo, screen); });
         connect(&engine, &TrialEngine::closeEndScreen, this,
                 [this](bool bravo) { m_endScreens->close(bravo); });
     }
