@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Play.h"
+#include "data/ComputerSettings.h"
 #include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
 #include "shell/HelpWindow.h"
@@ -20,8 +21,11 @@ class TestStacking : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void endScreenAboveTheExercise_data();
     void endScreenAboveTheExercise();
+    void helpAboveTheFullScreenWindow_data();
+    void helpAboveTheFullScreenWindow();
 };
 
 namespace {
@@ -73,20 +77,18 @@ ExerciseScreen *openOverTheScreen(ProgramFixture &f, Mode mode)
 {
     Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    // As this computer remembers it from the day before.
+    ComputerSettings::setPupilMode(mode == Mode::PupilMode);
+    ComputerSettings::setFullScreen(mode == Mode::FullScreen);
     f.start();
-    if (mode == Mode::PupilMode)
-        f.classroom().enterPupilMode();
-    else
-        f.classroom().setFullScreen(true);
-    // The main window has taken the whole screen and the keyboard.
+    // The main window has taken the whole screen (the click gives it the
+    // keyboard); a slow manager gets more clicks below.
     QWidget *main = f.main();
     if (!QTest::qWaitFor([main] {
-            return main->isActiveWindow() && main->screen()
+            return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
                    && main->frameGeometry() == main->screen()->geometry();
-        })) {
-        qWarning() << "the main window does not fill the screen" << main->frameGeometry();
-        return nullptr;
-    }
+        }))
+        qWarning() << "the main window is slow to fill the screen" << main->frameGeometry();
     // The manager may still be placing the window it was given: the click
     // is made again until it lands.
     for (int attempt = 0; attempt < 5 && !f.program.exerciseScreen(1); ++attempt) {
@@ -109,6 +111,12 @@ void TestStacking::initTestCase()
         QSKIP("needs an X server with a window manager (under_openbox.sh)");
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("needs xdotool to click as a user does");
+}
+
+void TestStacking::cleanupTestCase()
+{
+    ComputerSettings::setPupilMode(false);
+    ComputerSettings::setFullScreen(false);
 }
 
 void TestStacking::endScreenAboveTheExercise_data()
@@ -144,6 +152,32 @@ void TestStacking::endScreenAboveTheExercise()
     QTRY_VERIFY(above(screen, s));
     // The pupil's keys still go to the exercise.
     QCOMPARE(QApplication::activeWindow(), s);
+}
+
+void TestStacking::helpAboveTheFullScreenWindow_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("plein écran") << Mode::FullScreen;
+    QTest::newRow("mode élève") << Mode::PupilMode;
+}
+
+void TestStacking::helpAboveTheFullScreenWindow()
+{
+    QFETCH(Mode, mode);
+    ProgramFixture f;
+    ExerciseScreen *s = openOverTheScreen(f, mode);
+    QVERIFY(s);
+    QTRY_VERIFY(above(s, f.main()));
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+    QTRY_VERIFY(f.program.helpWindow());
+    HelpWindow *help = f.program.helpWindow();
+    QTRY_VERIFY(above(help, s));
+    QCOMPARE(help->reader(), HelpWindow::Reader::Pupil);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // Closed, it gives the pupil the exercise back.
+    help->close();
+    QTRY_VERIFY(QApplication::activeWindow() == s);
 }
 
 QTEST_MAIN(TestStacking)
