@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpWindow.h"
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
@@ -66,6 +67,7 @@ HelpWindow::HelpWindow(Reader reader, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(close, 0, Qt::AlignRight);
+    m_text->viewport()->installEventFilter(this);
     setReader(reader);
 }
 
@@ -138,10 +140,11 @@ void HelpWindow::placeOver(QWidget *over)
     move(placed.topLeft());
 }
 
-void HelpWindow::resizeEvent(QResizeEvent *event)
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    fitPictures();
+    if (watched == m_text->viewport() && event->type() == QEvent::Resize)
+        fitPictures();
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::fitPictures()

@@ -33,7 +33,8 @@ public:
     void placeOver(QWidget *over);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    // The text's view resized: the pictures follow its width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Pictures no wider than the text: a screenshot of a board would not fit.

@@ -140,16 +140,25 @@ private slots:
         QVERIFY(offCentre.manhattanLength() <= 8 || pressedToAnEdge);
 
         auto *text = child<QTextBrowser>(help, QStringLiteral("txtAide"));
+        // At the size it opened at, then narrower.
+        const auto fitTheText = [text] {
+            int pictures = 0;
+            double widest = 0;
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+                        picture.isValid()) {
+                        ++pictures;
+                        if (picture.width() <= 0 || picture.width() > text->viewport()->width())
+                            return false;
+                        widest = std::max(widest, picture.width());
+                    }
+            // The screenshots, wider than the text, take its whole width.
+            return pictures > 0 && widest >= text->viewport()->width() - 30;
+        };
+        QVERIFY(fitTheText());
         help->resize(520, help->height());
-        int pictures = 0;
-        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (const QTextImageFormat picture = it.fragment().charFormat().toImageFormat(); picture.isValid()) {
-                    ++pictures;
-                    QVERIFY2(picture.width() > 0 && picture.width() <= text->viewport()->width(),
-                             qPrintable(picture.name()));
-                }
-        QVERIFY(pictures > 0);
+        QVERIFY(fitTheText());
     }
 };
 
