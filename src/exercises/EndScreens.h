@@ -21,7 +21,10 @@ public:
     EndScreens(const Services &services, const Classroom &classroom);
     ~EndScreens();
 
-    void show(bool bravo);
+    // Shown over the exercise screen that asks: a window manager keeps it
+    // above that screen, even one that fills the screen and stays on top,
+    // though the end screen never takes the keyboard from it.
+    void show(bool bravo, QWidget *over = nullptr);
     void close(bool bravo);
     // The windows, made on first use.
     BravoScreen &bravo();

@@ -142,8 +142,11 @@ void ExerciseScreen::buildControls()
         m_engine->start();
     });
 
-    m_seuil = Look::label(this, "lblSeuil", QString(), {40, 78, kWidth - 80, 56},
+    // Between the title and the top of the highest boxes.
+    m_seuil = Look::label(this, "lblSeuil", QString(), {40, 72, kWidth - 80, 56},
                         Look::times(18, true), QColor(0x80, 0, 0x80), cyan, true);
+    m_seuil->setWordWrap(true);
+    Look::keepWrappedTextInside(m_seuil);
     m_seuil->hide();
 
     placeBoxes();
@@ -283,8 +286,8 @@ void ExerciseScreen::applyDurations()
 QString ExerciseScreen::instruction() const
 {
     if (m_engine->untimed())
-        return QStringLiteral("Clique sur « sans limite de temps », puis sur commencer. Quand tu as "
-                              "lu le mot, clique dessus ou appuie sur Espace.");
+        return QStringLiteral("Clique sur commencer. Quand tu as lu le mot, clique dessus ou "
+                              "appuie sur Espace.");
     // "rapide ou très rapide", or the two durations the teacher set.
     return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1 ou %2), "
                           "puis cliquez sur commencer.")
@@ -314,7 +317,9 @@ void ExerciseScreen::nameControls()
 void ExerciseScreen::render()
 {
     const TrialEngine &e = *m_engine;
-    const bool choosing = !e.started();
+    // While the screen waits for the next pupil, the speeds are offered
+    // again in place of the empty boxes.
+    const bool choosing = e.choosingSpeed();
     const bool running = !choosing;
 
     if (m_shownCriterion != e.criterion()) {
@@ -332,18 +337,19 @@ void ExerciseScreen::render()
     }
     if (const QString text = instruction(); m_consDep->text() != text)
         m_consDep->setText(text);
-    const auto threshold = e.threshold();
-    if (threshold) {
-        m_seuil->setText(QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(*threshold));
+    const QString threshold = e.thresholdText();
+    if (!threshold.isEmpty() && m_seuil->text() != threshold) {
+        m_seuil->setText(threshold);
         m_seuil->raise();
     }
-    m_seuil->setVisible(threshold.has_value());
+    m_seuil->setVisible(!threshold.isEmpty());
     m_consDep->setVisible(choosing);
-    m_commencer->setVisible(choosing);
+    m_commencer->setVisible(!e.started());
     m_commencer->setEnabled(e.phase() == TrialEngine::Phase::Ready);
 
-    m_shape1->setVisible(running);
-    m_motDep->setVisible(running);
+    // The banner of "à ma vitesse" takes the place of the empty item box.
+    m_shape1->setVisible(running && threshold.isEmpty());
+    m_motDep->setVisible(running && threshold.isEmpty());
     m_motDep->setText(e.flashText());
     for (int i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->setVisible(running);
@@ -368,7 +374,7 @@ void ExerciseScreen::render()
     m_nbPoints->setText(e.pointsText());
     m_progress->setValue(e.points());
 
-    m_fermer->setVisible(running);
+    m_fermer->setVisible(e.started());
     m_fermer->setEnabled(e.fermerEnabled());
     m_ne->setVisible(e.otherPupilVisible());
     m_recommencer->setVisible(e.restartVisible());

@@ -102,7 +102,7 @@ bool KeyboardPlay::handleKey(int key, const QString &text, bool keypad)
                 return true;
             }
     }
-    return m_engine.started() ? answerKey(key, text, keypad) : speedKey(key);
+    return m_engine.choosingSpeed() ? speedKey(key) : answerKey(key, text, keypad);
 }
 
 bool KeyboardPlay::speedKey(int key)
@@ -222,7 +222,12 @@ void KeyboardPlay::placeFrame()
         target = m_controls.boxes[box];
     else if (const int speed = focusedSpeed(); speed >= 0)
         target = m_controls.critere[speed];
-    if (!m_used || !target || !target->isVisible()) {
+    // At the end the boxes are empty: there is nothing left to answer.
+    const auto phase = m_engine.phase();
+    const bool over = phase == TrialEngine::Phase::Finished || phase == TrialEngine::Phase::WaitingNextPupil;
+    if (!m_used || !target || !target->isVisible() || (over && target != m_controls.critere[0]
+                                                       && target != m_controls.critere[1]
+                                                       && target != m_controls.critere[2])) {
         m_focusFrame->hide();
         return;
     }

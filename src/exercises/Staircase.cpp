@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/Staircase.h"
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <numeric>
 
@@ -64,4 +65,25 @@ int Staircase::threshold() const
     const qsizetype n = std::min<qsizetype>(kReversalsKept, m_reversals.size());
     const double sum = std::accumulate(m_reversals.cend() - n, m_reversals.cend(), 0.0);
     return int(std::lround(sum / double(n)));
+}
+
+bool Staircase::atFloor() const
+{
+    return m_reversals.isEmpty() && m_lastPlayed <= snap(MinMs);
+}
+
+QString Staircase::inWords(int ms)
+{
+    // Always true, never finer than half a second: what the pupil can picture.
+    const std::pair<int, const char *> below[] = {
+        {500, "en moins d'une demi-seconde"},
+        {1000, "en moins d'une seconde"},
+        {1500, "en moins d'une seconde et demie"},
+        {2000, "en moins de deux secondes"},
+        {MaxMs, "en moins de trois secondes"},
+    };
+    for (const auto &[limit, words] : below)
+        if (ms < limit)
+            return QString::fromUtf8(words);
+    return QStringLiteral("en trois secondes");
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QString>
 #include <QVector>
 
 // The flash duration of an exercise "à ma vitesse": a two-down, one-up
@@ -29,6 +30,12 @@ public:
     // The mean of the last six reversals, or of all when fewer, or the last
     // duration played when there was none; whole ms.
     int threshold() const;
+    // The pupil never went wrong on the way down and reads at the shortest
+    // duration there is: no threshold was measured, only the floor reached.
+    bool atFloor() const;
+
+    // A duration as a pupil of nine says it: "en moins d'une demi-seconde".
+    static QString inWords(int ms);
 
 private:
     double snap(double ms) const;

@@ -113,6 +113,7 @@ void TrialEngine::setDurations(const FlashDurations::Setting &setting)
     if (m_started && m_phase != Phase::Finished && m_phase != Phase::WaitingNextPupil)
         return;
     m_durations = setting;
+    chooseTheOnlySpeed();
     if (m_criterion >= 0) {
         // A speed the pupil no longer has falls back to the one there is.
         if (!offers(m_criterion))
@@ -142,14 +143,34 @@ void TrialEngine::clearBoxes()
     m_frames = QVector<Frame>(m_level.candidates, Frame::None);
 }
 
+void TrialEngine::chooseTheOnlySpeed()
+{
+    if (m_started)
+        return;
+    if (untimed() && m_criterion < 0) {
+        m_criterion = 0;
+        m_speed = chosenSpeedText();
+        m_phase = Phase::Ready;
+        m_onlySpeedChosen = true;
+    } else if (!untimed() && m_onlySpeedChosen) {
+        // The next pupil has speeds to choose from again.
+        m_criterion = -1;
+        m_speed.clear();
+        m_phase = Phase::SpeedChoice;
+        m_onlySpeedChosen = false;
+    }
+}
+
 void TrialEngine::chooseSpeed(int criterion)
 {
-    if (m_started || !offers(criterion))
+    if (!choosingSpeed() || !offers(criterion))
         return;
+    m_onlySpeedChosen = false;
     if (m_criterion != criterion) {
         m_criterion = criterion;
         m_speed = chosenSpeedText();
-        m_phase = Phase::Ready;
+        if (!m_started)
+            m_phase = Phase::Ready;
     }
     emit changed();
 }
@@ -165,6 +186,17 @@ std::optional<int> TrialEngine::threshold() const
     if (!ownPace() || !m_staircase || m_phase != Phase::Finished)
         return std::nullopt;
     return m_staircase->threshold();
+}
+
+QString TrialEngine::thresholdText() const
+{
+    const auto ms = threshold();
+    if (!ms)
+        return QString();
+    if (m_staircase->atFloor())
+        return QStringLiteral("Bravo ! Tu as lu chaque mot, même à la vitesse la plus rapide de "
+                              "Clignomot !");
+    return QStringLiteral("Tu as lu ces mots %1 !").arg(Staircase::inWords(*ms));
 }
 
 void TrialEngine::beginExercise()
@@ -363,6 +395,8 @@ void TrialEngine::restart()
     m_trial = 1;
     m_trialText = QStringLiteral("1");
     m_errors = 0;
+    // As in a first exercise, the screen is closed only once it is over.
+    m_fermerEnabled = false;
     beginExercise();
     const bool bravoOpen = m_timer1->isActive();
     const bool finOpen = m_timer4->isActive();

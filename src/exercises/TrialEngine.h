@@ -60,6 +60,9 @@ public:
     void setDurations(const FlashDurations::Setting &setting);
     const FlashDurations::Setting &durations() const { return m_durations; }
     bool untimed() const { return m_durations.kind == FlashDurations::Setting::Kind::Untimed; }
+    // Whether the pupil may choose the speed now: before the first start,
+    // and again while the screen waits for the next pupil.
+    bool choosingSpeed() const { return !m_started || m_phase == Phase::WaitingNextPupil; }
     // Whether the screen offers that speed to the pupil.
     bool offers(int criterion) const;
     // What the speed shows on the screen: "rapide", "1500 ms",
@@ -70,6 +73,9 @@ public:
     void reveal();
     // The threshold of the exercise "à ma vitesse" just played, in ms.
     std::optional<int> threshold() const;
+    // What the pupil reads at the end of it; the figure in ms is for the
+    // teacher, in the record.
+    QString thresholdText() const;
     void start();
     void click(int box);
     void otherPupil();
@@ -138,6 +144,8 @@ private:
     void clearBoxes();
     void beginExercise();
     bool ownPace() const { return m_criterion == 2; }
+    // Without a time limit there is one speed: it is chosen for the pupil.
+    void chooseTheOnlySpeed();
 
     const Level &m_level;
     Random &m_random;
@@ -149,6 +157,7 @@ private:
 
     Phase m_phase = Phase::SpeedChoice;
     int m_criterion = -1;
+    bool m_onlySpeedChosen = false; // by the program, not by the pupil
     QString m_speed;
     bool m_started = false;
     Draw m_draw;

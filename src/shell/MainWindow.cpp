@@ -67,6 +67,7 @@ MainWindow::MainWindow(Classroom &classroom, Messages &messages, TickerFactory &
     };
     connect(&m_classroom, &Classroom::screenModeChanged, this, followScreenMode);
     followScreenMode();
+    Look::keyboardFocusFrame(centralWidget(), {m_levelButtons.cbegin(), m_levelButtons.cend()});
 }
 
 MainWindow::~MainWindow() = default;
@@ -137,6 +138,8 @@ void MainWindow::buildControls()
     m_label10->setWordWrap(true);
     m_label10->setFont(Look::times(14, true));
     Look::paint(m_label10, QColor(192, 0, 192), Qt::white);
+    m_label10->setMargin(2); // the lines never touch the edges
+    Look::keepWrappedTextInside(m_label10);
 
     // While a teacher item is open the window says which, and one click
     // locks them all.
@@ -316,6 +319,8 @@ void MainWindow::showNames()
     m_nomEleve->setAccessibleName(m_classroom.pupilName().isEmpty()
                                       ? QStringLiteral("Élève : aucun nom choisi")
                                       : QStringLiteral("Élève : ") + m_classroom.pupilName());
+    // The hint is true only while no pupil is chosen.
+    m_label10->setVisible(m_classroom.pupilName().isEmpty());
 }
 
 void MainWindow::load()
@@ -329,7 +334,6 @@ void MainWindow::load()
     item(QStringLiteral("mnuPleinEcran"))->setChecked(m_classroom.fullScreen());
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
                         names.has_value(), ComputerSettings::pupilMode());
-    m_label10->setVisible(pupilName().isEmpty());
 }
 
 void MainWindow::tellStartProblems()

@@ -69,7 +69,7 @@ void Program::start()
     connect(m_main.get(), &MainWindow::pupilDialogAsked, this, &Program::openPupilDialog);
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
     connect(m_main.get(), &MainWindow::helpAsked, this,
-            [this] { openHelp(m_main->objectName()); });
+            [this] { openHelp(m_main.get()); });
     wireMenus();
     m_main->load();
     if (!FullScreenWindow::fills(m_main.get()))
@@ -118,8 +118,8 @@ void Program::openExercise(int level)
     if (!slot) {
         slot = new ExerciseScreen(Levels::level(level), m_services, m_classroom, *this);
         TrialEngine &engine = slot->engine();
-        connect(&engine, &TrialEngine::showEndScreen, this,
-                [this](bool bravo) { m_endScreens->show(bravo); });
+        connect(&engine, &TrialEngine::showEndScreen, slot,
+                [this, screen = slot.data()](bool bravo) { m_endScreens->show(bravo, screen); });
         connect(&engine, &TrialEngine::closeEndScreen, this,
                 [this](bool bravo) { m_endScreens->close(bravo); });
     }
@@ -145,7 +145,7 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
         QWidget *window = static_cast<QWidget *>(watched)->window();
         // In the guide itself F1 leaves it where the reader is.
         if (window != m_help.data())
-            openHelp(window->objectName());
+            openHelp(window);
         return true;
     }
     // Dialogs, results windows and editors keep their size over a window
@@ -207,11 +207,32 @@ void Program::openAbout()
     m_about->raise();
 }
 
-void Program::openHelp(const QString &windowName)
+void Program::openHelp(QWidget *from)
 {
-    if (!m_help)
-        m_help = new HelpWindow;
-    m_help->showSectionFor(windowName);
+    const auto reader = [this] {
+        return m_classroom.menu().teacherMode() ? HelpWindow::Reader::Teacher
+                                                : HelpWindow::Reader::Pupil;
+    };
+    if (!m_help) {
+        m_help = new HelpWindow(reader());
+        // The guide tells the password: it goes as soon as the teacher mode does.
+        connect(&m_classroom, &Classroom::menuChanged, m_help, [this, reader] {
+            if (m_help->reader() == HelpWindow::Reader::Teacher)
+                m_help->setReader(reader());
+        });
+    }
+    m_help->setReader(reader());
+    m_help->showSectionFor(from ? from->objectName() : QString());
+    // Over a window that stays on top (the pupil mode) the help must too.
+    if (const bool onTop = m_classroom.staysOnTop();
+        m_help->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+        m_help->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (!m_help->isVisible()) {
+        m_help->placeOver(from);
+        m_help->winId(); // the native window the link is made on
+        if (from && from->windowHandle())
+            m_help->windowHandle()->setTransientParent(from->windowHandle());
+    }
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

@@ -64,8 +64,10 @@ public:
     bool teacherPassword(QWidget *parent, const QString &prompt) override;
 
     void openAbout();
-    // The guide, at the section about the window of that objectName.
-    void openHelp(const QString &windowName);
+    // The help, at the section about the window `from`, centred on it and
+    // in front of it: the teacher's guide in the teacher mode, the pupils'
+    // help otherwise.
+    void openHelp(QWidget *from);
     HelpWindow *helpWindow() const;
     TeacherTimeout &teacherTimeout() { return *m_teacherTimeout; }
 

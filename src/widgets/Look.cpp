@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QFocusEvent>
 #include <qdrawutil.h>
 #include <QScreen>
 #include <QTimer>
@@ -129,7 +131,112 @@ void fitName(QLabel *label, const QString &text)
     label->setText(text);
 }
 
+bool wrappedTextFits(const QFont &font, const QString &text, const QSize &room)
+{
+    const QRect drawn = QFontMetrics(font).boundingRect(QRect(QPoint(), QSize(room.width(), 0)),
+                                                        Qt::TextWordWrap | Qt::AlignCenter, text);
+    return drawn.width() <= room.width() && drawn.height() <= room.height();
+}
+
 namespace {
+// The font the label is given, and the size of it that fits.
+class WrappedFit : public QObject
+{
+public:
+    WrappedFit(QLabel *label) : QObject(label), m_label(label), m_wanted(label->font()) { fit(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_fitting)
+            return false;
+        if (event->type() == QEvent::FontChange) {
+            m_wanted = m_label->font();
+            fit();
+        } else if (event->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int margin = 2 * m_label->margin();
+        const QSize room = m_label->contentsRect().size() - QSize(margin, margin);
+        QFont font = m_wanted;
+        constexpr double kSmallest = 6.0;
+        while (!wrappedTextFits(font, m_label->text(), room) && font.pointSizeF() > kSmallest)
+            font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.5));
+        if (font == m_label->font())
+            return;
+        m_fitting = true;
+        m_label->setFont(font);
+        m_fitting = false;
+    }
+
+    QLabel *m_label;
+    QFont m_wanted;
+    bool m_fitting = false;
+};
+
+// Shows the frame around the target that the keyboard focused.
+class FocusFollower : public QObject
+{
+public:
+    FocusFollower(QFrame *frame) : QObject(frame), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *target = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            m_target = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                               || reason == Qt::ShortcutFocusReason
+                           ? target
+                           : nullptr;
+            place();
+            break;
+        }
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+                m_target = nullptr;
+                place();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (target == m_target)
+                place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!m_target || !m_target->isVisible()) {
+            m_frame->hide();
+            return;
+        }
+        constexpr int kMargin = 4;
+        const QPoint at = m_target->mapTo(m_frame->parentWidget(), QPoint());
+        m_frame->setGeometry(QRect(at, m_target->size()).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        m_frame->raise();
+        m_frame->show();
+    }
+
+    QFrame *m_frame;
+    QPointer<QWidget> m_target;
+};
+
 class KeepShown : public QObject
 {
 public:
@@ -150,6 +257,24 @@ protected:
     }
 };
 } // namespace
+
+QWidget *keyboardFocusFrame(QWidget *parent, const QList<QWidget *> &targets)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("CadreFocus"));
+    frame->setStyleSheet(QStringLiteral("border: 3px dashed #000000; background: transparent;"));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->hide();
+    auto *follower = new FocusFollower(frame);
+    for (QWidget *target : targets)
+        target->installEventFilter(follower);
+    return frame;
+}
+
+void keepWrappedTextInside(QLabel *label)
+{
+    label->installEventFilter(new WrappedFit(label));
+}
 
 void ownedBy(QWidget *window, QWidget *owner)
 {

@@ -71,6 +71,21 @@ QFont fittingFont(const QFont &font, const QString &text, int width);
 // called is the size it comes back to for a shorter name.
 void fitName(QLabel *label, const QString &text);
 
+// Keeps a word-wrapped label's text whole inside it: whenever the label is
+// resized or given a font (as a window scaled to its screen does), the text
+// takes that font, or a smaller size of it when the lines would overflow
+// the label's margins.
+void keepWrappedTextInside(QLabel *label);
+// Whether a word-wrapped text fits the rectangle in that font.
+bool wrappedTextFits(const QFont &font, const QString &text, const QSize &room);
+
+// A dashed frame, "CadreFocus" in `parent`, around whichever of `targets`
+// the keyboard has brought the focus to (Tab, Shift+Tab, a shortcut): the
+// style's own mark is too faint to be seen from a pupil's seat. A click
+// gives the focus without it. Made after the window's scaler, so that the
+// frame follows its target at any size.
+QWidget *keyboardFocusFrame(QWidget *parent, const QList<QWidget *> &targets);
+
 // A window that opens centred on the screen it belongs to.
 void centre(QWidget *window);
 

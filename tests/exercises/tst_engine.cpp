@@ -30,6 +30,8 @@ private slots:
     void scoreOf90ShowsBravo89ShowsFin();
     void otherPupilAndRestart();
     void ownPaceFollowsTheStaircase();
+    void untimedChoosesItsOnlySpeed();
+    void nextPupilChoosesTheSpeedAgain();
     void teacherDurations_data();
     void teacherDurations();
     void untimedItemWaitsForThePupil();
@@ -306,9 +308,44 @@ void TestEngine::otherPupilAndRestart()
     QCOMPARE(e->pointsText(), QStringLiteral("0"));
     QCOMPARE(e->trialText(), QStringLiteral("1"));
     QCOMPARE(e->speed(), QString(15, u' ') + QStringLiteral("très rapide"));
-    QVERIFY(e->fermerEnabled());
+    // As in a first exercise, Fermer waits for the end.
+    QVERIFY(!e->fermerEnabled());
     QCOMPARE(Play::manual(e->displayTimer())->interval(), 600);
     QCOMPARE(e->phase(), Phase::WaitingFlash);
+}
+
+void TestEngine::untimedChoosesItsOnlySpeed()
+{
+    auto e = makeEngine();
+    e->setDurations(FlashDurations::Setting::untimed());
+    QCOMPARE(e->criterion(), 0);
+    QCOMPARE(e->phase(), Phase::Ready);
+    // The next pupil has the usual speeds: the choice is theirs again.
+    e->setDurations(FlashDurations::Setting());
+    QCOMPARE(e->criterion(), -1);
+    QCOMPARE(e->phase(), Phase::SpeedChoice);
+    // A speed the pupil chose stays chosen.
+    e->chooseSpeed(1);
+    e->setDurations(FlashDurations::Setting::fixed(1500, 1200));
+    QCOMPARE(e->criterion(), 1);
+}
+
+void TestEngine::nextPupilChoosesTheSpeedAgain()
+{
+    auto e = makeEngine();
+    e->chooseSpeed(0);
+    e->start();
+    QVERIFY(!e->choosingSpeed());
+    e->chooseSpeed(1); // not during an exercise
+    QCOMPARE(e->criterion(), 0);
+    Play::playAll(*e);
+    e->otherPupil();
+    QVERIFY(e->choosingSpeed());
+    e->chooseSpeed(1);
+    QCOMPARE(e->phase(), Phase::WaitingNextPupil);
+    e->restart();
+    QCOMPARE(e->speed(), QString(15, u' ') + QStringLiteral("très rapide"));
+    QCOMPARE(Play::manual(e->displayTimer())->interval(), 600);
 }
 
 void TestEngine::ownPaceFollowsTheStaircase()

@@ -7,6 +7,7 @@
 #include "WorkDir.h"
 #include "data/TextFile.h"
 #include "exercises/ExerciseScreen.h"
+#include "widgets/Look.h"
 #include "exercises/FrameTiming.h"
 #include <QScreen>
 #include <cmath>
@@ -181,11 +182,24 @@ void TestExerciseScreen::ownPaceThroughTheWindow()
                           Qt::LeftButton);
         Play::endFeedback(e);
     }
-    // Always right: twenty trials, ten steps shorter, no reversal.
+    // Always right: twenty trials, ten steps shorter, no reversal, down to
+    // the shortest flash there is; no threshold was measured, and the pupil
+    // is told so in words of their own.
     const int threshold = *e.threshold();
     QVERIFY(threshold < 420);
     QVERIFY(seuil->isVisible());
-    QCOMPARE(seuil->text(), QStringLiteral("Tu as lu ces mots en %1 millisecondes !").arg(threshold));
+    QCOMPARE(seuil->text(), QStringLiteral("Bravo ! Tu as lu chaque mot, même à la vitesse la plus "
+                                           "rapide de Clignomot !"));
+    QVERIFY(!seuil->text().contains(QStringLiteral("milli")));
+    // The banner covers no frame and no box, and holds its whole text.
+    for (QWidget *other : s->findChildren<QWidget *>()) {
+        const QString name = other->objectName();
+        if (other->isVisible() && other->parentWidget() == s
+            && (name == QLatin1String("Shape1") || name.startsWith(QLatin1String("lblMotFin"))
+                || name.startsWith(QLatin1String("CadreMotFin")) || name == QLatin1String("lblMotDép")))
+            QVERIFY2(!other->geometry().intersects(seuil->geometry()), qPrintable(name));
+    }
+    QVERIFY(Look::wrappedTextFits(seuil->font(), seuil->text(), seuil->contentsRect().size()));
     const QStringList records = TextFile::readLines(QStringLiteral("Léo.txt"));
     QCOMPARE(records.last(), QStringLiteral("   1        100         09/01/2008               à ma vitesse %1 ms")
                                  .arg(threshold));
@@ -207,9 +221,12 @@ void TestExerciseScreen::untimedThroughTheWindow()
     QVERIFY(!child<QLabel>(s, QStringLiteral("Critère1"))->isVisible());
     QVERIFY(!child<QLabel>(s, QStringLiteral("Critère2"))->isVisible());
     QVERIFY(child<QLabel>(s, QStringLiteral("lblConsDép"))->text().contains(QStringLiteral("Espace")));
+    // The one speed is chosen already: Commencer needs no click before it.
+    QCOMPARE(s->engine().criterion(), 0);
+    QVERIFY(child<QPushButton>(s, QStringLiteral("CmdCommencer"))->isEnabled());
+    QVERIFY(!child<QLabel>(s, QStringLiteral("lblConsDép"))->text().contains(QStringLiteral("sans limite")));
     QTest::keyClick(s, Qt::Key_T); // no other speed to choose
-    QCOMPARE(s->engine().criterion(), -1);
-    QTest::mouseClick(only, Qt::LeftButton);
+    QCOMPARE(s->engine().criterion(), 0);
     QCOMPARE(s->windowTitle(), QStringLiteral("Trouver un mot parmi 8 mots de longueur différente")
                                    + QString(15, u' ') + QStringLiteral("sans limite"));
     QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);

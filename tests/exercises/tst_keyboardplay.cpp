@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogDrive.h"
 #include "Play.h"
 #include "ProgramFixture.h"
 #include "exercises/AnswerKeys.h"
@@ -20,6 +21,8 @@ private slots:
     void speedKeys();
     void mouseScreenUnchanged();
     void arrowsMoveTheFocusFrame();
+    void nextPupilByKeyboard();
+    void levelButtonsShowTheirFocus();
 };
 
 namespace {
@@ -110,6 +113,20 @@ void answerByKeyboard(QWidget *screen, int box, Way way)
     } else {
         press(screen, digitKey(), mark);
     }
+}
+
+// Level 4 opened, "rapide" chosen and started by keys, the first
+// candidates shown.
+ExerciseScreen *startByKeys(ProgramFixture &run)
+{
+    writeWords();
+    run.start();
+    QTest::mouseClick(child<QPushButton>(run.main(), QStringLiteral("cmd4")), Qt::LeftButton);
+    ExerciseScreen *s = run.program.exerciseScreen(kLevel);
+    press(s, Qt::Key_R, QStringLiteral("r"));
+    press(s, Qt::Key_Return, QStringLiteral("\r"));
+    Play::toCandidates(s->engine());
+    return s;
 }
 
 struct Played
@@ -257,13 +274,7 @@ void TestKeyboardPlay::mouseScreenUnchanged()
 void TestKeyboardPlay::arrowsMoveTheFocusFrame()
 {
     ProgramFixture run;
-    writeWords();
-    run.start();
-    QTest::mouseClick(child<QPushButton>(run.main(), QStringLiteral("cmd4")), Qt::LeftButton);
-    ExerciseScreen *s = run.program.exerciseScreen(kLevel);
-    press(s, Qt::Key_R, QStringLiteral("r"));
-    press(s, Qt::Key_Return, QStringLiteral("\r"));
-    Play::toCandidates(s->engine());
+    ExerciseScreen *s = startByKeys(run);
     auto *frame = child<QWidget>(s, QStringLiteral("CadreFocus"));
     // The frame stands on box 1 (top left), then follows the arrows.
     QCOMPARE(focusedBox(s), 0);
@@ -277,6 +288,59 @@ void TestKeyboardPlay::arrowsMoveTheFocusFrame()
     press(s, Qt::Key_Right); // the edge holds
     QCOMPARE(focusedBox(s), 9);
     QVERIFY(frame->geometry().contains(child<QWidget>(s, QStringLiteral("lblMotFin9"))->geometry()));
+}
+
+// After « Autre élève » the next pupil plays as the first did: the speed
+// keys choose, and Fermer waits for the end of the exercise.
+void TestKeyboardPlay::nextPupilByKeyboard()
+{
+    ProgramFixture run;
+    ExerciseScreen *s = startByKeys(run);
+    press(s, Qt::Key_Down);
+    QVERIFY(child<QWidget>(s, QStringLiteral("CadreFocus"))->isVisible());
+    Play::playAll(s->engine());
+    // The boxes are empty at the end: no frame stays on one.
+    QCOMPARE(s->engine().phase(), TrialEngine::Phase::Finished);
+    QVERIFY(!child<QWidget>(s, QStringLiteral("CadreFocus"))->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("cmdNE")), Qt::LeftButton);
+    Drive::addAndChoose(run.program.pupils().pupilDialog(), QStringLiteral("Paul"));
+    QVERIFY(!child<QWidget>(s, QStringLiteral("CadreFocus"))->isVisible());
+    auto *tresRapide = child<QLabel>(s, QStringLiteral("Critère1"));
+    QVERIFY(tresRapide->isVisible());
+    QVERIFY(!child<QLabel>(s, QStringLiteral("lblMotFin0"))->isVisible());
+    press(s, Qt::Key_T, QStringLiteral("t"));
+    QCOMPARE(s->engine().criterion(), 1);
+    press(s, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(s->engine().phase(), TrialEngine::Phase::WaitingFlash);
+    QVERIFY(s->windowTitle().endsWith(QStringLiteral("très rapide")));
+    auto *fermer = child<QPushButton>(s, QStringLiteral("cmdFermer"));
+    QVERIFY(fermer->isVisible());
+    QVERIFY(!fermer->isEnabled());
+    Play::playAll(s->engine());
+    QVERIFY(fermer->isEnabled());
+    QVERIFY(WorkDir::readBytes(QStringLiteral("Paul.txt")).endsWith("tr\xE8s rapide\r\n"));
+}
+
+// Tab through the level buttons: a frame shows which one Space opens.
+void TestKeyboardPlay::levelButtonsShowTheirFocus()
+{
+    ProgramFixture run;
+    writeWords();
+    run.start();
+    QApplication::setActiveWindow(run.main());
+    auto *frame = child<QWidget>(run.main(), QStringLiteral("CadreFocus"));
+    for (const char *name : {"cmd4", "cmd10", "cmd1"}) {
+        auto *button = child<QPushButton>(run.main(), QString::fromLatin1(name));
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY2(frame->isVisible(), name);
+        const QRect around(frame->mapTo(run.main(), QPoint()), frame->size());
+        const QRect inside(button->mapTo(run.main(), QPoint()), button->size());
+        QVERIFY2(around.contains(inside) && around != inside, name);
+    }
+    // The mouse player sees no frame.
+    QTest::mouseClick(child<QPushButton>(run.main(), QStringLiteral("cmd2")), Qt::LeftButton);
+    QVERIFY(!frame->isVisible());
 }
 
 QTEST_MAIN(TestKeyboardPlay)

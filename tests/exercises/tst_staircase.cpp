@@ -13,6 +13,10 @@ private slots:
     void scriptedSequence();
     void thresholdWithoutReversal();
     void thresholdKeepsTheLastSixReversals();
+    void floorReachedWithoutError_data();
+    void floorReachedWithoutError();
+    void durationsInAPupilsWords_data();
+    void durationsInAPupilsWords();
     void bounds_data();
     void bounds();
     void wholeFrames_data();
@@ -45,6 +49,52 @@ void TestStaircase::scriptedSequence()
     QCOMPARE(s.duration(), 763.0);
     QCOMPARE(s.reversals(), (QVector<double>{694, 763, 694, 839}));
     QCOMPARE(s.threshold(), 748); // (694 + 763 + 694 + 839) / 4 = 747.5
+}
+
+void TestStaircase::floorReachedWithoutError_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("period");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<bool>("floor");
+    QTest::newRow("always right, 60 Hz") << 420.0 << 1000.0 / 60 << QString(20, u'R') << true;
+    QTest::newRow("always right, ms") << 500.0 << 0.0 << QString(20, u'R') << true;
+    QTest::newRow("not down yet") << 1000.0 << 0.0 << QString(6, u'R') << false;
+    QTest::newRow("a wrong one on the way") << 420.0 << 0.0 << QStringLiteral("RRRRWRRRRRRRRRRRRRRR")
+                                            << false;
+    QTest::newRow("wrong at the floor") << 420.0 << 0.0 << QString(19, u'R') + u'W' << false;
+}
+
+void TestStaircase::floorReachedWithoutError()
+{
+    QFETCH(double, start);
+    QFETCH(double, period);
+    QFETCH(QString, answers);
+    QFETCH(bool, floor);
+    Staircase s(start, period);
+    play(s, answers);
+    QCOMPARE(s.atFloor(), floor);
+}
+
+void TestStaircase::durationsInAPupilsWords_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("100") << 100 << "en moins d'une demi-seconde";
+    QTest::newRow("499") << 499 << "en moins d'une demi-seconde";
+    QTest::newRow("500") << 500 << "en moins d'une seconde";
+    QTest::newRow("999") << 999 << "en moins d'une seconde";
+    QTest::newRow("1000") << 1000 << "en moins d'une seconde et demie";
+    QTest::newRow("1600") << 1600 << "en moins de deux secondes";
+    QTest::newRow("2999") << 2999 << "en moins de trois secondes";
+    QTest::newRow("3000") << 3000 << "en trois secondes";
+}
+
+void TestStaircase::durationsInAPupilsWords()
+{
+    QFETCH(int, ms);
+    QFETCH(QString, words);
+    QCOMPARE(Staircase::inWords(ms), words);
 }
 
 void TestStaircase::thresholdWithoutReversal()

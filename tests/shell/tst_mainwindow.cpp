@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogDrive.h"
 #include "ProgramFixture.h"
 #include "exercises/ExerciseScreen.h"
 #include "shell/MainWindow.h"
 #include "widgets/Look.h"
+#include "widgets/Scaler.h"
 #include "shell/Program.h"
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,8 @@ private slots:
     void levelButtons();
     void closingTheMainWindowClosesEverything();
     void mainWindowWaitsForEveryBlockingWindow();
+    void hintShownExactlyWhileNoPupil();
+    void hintFitsAtEveryScale();
 
 private:
     static QAction *item(MainWindow *w, const char *name)
@@ -260,6 +264,57 @@ void TestMainWindow::mainWindowWaitsForEveryBlockingWindow()
     QVERIFY(!w->isEnabled()); // the password dialog still holds it
     QTest::mouseClick(password->findChild<QPushButton *>(QStringLiteral("cmdAnnuler")), Qt::LeftButton);
     QVERIFY(w->isEnabled());
+}
+
+void TestMainWindow::hintShownExactlyWhileNoPupil()
+{
+    ProgramFixture f;
+    WorkDir::writeBytes(QStringLiteral("ELEVESCM1.txt"), "Anne\r\nPaul\r\n");
+    f.start();
+    QLabel *hint = child<QLabel>(f.main(), QStringLiteral("Label10"));
+    QVERIFY(hint->isVisibleTo(f.main()));
+
+    Drive::addAndChoose(f.openClassDialog(), QStringLiteral("CM1"));
+    QVERIFY(hint->isVisibleTo(f.main()));
+    NameDialog *pupils = f.openPupilDialog();
+    QVERIFY(Drive::clickEntry(pupils, QStringLiteral("Paul")));
+    Drive::click(pupils, "cmdOK");
+    QCOMPARE(f.main()->pupilName(), QStringLiteral("Paul"));
+    QVERIFY(!hint->isVisibleTo(f.main()));
+
+    // Choosing the class again empties the pupil: the hint is true again.
+    f.openClassDialog();
+    QVERIFY(hint->isVisibleTo(f.main()));
+}
+
+void TestMainWindow::hintFitsAtEveryScale()
+{
+    ProgramFixture f;
+    f.start();
+    QLabel *hint = child<QLabel>(f.main(), QStringLiteral("Label10"));
+    Scaler scaler(f.main()->centralWidget());
+    // From a small netbook to a board, and the odd factors in between.
+    for (int percent = 50; percent <= 300; ++percent) {
+        const double factor = percent / 100.0;
+        scaler.apply(factor);
+        // The lines as the label breaks them: whole words inside the box,
+        // with a little air on each side.
+        const QRect box = hint->contentsRect();
+        const int wrap = box.width() - 2 * hint->margin();
+        const QRect drawn = hint->fontMetrics().boundingRect(
+            QRect(0, 0, wrap, 0), Qt::TextWordWrap | Qt::AlignCenter, hint->text());
+        const QSize room = box.size() - QSize(4, 4);
+        QVERIFY2(drawn.width() <= room.width() && drawn.height() <= room.height(),
+                 qPrintable(QStringLiteral("factor %1: %2x%3 in %4x%5")
+                                .arg(factor)
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        // Never smaller than it needs to be: at the design size the design font.
+        if (factor == 1.0)
+            QCOMPARE(hint->font().pointSizeF(), Look::times(14, true).pointSizeF());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -153,6 +153,7 @@ void TestTeacherMode::f1OpensTheGuideInFrench()
     ProgramFixture run;
     startWithPupil(run);
     QCOMPARE(run.item("mnuAide")->text(), QStringLiteral("Aide (F1)"));
+    run.unlock(); // the teacher's guide is for the teacher mode
     QTest::keyClick(run.main(), Qt::Key_F1);
     HelpWindow *help = run.program.helpWindow();
     QVERIFY(help && help->isVisible());
