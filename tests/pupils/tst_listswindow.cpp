@@ -102,7 +102,7 @@ void TestListsWindow::behindThePassword()
     QCOMPARE(list("lstElèves")->currentItem()->text(), QStringLiteral("Léa Martn"));
     QCOMPARE(HelpWindow::sectionFor(m_window->objectName()),
              QStringLiteral("Gérer les listes de classes et d'élèves"));
-    HelpWindow help;
+    HelpWindow help(HelpWindow::Reader::Teacher);
     help.showSectionFor(m_window->objectName());
     QCOMPARE(help.currentSection(), QStringLiteral("Gérer les listes de classes et d'élèves"));
     click("cmdFermer");
