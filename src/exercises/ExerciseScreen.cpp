@@ -500,9 +500,12 @@ bool ExerciseScreen::hasWords()
         loadWords();
     if (m_wordsProblem.isEmpty())
         return true;
-    m_services.messages->error(this, m_wordsProblem
-                                         + QStringLiteral("\n\nL'exercice ne peut pas commencer : "
-                                                          "demande à ton enseignant."));
+    // The pupil reads the first line; the cause, written for the teacher,
+    // comes apart under it.
+    m_services.messages->error(this, QStringLiteral("L'exercice ne peut pas commencer : demande à "
+                                                    "ton enseignant de venir voir.\n\n"
+                                                    "Pour l'enseignant : ")
+                                         + m_wordsProblem);
     return false;
 }
 

@@ -190,8 +190,12 @@ void TestUnusableFiles::levelWithoutWordsGivesNoScore()
     QTest::mouseClick(child<QLabel>(screen, QStringLiteral("Critère0")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(screen, QStringLiteral("CmdCommencer")), Qt::LeftButton);
 
-    // The screen names the list and why; no exercise, so no score.
+    // The screen tells the pupil what to do, then names the list and why
+    // for the teacher; no exercise, so no score.
     QCOMPARE(s.errors().size(), 1);
+    QVERIFY(s.errors().first().startsWith(
+        QStringLiteral("L'exercice ne peut pas commencer : demande à ton enseignant de venir "
+                       "voir.\n\nPour l'enseignant : ")));
     QVERIFY(s.errors().first().contains(quoted(file)));
     QVERIFY(s.errors().first().contains(why));
     QVERIFY(!screen->engine().started());
