@@ -127,11 +127,6 @@ Work done(bool allWent)
     return {QString(), !allWent};
 }
 
-bool sameWhateverCase(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // The first class of "CLASSES.txt" (and `also`) whose pupil list holds the
 // name, in any case, but for the entry `except` of the class `exceptIn`.
 std::optional<QString> classListing(const QString &name, const QString &also,
@@ -141,15 +136,10 @@ std::optional<QString> classListing(const QString &name, const QString &also,
     QStringList classes = NameLists::ChargerClasses();
     if (!also.isEmpty() && !classes.contains(also))
         classes.prepend(also);
-    for (const QString &className : std::as_const(classes)) {
-        if (!NameRules::classNameProblem(className).isEmpty())
-            continue;
-        const QStringList pupils = NameLists::ChargerEleves(className);
-        for (const QString &pupil : pupils)
-            if (sameWhateverCase(pupil, name) && !(className == exceptIn && pupil == except))
-                return className;
-    }
-    return std::nullopt;
+    const auto found = NameLists::firstListing(name, classes, [&](const NameLists::Listing &l) {
+        return l.className == exceptIn && l.pupil == except;
+    });
+    return found ? std::optional(found->className) : std::nullopt;
 }
 
 QStringList replaced(const QStringList &lines, const QString &from, const QString &to)
@@ -284,7 +274,7 @@ Work renameClassNow(Journal &journal, const QString &from, const QString &to)
     if (!classes.lines.contains(from))
         return refuse(notListedMessage(from, QStringLiteral("la liste des classes")));
     for (const QString &other : classes.lines)
-        if (other != from && sameWhateverCase(other, to))
+        if (other != from && other.compare(to, Qt::CaseInsensitive) == 0)
             return refuse(QStringLiteral("La classe « %1 » existe déjà.").arg(other));
     const auto fromFile = NameLists::pupilListFile(from);
     const auto toFile = NameLists::pupilListFile(to);

@@ -93,17 +93,26 @@ LockedEdits::Outcome ajouterEleves(const QString &className, const QStringList &
 
 std::optional<Listing> otherClassListing(const QString &pupil, const QString &className)
 {
-    const QStringList classes = ChargerClasses();
-    for (const QString &other : classes) {
+    // On a folder that does not tell case apart, "cm1" and "CM1" are one
+    // pupil list.
+    return firstListing(pupil, ChargerClasses(), [&](const Listing &listing) {
+        return LockedEdits::sameName(listing.className, className);
+    });
+}
+
+std::optional<Listing> firstListing(const QString &pupil, const QStringList &classes,
+                                    const std::function<bool(const Listing &)> &skip)
+{
+    for (const QString &className : classes) {
         // A class name that cannot name a list (from an old file) has none.
-        // On a folder that does not tell case apart, "cm1" and "CM1" are one
-        // pupil list.
-        if (LockedEdits::sameName(other, className) || !NameRules::classNameProblem(other).isEmpty())
+        if (!NameRules::classNameProblem(className).isEmpty())
             continue;
-        const QStringList pupils = ChargerEleves(other);
-        for (const QString &listed : pupils)
-            if (listed.compare(pupil, Qt::CaseInsensitive) == 0)
-                return Listing{other, listed};
+        const QStringList pupils = ChargerEleves(className);
+        for (const QString &listed : pupils) {
+            const Listing listing{className, listed};
+            if (listed.compare(pupil, Qt::CaseInsensitive) == 0 && !skip(listing))
+                return listing;
+        }
     }
     return std::nullopt;
 }

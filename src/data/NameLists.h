@@ -4,6 +4,7 @@
 #include "data/TextFile.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The class list "CLASSES.txt" and the pupil list of each class,
@@ -51,6 +52,11 @@ struct Listing
 // easily taken for "Paul", and on a folder that does not tell case apart
 // they share one results file. Nothing when there is none.
 std::optional<Listing> otherClassListing(const QString &pupil, const QString &className);
+// The first of `classes` (those that can name a list) whose pupil list
+// holds `pupil`, the same name but for case included, leaving out the
+// entries `skip` says.
+std::optional<Listing> firstListing(const QString &pupil, const QStringList &classes,
+                                    const std::function<bool(const Listing &)> &skip);
 
 // The order the dialogs keep their lists in: ascending, French collation,
 // without regard to case. Names equal but for case are ordered lower case

@@ -5,7 +5,7 @@
 #include "core/Classroom.h"
 #include "platform/Services.h"
 #include "widgets/FullScreenWindow.h"
-#include <QWindow>
+#include "widgets/Look.h"
 
 EndScreens::EndScreens(const Services &services, const Classroom &classroom)
     : m_services(services), m_classroom(classroom)
@@ -36,10 +36,8 @@ void EndScreens::show(bool isBravo, QWidget *over)
     QWidget *screen = isBravo ? static_cast<QWidget *>(&bravo()) : &fin();
     // A window that does not take the focus is put under the focused one by
     // a window manager such as openbox, unless it belongs to it.
-    if (!screen->isVisible() && over && over->windowHandle()) {
-        screen->winId(); // the native window the link is made on
-        screen->windowHandle()->setTransientParent(over->windowHandle());
-    }
+    if (!screen->isVisible())
+        Look::keepAbove(screen, over);
     // Each exercise screen asks on every tick until it closes the screen:
     // only the first request of a showing opens it and plays its sound.
     if (isBravo)

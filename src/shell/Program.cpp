@@ -229,9 +229,7 @@ void Program::openHelp(QWidget *from)
         m_help->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (!m_help->isVisible()) {
         m_help->placeOver(from);
-        m_help->winId(); // the native window the link is made on
-        if (from && from->windowHandle())
-            m_help->windowHandle()->setTransientParent(from->windowHandle());
+        Look::keepAbove(m_help, from);
     }
     m_help->show();
     m_help->raise();

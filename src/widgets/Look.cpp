@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <functional>
 #include <QFocusEvent>
 #include <qdrawutil.h>
 #include <QScreen>
@@ -100,13 +101,24 @@ void background(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
-QFont fittingFont(const QFont &font, const QString &text, int width)
+namespace {
+// The font, or the largest smaller size of it (by half points, never under
+// 6) in which `fits` holds.
+QFont shrunkUntil(const QFont &font, const std::function<bool(const QFont &)> &fits)
 {
     QFont fitted = font;
     constexpr double kSmallest = 6.0;
-    while (QFontMetricsF(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > kSmallest)
+    while (!fits(fitted) && fitted.pointSizeF() > kSmallest)
         fitted.setPointSizeF(std::max(kSmallest, fitted.pointSizeF() - 0.5));
     return fitted;
+}
+} // namespace
+
+QFont fittingFont(const QFont &font, const QString &text, int width)
+{
+    return shrunkUntil(font, [&](const QFont &f) {
+        return QFontMetricsF(f).horizontalAdvance(text) <= width;
+    });
 }
 
 void centre(QWidget *window)
@@ -164,10 +176,9 @@ private:
     {
         const int margin = 2 * m_label->margin();
         const QSize room = m_label->contentsRect().size() - QSize(margin, margin);
-        QFont font = m_wanted;
-        constexpr double kSmallest = 6.0;
-        while (!wrappedTextFits(font, m_label->text(), room) && font.pointSizeF() > kSmallest)
-            font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.5));
+        const QFont font = shrunkUntil(m_wanted, [&](const QFont &f) {
+            return wrappedTextFits(f, m_label->text(), room);
+        });
         if (font == m_label->font())
             return;
         m_fitting = true;
@@ -276,14 +287,19 @@ void keepWrappedTextInside(QLabel *label)
     label->installEventFilter(new WrappedFit(label));
 }
 
-void ownedBy(QWidget *window, QWidget *owner)
+void keepAbove(QWidget *window, QWidget *owner)
 {
-    window->installEventFilter(new KeepShown(window));
     if (!owner)
         return;
     window->winId(); // the native window the transient link is made on
     if (QWindow *own = owner->window()->windowHandle(); own && window->windowHandle())
         window->windowHandle()->setTransientParent(own);
+}
+
+void ownedBy(QWidget *window, QWidget *owner)
+{
+    window->installEventFilter(new KeepShown(window));
+    keepAbove(window, owner);
 }
 
 void makeFixedDialog(QWidget *window)

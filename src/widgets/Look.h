@@ -93,6 +93,9 @@ void centre(QWidget *window);
 // entry in the task bar.
 void makeFixedDialog(QWidget *window);
 
+// The window manager keeps the window above the owner's window (a window
+// that does not take the focus, such as an end screen, included).
+void keepAbove(QWidget *window, QWidget *owner);
 // A window that belongs to the one that opened it: the window manager keeps
 // it above its owner and offers no way to minimise it; should it be
 // minimised anyway, it comes back at once, since its owner waits for it.
