@@ -30,14 +30,20 @@ public:
         const TextFile::Lines old = TextFile::read(file);
         if (!old.ok())
             return fail(old.problem);
-        if (!m_trash.keepCopy(file) || TextFile::rewrite(file, lines) != TextFile::WriteStatus::Ok)
+        if (!m_trash.keepCopy(file))
             return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être modifié.").arg(file));
-        m_undo.append([file, old] {
+        // Put back, the file needs no copy in the Corbeille.
+        const QString copy = old.missing ? QString() : m_trash.lastPlaced();
+        m_undo.append([file, old, copy] {
             if (old.missing)
                 TextFile::remove(file);
             else
                 TextFile::rewrite(file, old.lines);
+            if (!copy.isEmpty())
+                TextFile::remove(copy);
         });
+        if (TextFile::rewrite(file, lines) != TextFile::WriteStatus::Ok)
+            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être modifié.").arg(file));
         return true;
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
 #include "data/DataFolder.h"
@@ -7,6 +8,7 @@
 #include "data/PendingResults.h"
 #include "data/TextFile.h"
 #include <QtTest>
+#include <optional>
 
 using Files = QMap<QString, QByteArray>;
 
@@ -57,6 +59,7 @@ private slots:
     void renamePupilTakesEverythingAlong();
     void renamePupilRefused_data();
     void renamePupilRefused();
+    void failureHalfWayPutsEverythingBack_data();
     void failureHalfWayPutsEverythingBack();
     void movePupil();
     void moveLastPupilKeepsTheClass();
@@ -147,16 +150,38 @@ void TestListChanges::renamePupilRefused()
     QCOMPARE(folderSnapshot(), before);
 }
 
-void TestListChanges::failureHalfWayPutsEverythingBack()
+void TestListChanges::failureHalfWayPutsEverythingBack_data()
 {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("file");
     // The results file moves first; then the copy of the pupil list cannot
     // be kept, since a file stands where the Corbeille folder should be.
+    QTest::newRow("Corbeille blocked") << "blocked" << "ELEVESCM1.txt";
+    // The list is rewritten; then the disk is full before the durations,
+    // the longest file, are.
+    QTest::newRow("full disk") << "full" << "DUREES.txt";
+}
+
+void TestListChanges::failureHalfWayPutsEverythingBack()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, file);
     classroom();
-    WorkDir::writeBytes(QStringLiteral("Corbeille"), "");
+    std::optional<FileSizeLimit> full;
+    if (fault == QLatin1String("blocked")) {
+        WorkDir::writeBytes(QStringLiteral("Corbeille"), "");
+    } else {
+        QStringList durations{"élève\tLéa Martn\tsans limite"};
+        for (int n = 1; n <= 40; ++n)
+            durations.append(QStringLiteral("élève\tÉlève %1\t1500\t1200").arg(n));
+        WorkDir::writeLines(QStringLiteral("DUREES.txt"), durations);
+        full.emplace(512);
+    }
     const Files before = folderSnapshot();
     const auto outcome = ListChanges::renamePupil(QStringLiteral("CM1"), QStringLiteral("Léa Martn"),
                                                   QStringLiteral("Léa Martin"), kWhen);
-    QVERIFY(outcome.problem.contains(QStringLiteral("ELEVESCM1.txt")));
+    full.reset();
+    QVERIFY2(outcome.problem.contains(file), qPrintable(outcome.problem));
     QVERIFY(outcome.problem.contains(QStringLiteral("Rien n'a été changé")));
     QCOMPARE(folderSnapshot(), before);
 }
