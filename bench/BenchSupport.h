@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Messages.h"
-#include "platform/SoundPlayer.h"
+#include "core/platform/Messages.h"
+#include "core/platform/SoundPlayer.h"
 #include <QProcess>
 #include <QString>
 #include <QStringList>

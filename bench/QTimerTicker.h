@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Ticker.h"
+#include "core/platform/Ticker.h"
 #include <QTimer>
 
 // A ticker on a precise QTimer: what the program's display timer would be

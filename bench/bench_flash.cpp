@@ -24,11 +24,11 @@
 // prints the median, 99th percentile and maximum of |measured - nominal|.
 #include "BenchSupport.h"
 #include "QTimerTicker.h"
-#include "exercises/ExerciseScreen.h"
-#include "exercises/TrialEngine.h"
-#include "platform/SystemServices.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "ui/exercise/ExerciseScreen.h"
+#include "core/trial/TrialEngine.h"
+#include "core/platform/SystemServices.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Program.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "BenchSupport.h"
-#include "data/Speller.h"
-#include "data/TextFile.h"
-#include "editor/ListHints.h"
-#include "exercises/LevelTable.h"
+#include "core/platform/Speller.h"
+#include "core/store/TextFile.h"
+#include "core/editing/ListHints.h"
+#include "core/levels/LevelTable.h"
 #include <QGuiApplication>
 #include <cstdio>
 

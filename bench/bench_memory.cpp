@@ -11,17 +11,17 @@
 #include "BenchSupport.h"
 #include "Doubles.h"
 #include "Play.h"
-#include "data/NameLists.h"
-#include "exercises/ExerciseScreen.h"
-#include "pupils/ClassDialog.h"
-#include "pupils/PupilDialog.h"
-#include "pupils/Pupils.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
-#include "shell/Teacher.h"
-#include "core/Classroom.h"
-#include "editor/Editors.h"
-#include "results/ResultWindows.h"
+#include "core/pupils/NameLists.h"
+#include "ui/exercise/ExerciseScreen.h"
+#include "ui/pupils/ClassDialog.h"
+#include "ui/pupils/PupilDialog.h"
+#include "ui/pupils/Pupils.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Program.h"
+#include "ui/shell/Teacher.h"
+#include "core/classroom/Classroom.h"
+#include "ui/editor/Editors.h"
+#include "ui/results/ResultWindows.h"
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -134,8 +134,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Bench::WorkFolder folder;
     folder.copyWordLists();
-    NameLists::EnregistrerClasses({QStringLiteral("CM1")});
-    NameLists::EnregistrerEleves(QStringLiteral("CM1"), {QStringLiteral("Anne")});
+    NameLists::rewriteClasses({QStringLiteral("CM1")});
+    NameLists::rewritePupils(QStringLiteral("CM1"), {QStringLiteral("Anne")});
 
     TestServices doubles;
     Bench::PrintedMessages messages;

@@ -7,22 +7,24 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "BenchSupport.h"
-#include "data/NameLists.h"
-#include "data/ResultRecord.h"
-#include "data/ClassSummary.h"
-#include "data/ProgressSeries.h"
-#include "data/ResultsCsv.h"
-#include "data/ResultsDeletion.h"
-#include "data/ResultsFiles.h"
-#include "data/TextFile.h"
-#include "platform/LazyCharts.h"
-#include "platform/SystemServices.h"
-#include "progress/ClassTableWindow.h"
-#include "progress/ProgressWindow.h"
-#include "pupils/Pupils.h"
-#include "shell/MainWindow.h"
-#include "results/ResultWindows.h"
-#include "shell/Program.h"
+#include "core/pupils/NameLists.h"
+#include "core/results/ResultRecord.h"
+#include "core/results/ClassSummary.h"
+#include "core/results/ProgressSeries.h"
+#include "core/results/ResultsCsv.h"
+#include "core/results/ResultsDeletion.h"
+#include "core/results/ResultsFiles.h"
+#include "core/store/TextFile.h"
+#include "core/platform/LazyCharts.h"
+#include "core/platform/SystemServices.h"
+#include "ui/progress/ClassTableWindow.h"
+#include "ui/progress/ProgressWindow.h"
+#include "ui/pupils/Pupils.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/results/ResultWindows.h"
+#include "ui/shell/Program.h"
+#include "core/store/DataFiles.h"
+#include "core/pupils/NameOrder.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -169,9 +171,9 @@ void writeClass(const QString &className, const char *prefix, int pupils, int pe
     const QStringList lines = records(perPupil, onlyLevel);
     for (int i = 1; i <= pupils; ++i) {
         names.append(pupilName(prefix, i));
-        TextFile::rewrite(*ResultsFiles::resultsFile(names.last()), lines);
+        TextFile::rewrite(*DataFiles::resultsFile(names.last()), lines);
     }
-    NameLists::EnregistrerEleves(className, names);
+    NameLists::rewritePupils(className, names);
 }
 
 QWidget *topLevel(const char *name)
@@ -271,15 +273,15 @@ int main(int argc, char *argv[])
     for (int i = 1; i <= 1000; ++i)
         classes.append(QStringLiteral("Classe %1").arg(i, 4, 10, QLatin1Char('0')));
     classes.append({QStringLiteral("CM2"), QStringLiteral("CM2B"), QStringLiteral("Grande")});
-    NameLists::EnregistrerClasses(classes);
+    NameLists::rewriteClasses(classes);
     const QString bigPupil = QStringLiteral("Banc");
-    TextFile::rewrite(*ResultsFiles::resultsFile(bigPupil), records(100000, 0));
+    TextFile::rewrite(*DataFiles::resultsFile(bigPupil), records(100000, 0));
     writeClass(QStringLiteral("CM2"), "Élève", 200, 500, 0);
     writeClass(QStringLiteral("CM2B"), "Enfant", 200, 500, 4);
     QStringList many;
     for (int i = 1; i <= 2000; ++i)
         many.append(pupilName(i % 2 ? "prénom" : "Prénom", 2001 - i));
-    NameLists::EnregistrerEleves(QStringLiteral("Grande"), many);
+    NameLists::rewritePupils(QStringLiteral("Grande"), many);
 
     Bench::PrintedMessages messages;
     Bench::SilentSounds sounds;
@@ -294,12 +296,12 @@ int main(int argc, char *argv[])
 
     // 1. The chosen pupil's results: one file of 100,000 records.
     std::printf("\nfrmLecRésElCh, a results file of 100,000 records (%.1f MB)\n",
-                double(TextFile::readAll(*ResultsFiles::resultsFile(bigPupil)).size()) / 1e6);
+                double(TextFile::readAll(*DataFiles::resultsFile(bigPupil)).size()) / 1e6);
     classroom.setClassName(QStringLiteral("CM2"));
     classroom.setPupilName(bigPupil);
     print("open the window", measure(passes, heartbeat, "frmLecRésElCh", [&] { program.resultWindows().openPupilResults(); }));
     closeWindow("frmLecRésElCh");
-    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(*ResultsFiles::resultsFile(bigPupil)); }));
+    printData("TextFile::readAll of the file", timed([&] { TextFile::readAll(*DataFiles::resultsFile(bigPupil)); }));
     printData("ResultsFiles::pupilText", timed([&] { ResultsFiles::pupilText(bigPupil); }));
 
     // 2. All pupils of a class for one level: 200 pupils, 500 records each.
@@ -365,8 +367,8 @@ int main(int argc, char *argv[])
             b->click();
     }
     Bench::runEvents(100);
-    printData("NameLists::ChargerEleves + sorted",
-              timed([&] { NameLists::sorted(NameLists::ChargerEleves(QStringLiteral("Grande"))); }));
+    printData("NameLists::pupilNames + sorted",
+              timed([&] { NameOrder::sorted(NameLists::pupilNames(QStringLiteral("Grande"))); }));
 
     // 4. Deleting the results of a class of 200 pupils.
     std::printf("\nDeleting the results of all pupils of a class of 200 (500 records each)\n");

@@ -18,7 +18,7 @@ if [ "${1:-}" = --seconds ]; then
 fi
 rooms=("$@")
 [ ${#rooms[@]} -gt 0 ] || rooms=(2 5 20)
-. "$(dirname "$(realpath "$0")")/../tests/share/rig.sh"
+. "$(dirname "$(realpath "$0")")/../tests/system/share/rig.sh"
 
 why=$(rig_can_run)
 [ -z "$why" ] || { echo "cannot run: $why"; exit 1; }

@@ -21,11 +21,12 @@
 // than 100 ms (median of the runs).
 #include "BenchSupport.h"
 #include "XWatch.h"
-#include "data/DefaultPupil.h"
-#include "data/NameLists.h"
-#include "data/ResultRecord.h"
-#include "data/ResultsFiles.h"
-#include "data/TextFile.h"
+#include "core/pupils/DefaultPupil.h"
+#include "core/pupils/NameLists.h"
+#include "core/results/ResultRecord.h"
+#include "core/results/ResultsFiles.h"
+#include "core/store/TextFile.h"
+#include "core/store/DataFiles.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -47,18 +48,18 @@ void prepareFolder(Bench::WorkFolder &folder)
         classes.append(QStringLiteral("Classe %1").arg(i, 4, 10, QLatin1Char('0')));
     classes.append(kClass);
     classes.removeAt(0); // 1,000 lines, the default pupil's class among them
-    NameLists::EnregistrerClasses(classes);
+    NameLists::rewriteClasses(classes);
     QStringList pupils;
     for (int i = 1; i < 30; ++i)
         pupils.append(QStringLiteral("Élève %1").arg(i, 2, 10, QLatin1Char('0')));
     pupils.append(kPupil);
-    NameLists::EnregistrerEleves(kClass, pupils);
+    NameLists::rewritePupils(kClass, pupils);
     DefaultPupil::write({kClass, kPupil});
     QStringList records;
     for (int i = 0; i < 100; ++i)
         records.append(ResultRecord::format(QString::number(i % 10 + 1), 60 + i % 40,
                                             QDate(2024, 1, 1).addDays(i), ResultRecord::speedText(i % 2)));
-    TextFile::rewrite(*ResultsFiles::resultsFile(kPupil), records);
+    TextFile::rewrite(*DataFiles::resultsFile(kPupil), records);
 }
 
 qint64 peakKiB(qint64 pid)

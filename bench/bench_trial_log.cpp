@@ -7,11 +7,12 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "BenchSupport.h"
-#include "data/NameLists.h"
-#include "data/TrialLog.h"
-#include "exercises/ConfusionModel.h"
-#include "platform/SystemServices.h"
-#include "results/WordsToReviewWindow.h"
+#include "core/pupils/NameLists.h"
+#include "core/results/TrialLog.h"
+#include "core/results/ConfusionModel.h"
+#include "core/platform/SystemServices.h"
+#include "ui/results/WordsToReviewWindow.h"
+#include "core/store/DataFiles.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -78,9 +79,9 @@ int main(int argc, char **argv)
         QStringList lines;
         for (int n = 0; n < 200; ++n)
             lines += TrialLog::format(exercise(p * 1000 + n));
-        TextFile::appendLines(*TrialLog::file(pupil), lines);
+        TextFile::appendLines(*DataFiles::trialLogFile(pupil), lines);
     }
-    NameLists::EnregistrerEleves(QStringLiteral("CM1"), pupils);
+    NameLists::rewritePupils(QStringLiteral("CM1"), pupils);
 
     SystemClock clock;
     Services services;

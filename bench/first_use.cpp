@@ -16,14 +16,14 @@
 //                           then the report is drawn and kept as a PDF when
 //                           no printer answers
 #include "BenchSupport.h"
-#include "platform/LazyPasswordHasher.h"
-#include "platform/LazySoundPlayer.h"
-#include "platform/QtPrinter.h"
-#include "platform/SystemServices.h"
-#include "exercises/EndScreens.h"
-#include "results/Reports.h"
-#include "shell/MainWindow.h"
-#include "shell/Program.h"
+#include "core/platform/LazyPasswordHasher.h"
+#include "core/platform/LazySoundPlayer.h"
+#include "ui/services/QtPrinter.h"
+#include "core/platform/SystemServices.h"
+#include "ui/exercise/EndScreens.h"
+#include "ui/results/Reports.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Program.h"
 #include <QAction>
 #include <QApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes every include of a project header in src/ from src/ itself:
-"../data/TextFile.h" and "TextFile.h" both become "data/TextFile.h".
+"../store/TextFile.h" and "TextFile.h" both become "core/store/TextFile.h".
 Run it again after a merge; it changes nothing in a tree already written so."""
 import pathlib
 import re

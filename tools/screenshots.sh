@@ -1,5 +1,5 @@
 #!/bin/bash
-# Takes the screenshots of README.md from the real program under a virtual X
+# Takes the pictures of the teacher's guide (docs/) from the real program under a virtual X
 # server: docs/fenetre-principale.png (the main window with a default pupil)
 # docs/exercice.png (level 1 showing its candidates), docs/progres-eleve.png
 # (a pupil's progress chart), docs/progres-seuil.png (the same for level 4,

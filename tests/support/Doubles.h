@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "data/Speller.h"
-#include "platform/FileChooser.h"
-#include "platform/Clock.h"
-#include "platform/LazyCharts.h"
-#include "platform/LazyPasswordHasher.h"
-#include "platform/Messages.h"
-#include "platform/Printer.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Ticker.h"
+#include "core/platform/Speller.h"
+#include "core/platform/FileChooser.h"
+#include "core/platform/Clock.h"
+#include "core/platform/LazyCharts.h"
+#include "core/platform/LazyPasswordHasher.h"
+#include "core/platform/Messages.h"
+#include "core/platform/Printer.h"
+#include "core/platform/Random.h"
+#include "core/platform/Services.h"
+#include "core/platform/SoundPlayer.h"
+#include "core/platform/Ticker.h"
 #include <QDate>
 #include <QImage>
 #include <QList>

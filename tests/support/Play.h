@@ -2,7 +2,7 @@
 #pragma once
 #include "Doubles.h"
 #include "WorkDir.h"
-#include "exercises/TrialEngine.h"
+#include "core/trial/TrialEngine.h"
 
 // Plays trials of an exercise by firing its manual tickers.
 namespace Play {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkDir.h"
-#include "data/TextFile.h"
+#include "core/store/TextFile.h"
 #include <QDir>
 #include <QFile>
 

@@ -3,7 +3,7 @@
 assets/Fichier10.txt, from the UTF-8 source below: Windows-1252, CR LF after
 every line, no byte-order mark, the groups one after another.
 
-Edit the lists here, run this script, and run tests/assets/tst_wordlists,
+Edit the lists here, run this script, and run tests/core/levels/tst_wordlists,
 which checks the rules every level's list must follow.
 """
 from pathlib import Path

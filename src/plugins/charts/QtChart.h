@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Charts.h"
+#include "core/platform/Charts.h"
 #include <QChartView>
 #include <QObject>
 

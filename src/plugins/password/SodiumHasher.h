@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/PasswordHasher.h"
+#include "core/platform/PasswordHasher.h"
 #include <QObject>
 
 // Argon2id through libsodium, at its "interactive" cost.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/PrintQueue.h"
+#include "ui/services/PrintQueue.h"
 #include <QObject>
 
 // The default printer through Qt Print Support, the jobs handed to CUPS

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/SoundPlayer.h"
+#include "core/platform/SoundPlayer.h"
 #include <QObject>
 #include <memory>
 

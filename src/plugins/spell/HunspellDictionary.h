@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Dictionary.h"
+#include "core/platform/Dictionary.h"
 #include <QObject>
 
 struct Hunhandle;

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pupils/ListChanges.h"
+#include "core/store/DataFolder.h"
+#include "core/pupils/DefaultPupil.h"
+#include "core/pupils/FlashDurations.h"
+#include "core/share/LockedEdits.h"
+#include "core/pupils/NameLists.h"
+#include "core/pupils/NameRules.h"
+#include "core/share/PendingResults.h"
+#include "core/store/TextFile.h"
+#include "core/store/Trash.h"
+#include "core/store/DataFiles.h"
+#include "core/pupils/NameOrder.h"
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+
+namespace ListChanges {
+namespace {
+
+// The files one change has touched so far, and how to put each back.
+class Journal
+{
+public:
+    explicit Journal(const QDateTime &when) : m_trash(when) {}
+
+    // Rewrites a whole file, a copy of the old one kept in the Corbeille.
+    bool rewrite(const QString &file, const QStringList &lines)
+    {
+        const TextFile::Lines old = TextFile::read(file);
+        if (!old.ok())
+            return fail(old.problem);
+        if (!m_trash.keepCopy(file))
+            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être modifié.").arg(file));
+        // Put back, the file needs no copy in the Corbeille.
+        const QString copy = old.missing ? QString() : m_trash.lastPlaced();
+        m_undo.append([file, old, copy] {
+            if (old.missing)
+                TextFile::remove(file);
+            else
+                TextFile::rewrite(file, old.lines);
+            if (!copy.isEmpty())
+                TextFile::remove(copy);
+        });
+        if (TextFile::rewrite(file, lines) != TextFile::WriteStatus::Ok)
+            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être modifié.").arg(file));
+        return true;
+    }
+
+    // Renames a file, never over another one; nothing to do without one.
+    bool move(const QString &from, const QString &to)
+    {
+        if (!TextFile::exists(from))
+            return true;
+        if (!TextFile::moveTo(from, to))
+            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être renommé en « %2 ».")
+                            .arg(from, to));
+        m_undo.append([from, to] { TextFile::moveTo(to, from); });
+        return true;
+    }
+
+    // Moves a file into the Corbeille.
+    bool discard(const QString &file)
+    {
+        if (!TextFile::exists(file))
+            return true;
+        if (!m_trash.take(file))
+            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être mis dans la corbeille.")
+                            .arg(file));
+        m_undo.append([file, kept = m_trash.lastPlaced()] { TextFile::moveTo(kept, file); });
+        return true;
+    }
+
+    // Every file back as it was, the last change first.
+    void rollBack()
+    {
+        for (auto it = m_undo.crbegin(); it != m_undo.crend(); ++it)
+            (*it)();
+        m_undo.clear();
+    }
+
+    const QString &problem() const { return m_problem; }
+
+private:
+    bool fail(const QString &problem)
+    {
+        m_problem = problem;
+        return false;
+    }
+
+    Trash m_trash;
+    QList<std::function<void()>> m_undo;
+    QString m_problem;
+};
+
+// The result of a change's work under the lock: a refusal, or the files
+// changed (or put back when one failed).
+struct Work
+{
+    QString refusal;
+    bool failed = false;
+};
+
+Work refuse(const QString &why)
+{
+    return {why, false};
+}
+
+// Runs a change under the folder's lock; a write that failed puts back
+// every file already changed.
+Outcome locked(const QDateTime &when, const std::function<Work(Journal &)> &change)
+{
+    Journal journal(when);
+    Work work;
+    const LockedEdits::Outcome run = LockedEdits::underLock([&](FolderLock &) {
+        work = change(journal);
+        if (!work.failed)
+            return LockedEdits::Status::Ok;
+        journal.rollBack();
+        return LockedEdits::Status::Failed;
+    });
+    if (!run.ok())
+        return {LockedEdits::message(
+                    run, (journal.problem().isEmpty()
+                              ? QStringLiteral("Rien n'a été changé : le dossier des données ne "
+                                               "peut pas être modifié.")
+                              : journal.problem() + QStringLiteral(" Rien n'a été changé.")))};
+    return {work.refusal};
+}
+
+Work done(bool allWent)
+{
+    return {QString(), !allWent};
+}
+
+// The first class of "CLASSES.txt" (and `also`) whose pupil list holds the
+// name, in any case, but for the entry `except` of the class `exceptIn`.
+std::optional<QString> classListing(const QString &name, const QString &also,
+                                    const QString &exceptIn = QString(),
+                                    const QString &except = QString())
+{
+    QStringList classes = NameLists::classNames();
+    if (!also.isEmpty() && !classes.contains(also))
+        classes.prepend(also);
+    const auto found = NameLists::firstListing(name, classes, [&](const NameLists::Listing &l) {
+        return l.className == exceptIn && l.pupil == except;
+    });
+    return found ? std::optional(found->className) : std::nullopt;
+}
+
+QStringList replaced(const QStringList &lines, const QString &from, const QString &to)
+{
+    QStringList out = lines;
+    for (QString &line : out)
+        if (line == from)
+            line = to;
+    return NameOrder::sorted(out);
+}
+
+// Rewrites every default pupil file whose names `change` gives anew.
+bool followDefaults(Journal &journal,
+                    const std::function<std::optional<DefaultPupil::Names>(const DefaultPupil::Names &)>
+                        &change)
+{
+    const QStringList files = DefaultPupil::allFiles();
+    for (const QString &file : files) {
+        const QStringList lines = TextFile::readLines(file);
+        const auto names = change({lines.value(0), lines.value(1)});
+        if (names && !journal.rewrite(file, {names->className, names->pupilName}))
+            return false;
+    }
+    return true;
+}
+
+bool followDurations(Journal &journal, FlashDurations::Scope scope, const QString &from,
+                     const QString &to)
+{
+    FlashDurations::Table table = FlashDurations::read();
+    return !table.rename(scope, from, to) || journal.rewrite(FlashDurations::fileName(), table.lines());
+}
+
+bool waiting(const QString &pupil)
+{
+    const auto results = DataFiles::resultsFile(pupil);
+    const auto log = DataFiles::trialLogFile(pupil);
+    const QString folder = DataFolder::path();
+    return (results && PendingResults::waitsFor(folder, *results))
+           || (log && PendingResults::waitsFor(folder, *log));
+}
+
+QString notListedMessage(const QString &name, const QString &list)
+{
+    return QStringLiteral("« %1 » n'est plus dans %2 : la liste a peut-être été changée sur un "
+                          "autre ordinateur. Rien n'a été changé.")
+        .arg(name, list);
+}
+
+QString ofClass(const QString &className)
+{
+    return QStringLiteral("la liste de la classe « %1 »").arg(className);
+}
+
+Work renamePupilNow(Journal &journal, const QString &className, const QString &from,
+                    const QString &to)
+{
+    const auto listFile = DataFiles::pupilListFile(className);
+    const TextFile::Lines list = NameLists::pupilList(className);
+    if (!list.ok())
+        return refuse(list.problem);
+    if (!listFile || !list.lines.contains(from))
+        return refuse(notListedMessage(from, ofClass(className)));
+    if (const auto there = classListing(to, className, className, from))
+        return refuse(QStringLiteral("Le nom « %1 » est déjà dans la classe « %2 ». Choisissez-en "
+                                     "un autre (par exemple avec l'initiale du nom de famille).")
+                          .arg(to, *there));
+    if (const auto there = classListing(from, QString(), className, from))
+        return refuse(QStringLiteral("« %1 » est aussi inscrit dans la classe « %2 » : les deux "
+                                     "partagent les mêmes résultats. Retirez-le d'abord de l'une "
+                                     "des deux classes.")
+                          .arg(from, *there));
+    const auto results = DataFiles::resultsFile(to);
+    const auto log = DataFiles::trialLogFile(to);
+    if (!results || !log || TextFile::exists(*results) || TextFile::exists(*log))
+        return refuse(QStringLiteral("Des résultats sont déjà enregistrés au nom de « %1 » : ils "
+                                     "se mêleraient à ceux de « %2 ». Choisissez un autre nom.")
+                          .arg(to, from));
+    if (waiting(from) || waiting(to))
+        return refuse(QStringLiteral("Des résultats de « %1 » attendent encore sur cet ordinateur "
+                                     "d'être enregistrés dans le dossier des données : le nom "
+                                     "pourra être changé quand ils y seront.")
+                          .arg(waiting(from) ? from : to));
+    // A name read from an old list may have no file of its own.
+    const auto fromResults = DataFiles::resultsFile(from);
+    const auto fromLog = DataFiles::trialLogFile(from);
+    return done((!fromResults || journal.move(*fromResults, *results))
+                && (!fromLog || journal.move(*fromLog, *log))
+                && journal.rewrite(*listFile, replaced(list.lines, from, to))
+                && followDurations(journal, FlashDurations::Scope::Pupil, from, to)
+                && followDefaults(journal, [&](const DefaultPupil::Names &n) {
+                       return n.className == className && n.pupilName == from
+                                  ? std::optional(DefaultPupil::Names{className, to})
+                                  : std::nullopt;
+                   }));
+}
+
+Work movePupilNow(Journal &journal, const QString &pupil, const QString &from, const QString &to)
+{
+    const auto fromFile = DataFiles::pupilListFile(from);
+    const auto toFile = DataFiles::pupilListFile(to);
+    const TextFile::Lines fromList = NameLists::pupilList(from);
+    const TextFile::Lines toList = NameLists::pupilList(to);
+    const TextFile::Lines classes = NameLists::classList();
+    for (const TextFile::Lines *read : {&fromList, &toList, &classes})
+        if (!read->ok())
+            return refuse(read->problem);
+    if (!fromFile || !fromList.lines.contains(pupil))
+        return refuse(notListedMessage(pupil, ofClass(from)));
+    if (!toFile || !classes.lines.contains(to))
+        return refuse(notListedMessage(to, QStringLiteral("la liste des classes")));
+    if (std::any_of(toList.lines.cbegin(), toList.lines.cend(),
+                    [&](const QString &n) { return LockedEdits::sameName(n, pupil); }))
+        return refuse(QStringLiteral("« %1 » est déjà dans la classe « %2 ».").arg(pupil, to));
+    QStringList left = fromList.lines;
+    left.removeAll(pupil);
+    return done(journal.rewrite(*toFile, NameOrder::sorted(toList.lines + QStringList{pupil}))
+                && followDefaults(journal,
+                                  [&](const DefaultPupil::Names &n) {
+                                      return n.className == from && n.pupilName == pupil
+                                                 ? std::optional(DefaultPupil::Names{to, pupil})
+                                                 : std::nullopt;
+                                  })
+                && (left.isEmpty() ? journal.discard(*fromFile) : journal.rewrite(*fromFile, left)));
+}
+
+Work renameClassNow(Journal &journal, const QString &from, const QString &to)
+{
+    const TextFile::Lines classes = NameLists::classList();
+    if (!classes.ok())
+        return refuse(classes.problem);
+    if (!classes.lines.contains(from))
+        return refuse(notListedMessage(from, QStringLiteral("la liste des classes")));
+    for (const QString &other : classes.lines)
+        if (other != from && other.compare(to, Qt::CaseInsensitive) == 0)
+            return refuse(QStringLiteral("La classe « %1 » existe déjà.").arg(other));
+    const auto fromFile = DataFiles::pupilListFile(from);
+    const auto toFile = DataFiles::pupilListFile(to);
+    if (!toFile || TextFile::exists(*toFile))
+        return refuse(QStringLiteral("Un fichier « %1 » existe déjà dans le dossier des données : "
+                                     "choisissez un autre nom.")
+                          .arg(toFile.value_or(to)));
+    return done((!fromFile || journal.move(*fromFile, *toFile))
+                && journal.rewrite(DataFiles::classListFile(), replaced(classes.lines, from, to))
+                && followDurations(journal, FlashDurations::Scope::Class, from, to)
+                && followDefaults(journal, [&](const DefaultPupil::Names &n) {
+                       return n.className == from
+                                  ? std::optional(DefaultPupil::Names{to, n.pupilName})
+                                  : std::nullopt;
+                   }));
+}
+
+Work removeEmptyClassNow(Journal &journal, const QString &className)
+{
+    const TextFile::Lines classes = NameLists::classList();
+    const TextFile::Lines pupils = NameLists::pupilList(className);
+    if (!classes.ok())
+        return refuse(classes.problem);
+    if (!pupils.ok())
+        return refuse(pupils.problem);
+    if (!classes.lines.contains(className))
+        return refuse(notListedMessage(className, QStringLiteral("la liste des classes")));
+    if (!pupils.lines.isEmpty())
+        return refuse(QStringLiteral("La classe « %1 » a des élèves : rien n'a été supprimé.")
+                          .arg(className));
+    QStringList left = classes.lines;
+    left.removeAll(className);
+    const auto listFile = DataFiles::pupilListFile(className);
+    return done((left.isEmpty() ? journal.discard(DataFiles::classListFile())
+                                : journal.rewrite(DataFiles::classListFile(), left))
+                && (!listFile || journal.discard(*listFile)));
+}
+
+} // namespace
+
+Outcome renamePupil(const QString &className, const QString &from, const QString &to,
+                    const QDateTime &when)
+{
+    if (const QString problem = NameRules::pupilNameProblem(to); !problem.isEmpty())
+        return {problem};
+    if (to == from)
+        return {};
+    return locked(when, [&](Journal &j) { return renamePupilNow(j, className, from, to); });
+}
+
+Outcome movePupil(const QString &pupil, const QString &from, const QString &to,
+                  const QDateTime &when)
+{
+    if (to == from)
+        return {};
+    return locked(when, [&](Journal &j) { return movePupilNow(j, pupil, from, to); });
+}
+
+Outcome renameClass(const QString &from, const QString &to, const QDateTime &when)
+{
+    if (const QString problem = NameRules::classNameProblem(to); !problem.isEmpty())
+        return {problem};
+    if (to == from)
+        return {};
+    return locked(when, [&](Journal &j) { return renameClassNow(j, from, to); });
+}
+
+Outcome removeEmptyClass(const QString &className, const QDateTime &when)
+{
+    return locked(when, [&](Journal &j) { return removeEmptyClassNow(j, className); });
+}
+
+QStringList Pasted::reasons() const
+{
+    QStringList lines;
+    for (const Refused &r : refused)
+        lines.append(QStringLiteral("« %1 » : %2").arg(r.name, r.reason)
+                     + (r.proposed ? QStringLiteral(" Nom proposé : « %1 ».").arg(*r.proposed)
+                                   : QString()));
+    return lines;
+}
+
+QStringList Pasted::toCorrect() const
+{
+    QStringList names;
+    for (const Refused &r : refused)
+        if (r.proposed || !r.listed)
+            names.append(r.proposed.value_or(r.name));
+    return names;
+}
+
+Pasted sortPasted(const QString &text, const QString &className)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList inClass = NameLists::pupilNames(className);
+    const auto among = [](const QStringList &names, const QString &name) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&](const QString &n) { return LockedEdits::sameName(n, name); });
+    };
+    Pasted pasted;
+    const QStringList lines = text.split(lineEnd);
+    for (const QString &line : lines) {
+        QStringList cells;
+        for (const QString &cell : line.split(u'\t'))
+            if (!cell.trimmed().isEmpty())
+                cells.append(cell.trimmed());
+        const QString name = cells.join(u' ');
+        if (name.isEmpty())
+            continue;
+        if (among(pasted.names, name)) {
+            pasted.refused.append({name, QStringLiteral("ce nom est donné deux fois."), {}, true});
+            continue;
+        }
+        if (among(inClass, name)) {
+            pasted.refused.append({name, QStringLiteral("ce nom est déjà dans la classe."), {}, true});
+            continue;
+        }
+        if (const QString problem = NameRules::pupilNameProblem(name); !problem.isEmpty()) {
+            auto proposed = NameRules::nearestEncodable(name);
+            if (proposed
+                && (!NameRules::pupilNameProblem(*proposed).isEmpty() || among(inClass, *proposed)))
+                proposed.reset();
+            pasted.refused.append({name, problem, proposed});
+            continue;
+        }
+        pasted.names.append(name);
+        if (const auto other = NameLists::otherClassListing(name, className)) {
+            pasted.elsewhere.append(QStringLiteral("%1 (classe « %2 »)").arg(name, other->className));
+            pasted.elsewhereNames.append(name);
+        }
+    }
+    return pasted;
+}
+
+} // namespace ListChanges

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/levels/LevelTable.h"
+#include "core/trial/TrialEngine.h"
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+class ClickLabel;
+class KeyboardPlay;
+class Classroom;
+class FullScreenWindow;
+class Navigator;
+struct Services;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class Random;
+
+// One exercise screen (frmNiveau1 .. frmNiveau9, frmNiv10), configured by its
+// level. It shows what its TrialEngine holds and passes the pupil's clicks on.
+class ExerciseScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    ExerciseScreen(const Level &level, const Services &services, Classroom &classroom,
+                   Navigator &navigator);
+    ~ExerciseScreen() override;
+
+    TrialEngine &engine() { return *m_engine; }
+    // The pupil whose results file receives the record.
+    QString pupilName() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void placeBoxes();
+    void render();
+    void showFlash();
+    void showCandidates();
+    void copyNames();
+    // Fills the word table; when the level's list is missing, cannot be
+    // used or holds no word, m_wordsProblem says so.
+    void loadWords();
+    // False, saying so to the pupil, when the level's list gave no word: a
+    // score without words would be no result at all.
+    bool hasWords();
+    // False, saying so to the pupil, when the screen shows no pupil name.
+    bool hasPupil();
+    void record(int points);
+    // The durations in force and the pupil's own pace, before each start.
+    void prepareStart();
+    void applyDurations();
+    // What lblConsDép asks, for the speeds the pupil has.
+    QString instruction() const;
+    void otherPupil();
+    void showPupil(const QString &name);
+    void nameControls();
+    // Fills the screen, scaled, or keeps the design size, as the classroom
+    // says.
+    void followScreenMode();
+    // A style set at run time, scaled like the rest of the window.
+    void restyle(QWidget *widget, const QString &sheet);
+
+    const Level &m_level;
+    const Services &m_services;
+    Classroom &m_classroom;
+    Navigator &m_navigator;
+    std::unique_ptr<Random> m_random;
+    TrialEngine *m_engine;
+    KeyboardPlay *m_keys = nullptr;
+
+    QLabel *m_flashedLabel = nullptr;
+    QFrame *m_flashFrame = nullptr;
+    QLabel *m_instruction = nullptr;
+    ClickLabel *m_speedChoices[3] = {};
+    QLabel *m_thresholdLabel = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QVector<ClickLabel *> m_boxes;
+    QVector<QFrame *> m_frames;
+    QVector<QFrame *> m_masks;
+    QLabel *m_trialsCaption = nullptr;
+    QLabel *m_trialCount = nullptr;
+    QLabel *m_scoreCaption = nullptr;
+    QLabel *m_pointCount = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_pupilLabel = nullptr;
+    QLabel *m_classLabel = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QPushButton *m_otherPupilButton = nullptr;
+    QPushButton *m_restartButton = nullptr;
+    QVector<TrialEngine::Frame> m_shownFrames;
+    int m_shownCriterion = -2;
+    QString m_wordsProblem;
+    std::unique_ptr<FullScreenWindow> m_fill;
+};

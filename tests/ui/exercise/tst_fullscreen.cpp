@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Play.h"
+#include "ProgramFixture.h"
+#include "ui/exercise/ExerciseScreen.h"
+#include <QLabel>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+// An exercise at the board: on a 1920 x 1080 screen the screen fills it,
+// drawn 1.87 times as large, and a pupil plays it by clicks or by taps
+// exactly as on the window at its design size.
+class TestFullScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void coversTheBoard();
+    void sameRecordAtAnySize_data();
+    void sameRecordAtAnySize();
+
+private:
+    QPointingDevice *m_touch = nullptr;
+};
+
+namespace {
+enum class Input { Clicks, Taps };
+
+// A click or a tap where the control is drawn, through the window as the
+// window system delivers it.
+void press(QWidget *screen, QWidget *control, Input input, QPointingDevice *touch)
+{
+    const QPoint at = control->mapTo(screen, control->rect().center());
+    if (input == Input::Clicks) {
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, at);
+    } else {
+        QTest::touchEvent(screen->windowHandle(), touch).press(0, at);
+        QTest::touchEvent(screen->windowHandle(), touch).release(0, at);
+    }
+}
+
+// Twenty trials: a wrong answer then a right one on the first, right
+// answers at varied ticks on the others. Returns the results file.
+QByteArray playLevel1(bool fullScreen, Input input, QPointingDevice *touch, QRect *geometry = nullptr)
+{
+    ProgramFixture f;
+    Play::writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    f.start();
+    press(f.main(), child(f.main(), QStringLiteral("cmd1")), Input::Clicks, touch);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    f.classroom().setFullScreen(fullScreen);
+    if (!QTest::qWaitForWindowExposed(s))
+        qFatal("not exposed");
+    if (geometry)
+        *geometry = s->geometry();
+    press(s, child(s, QStringLiteral("Critère1")), input, touch);
+    press(s, child(s, QStringLiteral("CmdCommencer")), input, touch);
+    TrialEngine &e = s->engine();
+    for (int trial = 1; trial <= 20; ++trial) {
+        Play::toCandidates(e);
+        if (trial == 1)
+            press(s, child(s, QStringLiteral("lblMotFin%1").arg(Play::wrongBox(e))), input, touch);
+        for (int t = 2; t < 2 + trial % 7; ++t)
+            Play::manual(e.displayTimer())->fire();
+        press(s, child(s, QStringLiteral("lblMotFin%1").arg(Play::rightBox(e))), input, touch);
+        Play::endFeedback(e);
+    }
+    if (!f.ts.messages.shown.isEmpty())
+        qWarning() << f.ts.messages.texts();
+    return WorkDir::readBytes(QStringLiteral("Léo.txt"));
+}
+} // namespace
+
+void TestFullScreen::initTestCase()
+{
+    m_touch = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+}
+
+void TestFullScreen::coversTheBoard()
+{
+    ProgramFixture f;
+    Play::writeLevel1();
+    f.start();
+    f.program.openExercise(1);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    auto *motDep = child<QLabel>(s, QStringLiteral("lblMotDép"));
+    const int designHeight = motDep->height();
+    const int designText = QFontMetrics(motDep->font()).height();
+    const QColor background = s->palette().color(QPalette::Window);
+
+    f.classroom().setFullScreen(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCOMPARE(s->geometry(), QRect(0, 0, 1920, 1080));
+    QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(motDep->height() >= 1.8 * designHeight);
+    QVERIFY(QFontMetrics(motDep->font()).height() >= 1.8 * designText);
+    // Centred on its own colour: the margins left and right are the
+    // window's background.
+    const QImage image = s->grab().toImage();
+    QCOMPARE(image.pixelColor(5, 540), background);
+    QCOMPARE(image.pixelColor(1914, 540), background);
+    const QRect drawn(child(s, QStringLiteral("lblTitre"))->geometry().topLeft(),
+                      child(s, QStringLiteral("lblNiveau"))->geometry().topRight());
+    QVERIFY(qAbs(drawn.left() - (1919 - drawn.right())) <= 1);
+
+    f.classroom().setFullScreen(false);
+    QCOMPARE(s->size(), QSize(792, 577));
+    QCOMPARE(motDep->height(), designHeight);
+}
+
+void TestFullScreen::sameRecordAtAnySize_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("input");
+    QTest::newRow("full screen, clicks") << true << int(Input::Clicks);
+    QTest::newRow("full screen, taps") << true << int(Input::Taps);
+    QTest::newRow("design size, taps") << false << int(Input::Taps);
+}
+
+void TestFullScreen::sameRecordAtAnySize()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(int, input);
+    QRect geometry;
+    const QByteArray reference = playLevel1(false, Input::Clicks, m_touch);
+    QVERIFY(reference.startsWith("   1 "));
+    QCOMPARE(playLevel1(fullScreen, Input(input), m_touch, &geometry), reference);
+    QCOMPARE(geometry.width() == 1920, fullScreen);
+}
+
+QTEST_MAIN(TestFullScreen)
+#include "tst_fullscreen.moc"

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogDrive.h"
+#include "ProgramFixture.h"
+#include "ui/exercise/ExerciseScreen.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/Look.h"
+#include "ui/widgets/Scaler.h"
+#include "ui/shell/Program.h"
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The start page: start-up, default pupil, class and pupil items, blink,
+// level buttons and quitting.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startup_data();
+    void startup();
+    void fixedTextsAndMenus();
+    void defaultPupilSetAndRemoved();
+    void pupilItemWithoutClass();
+    void classItemKeepsLevelButtons();
+    void titleBlinks();
+    void levelButtons();
+    void closingTheMainWindowClosesEverything();
+    void mainWindowWaitsForEveryBlockingWindow();
+    void hintShownExactlyWhileNoPupil();
+    void hintFitsAtEveryScale();
+
+private:
+    static QAction *item(MainWindow *w, const char *name)
+    {
+        return w->findChild<QAction *>(QString::fromUtf8(name));
+    }
+    static QPushButton *button(MainWindow *w, const QString &name)
+    {
+        return w->findChild<QPushButton *>(name);
+    }
+};
+
+void TestMainWindow::startup_data()
+{
+    QTest::addColumn<QByteArray>("defaut"); // "-" for no file
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("eleve");
+    QTest::addColumn<bool>("levels");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("no file") << QByteArray("-") << "" << "" << false << true;
+    QTest::newRow("class and pupil") << QByteArray("CM1\r\nZo\xE9 Martin\r\n") << "CM1" << "Zoé Martin"
+                                     << true << false;
+    QTest::newRow("empty pupil") << QByteArray("CM1\r\n\r\n") << "CM1" << "" << true << true;
+    QTest::newRow("one line only") << QByteArray("CM1") << "CM1" << "" << true << true;
+}
+
+void TestMainWindow::startup()
+{
+    QFETCH(QByteArray, defaut);
+    QFETCH(QString, classe);
+    QFETCH(QString, eleve);
+    QFETCH(bool, levels);
+    QFETCH(bool, hint);
+    WorkDir dir;
+    if (defaut != "-")
+        WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), defaut);
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblClasse"))->text(), classe);
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblNomElève"))->text(), eleve);
+    for (int i = 1; i <= 10; ++i)
+        QCOMPARE(button(w, QStringLiteral("cmd%1").arg(i))->isEnabled(), levels);
+    QCOMPARE(item(w, "mnuLectRésultElève")->isEnabled(), levels);
+    for (const char *name : {"mnuChanger", "mnuImpRésultElèveChoisi", "mnuSupRésultElevChoisi",
+                             "mnuLectRésultElèves", "mnuImpRésultatsElèves", "mnuSuppRésultatsElèves",
+                             "mnuEleveDefaut", "mnuEnleverEleveDefaut"})
+        QVERIFY2(!item(w, name)->isEnabled(), name);
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label10"))->isVisibleTo(w), hint);
+    QVERIFY(!item(w, "mnuSons")->isChecked());
+}
+
+void TestMainWindow::fixedTextsAndMenus()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    QCOMPARE(w->objectName(), QStringLiteral("frmDébut"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("CLIGNOMOT     Février 2007"));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitre"))->text(), QStringLiteral(" CLIGNOMOT "));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("Trouver un mot parmi 12 mots de même longueur (première lettre différente)"));
+    QCOMPARE(item(w, "mnuSuppRésultatsElèves")->text(),
+             QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie"));
+    QCOMPARE(item(w, "mnuChanger")->text(), QStringLiteral("Changer des mots ou phrases du niveau"));
+    QCOMPARE(item(w, "mnuNiveau10")->text(), QStringLiteral("10"));
+    QVERIFY(item(w, "mnuSép")->isSeparator());
+    item(w, "mnuSons")->trigger();
+    QVERIFY(program.classroom().soundsOn());
+    item(w, "mnuSons")->trigger();
+    QVERIFY(!program.classroom().soundsOn());
+}
+
+void TestMainWindow::defaultPupilSetAndRemoved()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "old\r\nold\r\nextra\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    program.classroom().setClassName(QStringLiteral("CE2 B"));
+    program.classroom().setPupilName(QString());
+    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(false, true); });
+    QVERIFY(item(w, "mnuEleveDefaut")->isEnabled());
+    QVERIFY(!item(w, "mnuImpRésultElèveChoisi")->isEnabled());
+
+    item(w, "mnuEleveDefaut")->trigger();
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("DEFAUT.txt")), QByteArray("CE2 B\r\n\r\n"));
+    QVERIFY(item(w, "mnuLectRésultElève")->isEnabled());
+    QVERIFY(!item(w, "mnuEleveDefaut")->isEnabled());
+    QVERIFY(!item(w, "mnuLectRésultElèves")->isEnabled());
+    QVERIFY(item(w, "mnuChanger")->isEnabled());
+
+    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(true, true); });
+    item(w, "mnuEnleverEleveDefaut")->trigger();
+    QVERIFY(!QFile::exists(QStringLiteral("DEFAUT.txt")));
+    QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
+    QVERIFY(!item(w, "mnuSupRésultElevChoisi")->isEnabled());
+    QCOMPARE(w->className(), QStringLiteral("CE2 B"));
+}
+
+void TestMainWindow::pupilItemWithoutClass()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    program.classroom().setPupilName(QStringLiteral("Zoé"));
+    item(w, "mnuEntChoixElève")->trigger();
+    QCOMPARE(ts.messages.shown.size(), 1);
+    QCOMPARE(ts.messages.shown.at(0).kind, QStringLiteral("error"));
+    QCOMPARE(ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
+    QCOMPARE(ts.messages.shown.at(0).text, QStringLiteral("Vous n'avez pas choisi la classe !"));
+    QCOMPARE(w->pupilName(), QString());
+    QVERIFY(!button(w, QStringLiteral("cmd1"))->isEnabled());
+}
+
+void TestMainWindow::classItemKeepsLevelButtons()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    item(w, "mnuEntChoixClasse")->trigger();
+    QCOMPARE(w->className(), QString());
+    QCOMPARE(w->pupilName(), QString());
+    QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
+    QVERIFY(button(w, QStringLiteral("cmd4"))->isEnabledTo(w)); // the class dialog disables the window itself
+}
+
+void TestMainWindow::titleBlinks()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    auto *timer = static_cast<ManualTicker *>(w->blinkTimer());
+    QCOMPARE(timer->interval(), 500);
+    auto *title = w->findChild<QLabel *>(QStringLiteral("lblTitre"));
+    const auto colour = [title] { return Look::textColour(title); };
+    title->ensurePolished();
+    QCOMPARE(colour(), QColor(255, 0, 0));
+    timer->fire();
+    title->ensurePolished();
+    QCOMPARE(colour(), QColor(0, 0, 255));
+    timer->fire();
+    title->ensurePolished();
+    QCOMPARE(colour(), QColor(255, 0, 0));
+    // Far past the largest value of the count, the colours still alternate.
+    QColor last = colour();
+    for (int i = 0; i < 70000; ++i) {
+        timer->fire();
+        title->ensurePolished();
+        const QColor now = colour();
+        QVERIFY(now != last);
+        last = now;
+    }
+}
+
+void TestMainWindow::levelButtons()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    w->show();
+    QTest::mouseClick(button(w, QStringLiteral("cmd2")), Qt::LeftButton);
+    QTest::mouseClick(button(w, QStringLiteral("cmd10")), Qt::LeftButton);
+    QVERIFY(program.exerciseScreen(2) && program.exerciseScreen(2)->isVisible());
+    QVERIFY(program.exerciseScreen(10) && program.exerciseScreen(10)->isVisible());
+    QCOMPARE(program.exerciseScreen(10)->objectName(), QStringLiteral("frmNiv10"));
+    QVERIFY(w->isEnabled());
+    QCOMPARE(w->focusWidget(), button(w, QStringLiteral("cmd1")));
+    ExerciseScreen *two = program.exerciseScreen(2);
+    two->hide();
+    QTest::mouseClick(button(w, QStringLiteral("cmd2")), Qt::LeftButton);
+    QCOMPARE(program.exerciseScreen(2), two); // the same screen comes back
+    QVERIFY(two->isVisible());
+}
+
+void TestMainWindow::closingTheMainWindowClosesEverything()
+{
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    program.openExercise(1);
+    program.openExercise(5);
+    QPointer<ExerciseScreen> one = program.exerciseScreen(1);
+    QPointer<ExerciseScreen> five = program.exerciseScreen(5);
+    item(w, "mnuQuitter")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w->isVisible());
+    QVERIFY(one.isNull());
+    QVERIFY(five.isNull());
+}
+
+void TestMainWindow::mainWindowWaitsForEveryBlockingWindow()
+{
+    WorkDir dir;
+    TestServices ts;
+    Program program(ts.services);
+    program.start();
+    MainWindow *w = program.mainWindow();
+    const auto window = [](const char *name) -> QWidget * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QString::fromUtf8(name) && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    // The password dialog is open when a second blocking window opens over
+    // the main window (an exercise screen stays usable meanwhile).
+    item(w, "mnuMotDePasse")->trigger();
+    QWidget *password = window("frmMotDePasse");
+    QVERIFY(password);
+    program.openAbout();
+    QWidget *about = window("frmApropos");
+    QVERIFY(about);
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!w->isEnabled()); // the password dialog still holds it
+    QTest::mouseClick(password->findChild<QPushButton *>(QStringLiteral("cmdAnnuler")), Qt::LeftButton);
+    QVERIFY(w->isEnabled());
+}
+
+void TestMainWindow::hintShownExactlyWhileNoPupil()
+{
+    ProgramFixture f;
+    WorkDir::writeBytes(QStringLiteral("ELEVESCM1.txt"), "Anne\r\nPaul\r\n");
+    f.start();
+    QLabel *hint = child<QLabel>(f.main(), QStringLiteral("Label10"));
+    QVERIFY(hint->isVisibleTo(f.main()));
+
+    Drive::addAndChoose(f.openClassDialog(), QStringLiteral("CM1"));
+    QVERIFY(hint->isVisibleTo(f.main()));
+    NameDialog *pupils = f.openPupilDialog();
+    QVERIFY(Drive::clickEntry(pupils, QStringLiteral("Paul")));
+    Drive::click(pupils, "cmdOK");
+    QCOMPARE(f.main()->pupilName(), QStringLiteral("Paul"));
+    QVERIFY(!hint->isVisibleTo(f.main()));
+
+    // Choosing the class again empties the pupil: the hint is true again.
+    f.openClassDialog();
+    QVERIFY(hint->isVisibleTo(f.main()));
+}
+
+void TestMainWindow::hintFitsAtEveryScale()
+{
+    ProgramFixture f;
+    f.start();
+    QLabel *hint = child<QLabel>(f.main(), QStringLiteral("Label10"));
+    Scaler scaler(f.main()->centralWidget());
+    // From a small netbook to a board, and the odd factors in between.
+    for (int percent = 50; percent <= 300; ++percent) {
+        const double factor = percent / 100.0;
+        scaler.apply(factor);
+        // The lines as the label breaks them: whole words inside the box,
+        // with a little air on each side.
+        const QRect box = hint->contentsRect();
+        const int wrap = box.width() - 2 * hint->margin();
+        const QRect drawn = hint->fontMetrics().boundingRect(
+            QRect(0, 0, wrap, 0), Qt::TextWordWrap | Qt::AlignCenter, hint->text());
+        const QSize room = box.size() - QSize(4, 4);
+        QVERIFY2(drawn.width() <= room.width() && drawn.height() <= room.height(),
+                 qPrintable(QStringLiteral("factor %1: %2x%3 in %4x%5")
+                                .arg(factor)
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        // Never smaller than it needs to be: at the design size the design font.
+        if (factor == 1.0)
+            QCOMPARE(hint->font().pointSizeF(), Look::times(14, true).pointSizeF());
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Play.h"
+#include "core/share/ComputerSettings.h"
+#include "ProgramFixture.h"
+#include "ui/exercise/ExerciseScreen.h"
+#include "ui/shell/HelpWindow.h"
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QtTest>
+
+// Under a window manager (openbox, run by under_openbox.sh) the manager
+// decides which window stands above which: the end screens and the help
+// must show above an exercise that fills the screen, in the full-screen mode
+// and in the pupil mode. The order is read as the desktop keeps it.
+class TestStacking : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void endScreenAboveTheExercise_data();
+    void endScreenAboveTheExercise();
+    void helpAboveTheFullScreenWindow_data();
+    void helpAboveTheFullScreenWindow();
+};
+
+namespace {
+// The managed windows, from the bottom of the pile to its top.
+QList<WId> stacking()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished();
+    QList<WId> order;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const auto &match : id.globalMatch(QString::fromLatin1(xprop.readAllStandardOutput())))
+        order.append(match.captured().toULongLong(nullptr, 16));
+    return order;
+}
+
+// Whether `top` is shown above `below` in the desktop's order.
+bool above(QWidget *top, QWidget *below)
+{
+    if (!top || !below || !top->isVisible() || !top->windowHandle() || !below->windowHandle())
+        return false;
+    const QList<WId> order = stacking();
+    // The native window of today: a window whose flags changed (full screen,
+    // on top) has a new one, which QWidget::winId() may not say yet.
+    const qsizetype t = order.indexOf(top->windowHandle()->winId());
+    const qsizetype b = order.indexOf(below->windowHandle()->winId());
+    return t >= 0 && b >= 0 && t > b;
+}
+
+enum class Mode { FullScreen, PupilMode };
+
+// A click or a key as the pupil makes it, through the X server: the window
+// manager sees the user's time, as it does in class.
+void xdotool(const QStringList &arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+void realClick(QWidget *control)
+{
+    const QPoint at = control->mapToGlobal(control->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Léo at level 1, the exercise screen opened by a click on its button, over
+// the whole screen.
+ExerciseScreen *openOverTheScreen(ProgramFixture &f, Mode mode)
+{
+    Play::writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    // As this computer remembers it from the day before.
+    ComputerSettings::setPupilMode(mode == Mode::PupilMode);
+    ComputerSettings::setFullScreen(mode == Mode::FullScreen);
+    f.start();
+    // The main window has taken the whole screen (the click gives it the
+    // keyboard); a slow manager gets more clicks below.
+    QWidget *main = f.main();
+    if (!QTest::qWaitFor([main] {
+            return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
+                   && main->frameGeometry() == main->screen()->geometry();
+        }))
+        qWarning() << "the main window is slow to fill the screen" << main->frameGeometry();
+    // The manager may still be placing the window it was given: the click
+    // is made again until it lands.
+    for (int attempt = 0; attempt < 5 && !f.program.exerciseScreen(1); ++attempt) {
+        realClick(child(f.main(), QStringLiteral("cmd1")));
+        if (QTest::qWaitFor([&f] { return f.program.exerciseScreen(1) != nullptr; }, 1000))
+            break;
+    }
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    if (!s || !QTest::qWaitForWindowActive(s)) {
+        qWarning() << "the exercise screen did not open over the main window" << s;
+        return nullptr;
+    }
+    return s;
+}
+} // namespace
+
+void TestStacking::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager (under_openbox.sh)");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs xdotool to click as a user does");
+}
+
+void TestStacking::cleanupTestCase()
+{
+    ComputerSettings::setPupilMode(false);
+    ComputerSettings::setFullScreen(false);
+}
+
+void TestStacking::endScreenAboveTheExercise_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("bravo");
+    QTest::newRow("plein écran, Bravo") << Mode::FullScreen << true;
+    QTest::newRow("plein écran, Fin") << Mode::FullScreen << false;
+    QTest::newRow("mode élève, Bravo") << Mode::PupilMode << true;
+    QTest::newRow("mode élève, Fin") << Mode::PupilMode << false;
+}
+
+void TestStacking::endScreenAboveTheExercise()
+{
+    QFETCH(Mode, mode);
+    QFETCH(bool, bravo);
+    ProgramFixture f;
+    ExerciseScreen *s = openOverTheScreen(f, mode);
+    QVERIFY(s);
+    QTRY_VERIFY(above(s, f.main()));
+    QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    TrialEngine &e = s->engine();
+    // Every answer at once earns 100; every answer late, 80.
+    Play::playAll(e, bravo ? 0 : Levels::Trials);
+    ManualTicker *end = Play::manual(bravo ? e.bravoTimer() : e.finTimer());
+    end->fire();
+    QWidget *screen = ProgramFixture::window(bravo ? QStringLiteral("frmBravo") : QStringLiteral("frmFin"));
+    QVERIFY(screen);
+    QTRY_VERIFY(above(screen, s));
+    // The next request of the exercise's timer keeps it there.
+    end->fire();
+    QTRY_VERIFY(above(screen, s));
+    // The pupil's keys still go to the exercise.
+    QCOMPARE(QApplication::activeWindow(), s);
+}
+
+void TestStacking::helpAboveTheFullScreenWindow_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("plein écran") << Mode::FullScreen;
+    QTest::newRow("mode élève") << Mode::PupilMode;
+}
+
+void TestStacking::helpAboveTheFullScreenWindow()
+{
+    QFETCH(Mode, mode);
+    ProgramFixture f;
+    ExerciseScreen *s = openOverTheScreen(f, mode);
+    QVERIFY(s);
+    QTRY_VERIFY(above(s, f.main()));
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+    QTRY_VERIFY(f.program.helpWindow());
+    HelpWindow *help = f.program.helpWindow();
+    QTRY_VERIFY(above(help, s));
+    QCOMPARE(help->reader(), HelpWindow::Reader::Pupil);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // Closed, it gives the pupil the exercise back.
+    help->close();
+    QTRY_VERIFY(QApplication::activeWindow() == s);
+}
+
+QTEST_MAIN(TestStacking)
+#include "tst_stacking.moc"
