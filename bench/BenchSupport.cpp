@@ -157,6 +157,41 @@ QString PrintedMessages::saveFile(QWidget *, const QString &title, const QString
     return QString();
 }
 
+ProgramServices::ProgramServices(const Services &given)
+    : m_services(Services::wire(m_messages, m_clock, m_randoms, m_sounds, m_tickers, nullptr, nullptr,
+                                nullptr, nullptr, nullptr))
+{
+    // A service added to Services is added here too.
+    static_assert(sizeof(Services) == 10 * sizeof(void *));
+    const auto replace = [](auto *&service, auto *other) {
+        if (other)
+            service = other;
+    };
+    replace(m_services.messages, given.messages);
+    replace(m_services.clock, given.clock);
+    replace(m_services.randoms, given.randoms);
+    replace(m_services.sounds, given.sounds);
+    replace(m_services.tickers, given.tickers);
+    replace(m_services.printer, given.printer);
+    replace(m_services.passwords, given.passwords);
+    replace(m_services.files, given.files);
+    replace(m_services.speller, given.speller);
+    replace(m_services.charts, given.charts);
+}
+
+ProgramRun::ProgramRun(const Services &given) : m_services(given), m_program(m_services.services())
+{
+}
+
+void ProgramRun::start(const QString &className, const QString &pupil)
+{
+    m_program.start();
+    if (!className.isEmpty())
+        m_program.classroom().setClassName(className);
+    if (!pupil.isEmpty())
+        m_program.classroom().setPupilName(pupil);
+}
+
 XServer::XServer() = default;
 
 XServer::~XServer()

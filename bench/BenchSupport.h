@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/platform/Messages.h"
+#include "core/platform/Services.h"
 #include "core/platform/SoundPlayer.h"
+#include "core/platform/SystemServices.h"
+#include "ui/shell/Program.h"
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,7 +14,8 @@
 
 // What the benchmarks share: a monotonic clock that several processes agree
 // on, order statistics, a working folder filled with the delivered word lists,
-// silent services, a private X server and a busy process to load a core.
+// silent services, the program built on them, a private X server and a busy
+// process to load a core.
 namespace Bench {
 
 // CLOCK_MONOTONIC in nanoseconds: the same clock in every process, so a
@@ -76,6 +80,42 @@ class SilentSounds : public SoundPlayer
 {
 public:
     void play(Sound) override {}
+};
+
+// The services a benchmark runs on: the clock, random generators and precise
+// tickers of main(), every message printed, no sound, and no printer,
+// password hashing, file dialogs, dictionary or charts. The non-null fields
+// of `given` replace them: a benchmark's own tickers, the real sounds or
+// printer, the tests' doubles...
+class ProgramServices
+{
+public:
+    explicit ProgramServices(const Services &given = {});
+    const Services &services() const { return m_services; }
+
+private:
+    PrintedMessages m_messages;
+    SilentSounds m_sounds;
+    SystemClock m_clock;
+    MtRandomFactory m_randoms;
+    PreciseTickerFactory m_tickers;
+    Services m_services;
+};
+
+// The program as main() composes it, on those services.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const Services &given = {});
+    Program &program() { return m_program; }
+    const Services &services() const { return m_program.services(); }
+    // Shows the main window, as main() does, then chooses the class and the
+    // pupil when they are given.
+    void start(const QString &className = {}, const QString &pupil = {});
+
+private:
+    ProgramServices m_services;
+    Program m_program;
 };
 
 // A private Xvfb server on a free display, stopped with the object.

@@ -328,14 +328,9 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
     StampedTickerFactory<PreciseTicker> preciseTickers(probe);
     StampedTickerFactory<QTimerTicker> qtimerTickers(probe);
     TickerFactory &tickers = plainTimer ? static_cast<TickerFactory &>(qtimerTickers) : preciseTickers;
-    Bench::PrintedMessages messages;
-    Bench::SilentSounds sounds;
-    SystemClock clock;
-    MtRandomFactory randoms;
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr, nullptr));
-    program.start();
-    program.classroom().setClassName(QStringLiteral("CM1"));
-    program.classroom().setPupilName(QStringLiteral("Banc"));
+    Bench::ProgramRun run({.tickers = &tickers});
+    run.start(QStringLiteral("CM1"), QStringLiteral("Banc"));
+    Program &program = run.program();
     // "Plein écran" as the board's computer has it, and never elsewhere
     // whatever this computer remembers.
     program.classroom().setFullScreen(board);

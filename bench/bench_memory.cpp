@@ -137,13 +137,15 @@ int main(int argc, char *argv[])
     NameLists::rewriteClasses({QStringLiteral("CM1")});
     NameLists::rewritePupils(QStringLiteral("CM1"), {QStringLiteral("Anne")});
 
+    // The doubles' tickers and generators: the exercises are played without
+    // waiting for a timer. Their messages are printed instead of recorded,
+    // so that nothing piles up over the rounds.
     TestServices doubles;
-    Bench::PrintedMessages messages;
-    doubles.services.messages = &messages;
-    Program program(doubles.services);
-    program.start();
-    program.classroom().setClassName(QStringLiteral("CM1"));
-    program.classroom().setPupilName(QStringLiteral("Anne"));
+    Services given = doubles.services;
+    given.messages = nullptr;
+    Bench::ProgramRun run(given);
+    run.start(QStringLiteral("CM1"), QStringLiteral("Anne"));
+    Program &program = run.program();
     settle();
 
     std::printf("Accessibility bridge: %s\n",

@@ -16,7 +16,6 @@
 #include "core/results/ResultsFiles.h"
 #include "core/store/TextFile.h"
 #include "core/platform/LazyCharts.h"
-#include "core/platform/SystemServices.h"
 #include "ui/progress/ClassTableWindow.h"
 #include "ui/progress/ProgressWindow.h"
 #include "ui/pupils/Pupils.h"
@@ -284,13 +283,10 @@ int main(int argc, char *argv[])
     NameLists::rewritePupils(QStringLiteral("Grande"), many);
 
     Bench::PrintedMessages messages;
-    Bench::SilentSounds sounds;
-    SystemClock clock;
-    MtRandomFactory randoms;
-    PreciseTickerFactory tickers;
     LazyCharts charts(&messages);
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, nullptr, nullptr, nullptr, nullptr, &charts));
-    program.start();
+    Bench::ProgramRun run({.messages = &messages, .charts = &charts});
+    run.start();
+    Program &program = run.program();
     Classroom &classroom = program.classroom();
     Bench::runEvents(200);
 
@@ -376,7 +372,7 @@ int main(int argc, char *argv[])
     classroom.setPupilName(QString());
     print("mnuSuppRésultatsElèves, confirmed", measure(passes, heartbeat, "frmDébut", [&] { program.resultWindows().deleteClassResults(); }));
     printData("ResultsDeletion::deleteClass (the other class of 200)",
-              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B"), clock.now()); }));
+              timed([&] { ResultsDeletion::deleteClass(QStringLiteral("CM2B"), run.services().clock->now()); }));
     std::printf("\n(load average %s)\n", qPrintable(Bench::loadAverage()));
     return 0;
 }

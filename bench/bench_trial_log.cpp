@@ -10,7 +10,6 @@
 #include "core/pupils/NameLists.h"
 #include "core/results/TrialLog.h"
 #include "core/results/ConfusionModel.h"
-#include "core/platform/SystemServices.h"
 #include "ui/results/WordsToReviewWindow.h"
 #include "core/store/DataFiles.h"
 #include <QApplication>
@@ -83,11 +82,9 @@ int main(int argc, char **argv)
     }
     NameLists::rewritePupils(QStringLiteral("CM1"), pupils);
 
-    SystemClock clock;
-    Services services;
-    services.clock = &clock;
+    const Bench::ProgramServices services;
     const qint64 start = Bench::monotonicNs();
-    auto *window = new WordsToReviewWindow(services, pupils.first(), QStringLiteral("CM1"));
+    auto *window = new WordsToReviewWindow(services.services(), pupils.first(), QStringLiteral("CM1"));
     window->show();
     QApplication::processEvents();
     const double opened = msSince(start);

@@ -19,7 +19,6 @@
 #include "core/platform/LazyPasswordHasher.h"
 #include "core/platform/LazySoundPlayer.h"
 #include "ui/services/QtPrinter.h"
-#include "core/platform/SystemServices.h"
 #include "ui/exercise/EndScreens.h"
 #include "ui/results/Reports.h"
 #include "ui/shell/MainWindow.h"
@@ -51,15 +50,13 @@ int main(int argc, char *argv[])
     }
 
     ReadMessages messages;
-    SystemClock clock;
-    MtRandomFactory randoms;
-    PreciseTickerFactory tickers;
     LazySoundPlayer sounds(&messages);
     QtPrinter printer;
     LazyPasswordHasher passwords;
-    Program program(
-        Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, nullptr, nullptr, nullptr));
-    program.start();
+    Bench::ProgramRun run(
+        {.messages = &messages, .sounds = &sounds, .printer = &printer, .passwords = &passwords});
+    run.start();
+    Program &program = run.program();
     Bench::runEvents(300);
 
     Bench::Heartbeat heartbeat;
