@@ -9,7 +9,7 @@ pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-chart
 if [ "$kind" = test ]; then
   pkgs="$pkgs ccache faketime libfaketime xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
         desktop-file-utils appstream lintian mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick
-        openbox x11-utils dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+        openbox x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
         openssh-server openssh-client sshfs fuse3 ntfs-3g util-linux"
 fi
 missing=""

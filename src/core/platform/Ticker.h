@@ -18,16 +18,10 @@ public:
     // An interval finer than the millisecond: a flash of whole refresh
     // periods of the screen (16.667 ms at 60 Hz). A ticker that counts whole
     // milliseconds takes the nearest one.
-    virtual void startPrecise(std::chrono::nanoseconds interval) { start(roundedMs(interval)); }
-    virtual std::chrono::nanoseconds preciseInterval() const
-    {
-        return std::chrono::milliseconds(interval());
-    }
+    virtual void startPrecise(std::chrono::nanoseconds interval);
+    virtual std::chrono::nanoseconds preciseInterval() const;
     // The nearest whole millisecond, a half rounded up.
-    static int roundedMs(std::chrono::nanoseconds interval)
-    {
-        return int((interval.count() + 500000) / 1000000);
-    }
+    static int roundedMs(std::chrono::nanoseconds interval);
 signals:
     void timeout();
 };
