@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <source_location>
 
 // The named child of a window. A missing one fails the test with its name
@@ -44,6 +45,14 @@ void menuEvents(Classroom &classroom, Events events)
 // window and runs its start-up step.
 struct ProgramFixture
 {
+    ProgramFixture() = default;
+    // For a test that changes the services before the program takes its copy
+    // of them: another printer, messages or password hashing.
+    explicit ProgramFixture(const std::function<void(TestServices &)> &adjust)
+        : program{adjusted(ts, adjust)}
+    {
+    }
+
     WorkDir dir;
     TestServices ts;
     Program program{ts.services};
@@ -95,5 +104,13 @@ struct ProgramFixture
             if (w->objectName() == objectName && w->isVisible())
                 return w;
         return nullptr;
+    }
+
+private:
+    static const Services &adjusted(TestServices &ts,
+                                    const std::function<void(TestServices &)> &adjust)
+    {
+        adjust(ts);
+        return ts.services;
     }
 };

@@ -63,11 +63,17 @@ rig_start() {
   ssh-keygen -q -t ed25519 -N '' -f "$RIG_DIR/hostkey" &&
     ssh-keygen -q -t ed25519 -N '' -f "$RIG_DIR/userkey" &&
     cp "$RIG_DIR/userkey.pub" "$RIG_DIR/authorized" || return 1
+  # Another port where the one drawn is taken or sshd does not listen on it,
+  # each said on stderr.
   local try
   for try in 1 2 3 4 5; do
     RIG_PORT=$((20000 + RANDOM % 40000))
-    rig_port_free "$RIG_PORT" || continue
+    if ! rig_port_free "$RIG_PORT"; then
+      echo "rig: port $RIG_PORT is taken; trying another (try $try of 5)" >&2
+      continue
+    fi
     rig_serve && return 0
+    echo "rig: sshd did not start listening on port $RIG_PORT (see sshd.log); trying another (try $try of 5)" >&2
   done
   return 1
 }
@@ -139,7 +145,10 @@ rig_share_drops() {
     grep -q " $RIG_DIR/pc$1 " /proc/self/mountinfo || break
     sleep 0.1
   done
-  rig_unmount "$1" # where sshfs hangs on instead of leaving
+  # Where sshfs hangs on instead of leaving, it is unmounted from here.
+  grep -q " $RIG_DIR/pc$1 " /proc/self/mountinfo &&
+    echo "rig: computer $1's sshfs still mounted 10 s after sshd stopped; unmounting it" >&2
+  rig_unmount "$1"
 }
 
 rig_finish() {

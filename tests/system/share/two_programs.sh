@@ -97,7 +97,8 @@ shown_windows() {
 
 # open_class_dialog MAIN: Alt+E opens the Elèves menu, C its item "Entrée et
 # choix de la classe". A key pressed before the menu showed is lost: then
-# Escape closes whatever opened, and the keys are pressed again.
+# Escape closes whatever opened, and the keys are pressed again, which is
+# said on stderr (stdout is the dialog's window).
 open_class_dialog() {
   local main=$1 try step window
   for ((try = 0; try < 10; try++)); do
@@ -110,6 +111,8 @@ open_class_dialog() {
       [ -n "$window" ] && { echo "$window"; return 0; }
       sleep 0.1
     done
+    ((try == 9)) ||
+      echo "retry $((try + 1)) of 9: no class dialog 3 s after Alt+E, C; Escape, then the keys again; shown:$(shown_windows)" >&2
     xdotool key Escape
   done
   return 1
@@ -180,9 +183,13 @@ driver2=$!
 driven=yes
 wait "$driver1" || driven=no
 wait "$driver2" || driven=no
+# A run driven to its end after keys pressed again says so too.
+for i in 1 2; do
+  [ "$driven" = no ] || [ ! -s "$tmp/drive$i.log" ] || sed "s/^/computer $i: /" "$tmp/drive$i.log"
+done
 if [ "$driven" = no ]; then
   if [ -z "${TWO_PROGRAMS_AGAIN:-}" ]; then
-    echo "the driving got stuck:"
+    echo "retry: the driving got stuck, so the whole run is made once more, from nothing:"
     cat "$tmp/drive1.log" "$tmp/drive2.log"
     cleanup
     trap - EXIT
@@ -212,4 +219,4 @@ missing=$(comm -23 "$tmp/expected" "$tmp/listed")
 extra=$(sort "$tmp/listed" | uniq -d)
 [ -z "$extra" ] || fail "names twice in CLASSES.txt: $(echo $extra)"
 [ "$(wc -l <"$tmp/listed")" -eq "$expected" ] || fail "CLASSES.txt holds names nobody typed"
-echo "two programs: all $expected names in CLASSES.txt"
+echo "two programs: all $expected names in CLASSES.txt${TWO_PROGRAMS_AGAIN:+ (on the second run, after the driving got stuck in the first)}"

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Doubles.h"
 #include "FileSizeLimit.h"
 #include "Play.h"
+#include "ProgramFixture.h"
 #include "core/share/LockedEdits.h"
 #include "core/share/PendingResults.h"
-#include "WorkDir.h"
 #include "core/store/TextFile.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "ui/widgets/Look.h"
 #include "core/trial/FrameTiming.h"
 #include <QScreen>
 #include <cmath>
-#include "ui/shell/MainWindow.h"
-#include "ui/shell/Program.h"
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,22 +33,10 @@ private slots:
 };
 
 namespace {
-template <typename T> T *child(QWidget *w, const QString &name)
-{
-    T *found = w->findChild<T *>(name);
-    if (!found)
-        qWarning() << "missing" << name;
-    return found;
-}
-
 // Léo of CM1 at level 1 on 9 January 2008, in a folder of its own; the test
 // writes its other files before it opens the screen.
-struct LeoAtLevel1
+struct LeoAtLevel1 : ProgramFixture
 {
-    WorkDir dir;
-    TestServices ts;
-    Program program{ts.services};
-
     LeoAtLevel1()
     {
         Play::writeLevel1();
@@ -69,14 +54,11 @@ struct LeoAtLevel1
 
 void TestExerciseScreen::wholeExerciseThroughTheWindow()
 {
-    WorkDir dir;
-    Play::writeLevel1();
-    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
-    TestServices ts;
-    ts.clock.date = QDate(2008, 1, 9);
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    LeoAtLevel1 run;
+    run.start();
+    Program &program = run.program;
+    TestServices &ts = run.ts;
+    MainWindow *main = run.main();
     QTest::mouseClick(child<QPushButton>(main, QStringLiteral("cmd1")), Qt::LeftButton);
     ExerciseScreen *s = program.exerciseScreen(1);
     QVERIFY(s && s->isVisible());
@@ -333,14 +315,12 @@ void TestExerciseScreen::fullDiskKeepsTheResultWithItsLog()
 
 void TestExerciseScreen::closingRecordsNothing()
 {
-    WorkDir dir;
+    ProgramFixture f;
     Play::writeLevel1();
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nLéa\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    program.openExercise(1);
-    ExerciseScreen *s = program.exerciseScreen(1);
+    f.start();
+    f.program.openExercise(1);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
     s->engine().chooseSpeed(0);
     s->engine().start();
     for (int i = 0; i < 19; ++i)
@@ -355,11 +335,10 @@ void TestExerciseScreen::closingRecordsNothing()
 
 void TestExerciseScreen::wordListReadOnlyWhenTheScreenOpens()
 {
-    WorkDir dir;
+    ProgramFixture f;
+    Program &program = f.program;
     Play::writeLevel1();
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
+    f.start();
     program.openExercise(1);
     QCOMPARE(program.exerciseScreen(1)->engine().table().cell(1, 1), QStringLiteral("aa1"));
     WorkDir::writeLines(QStringLiteral("Fichier1.txt"), {QStringLiteral("zz")});
@@ -391,25 +370,23 @@ void TestExerciseScreen::unsafeDefaultPupilGetsNoRecord()
 {
     QFETCH(QString, pupil);
     QFETCH(QString, file);
-    WorkDir dir;
+    ProgramFixture f;
     QDir().mkdir(QStringLiteral("sub"));
     QDir::setCurrent(QStringLiteral("sub"));
     Play::writeLevel1();
     WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), pupil});
     const QByteArray before = WorkDir::readBytes(file);
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    program.openExercise(1);
-    TrialEngine &e = program.exerciseScreen(1)->engine();
+    f.start();
+    f.program.openExercise(1);
+    TrialEngine &e = f.program.exerciseScreen(1)->engine();
     e.chooseSpeed(0);
     e.start();
     Play::playAll(e);
     QCOMPARE(WorkDir::readBytes(file), before);
-    QCOMPARE(ts.messages.shown.size(), 1);
-    QCOMPARE(ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
-    QVERIFY(ts.messages.shown.at(0).text.contains(pupil));
+    QCOMPARE(f.ts.messages.shown.size(), 1);
+    QCOMPARE(f.ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
+    QVERIFY(f.ts.messages.shown.at(0).text.contains(pupil));
 }
 
 QTEST_MAIN(TestExerciseScreen)

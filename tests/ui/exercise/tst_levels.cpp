@@ -98,15 +98,13 @@ void TstLevels::playsThroughItsWindow()
     QFETCH(int, fastMs);
     QFETCH(int, threshold);
 
-    TestServices ts;
-    WorkDir dir;
+    ProgramFixture f;
     const Level &lv = Levels::level(level);
     writeWordList(lv);
-    Program program(ts.services);
-    program.start();
-    program.classroom().setPupilName(kPupil);
-    program.openExercise(level);
-    ExerciseScreen *window = program.exerciseScreen(level);
+    f.start();
+    f.classroom().setPupilName(kPupil);
+    f.program.openExercise(level);
+    ExerciseScreen *window = f.program.exerciseScreen(level);
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->objectName(), screen);
     QCOMPARE(window->windowTitle(), title);
@@ -154,7 +152,7 @@ void TstLevels::playsThroughItsWindow()
     QCOMPARE(records.size(), 1);
     QCOMPARE(ResultRecord::levelField(records.first()), QString::number(level));
     QCOMPARE(records.first(),
-             ResultRecord::format(QString::number(level), total, ts.clock.date,
+             ResultRecord::format(QString::number(level), total, f.ts.clock.date,
                                   QStringLiteral("               très rapide")));
 }
 
@@ -241,14 +239,12 @@ void TstLevels::boxArrangement()
 
 void TstLevels::level3Masks()
 {
-    TestServices ts;
-    WorkDir dir;
+    ProgramFixture f;
     writeWordList(Levels::level(3));
-    Program program(ts.services);
-    program.start();
-    program.classroom().setPupilName(QStringLiteral("Anne"));
-    program.openExercise(3);
-    ExerciseScreen *window = program.exerciseScreen(3);
+    f.start();
+    f.classroom().setPupilName(QStringLiteral("Anne"));
+    f.program.openExercise(3);
+    ExerciseScreen *window = f.program.exerciseScreen(3);
     const auto child = [window](const QString &name) { return window->findChild<QWidget *>(name); };
     const auto masksShown = [&] {
         int shown = 0;

@@ -374,24 +374,21 @@ public:
 
 void TestReports::printerNoteIsShown()
 {
-    WorkDir dir;
-    writeClasses();
     KeepingPrinter keeping;
     for (const char *entry : {"mnuImpRésultElèveChoisi", "mnuImpRésultatsElèves"}) {
-        TestServices ts;
-        ts.services.printer = &keeping;
-        ts.messages.inputAnswers = {QStringLiteral("4")};
-        Program program(ts.services);
-        program.start();
-        program.classroom().setClassName(QStringLiteral("CM1"));
-        program.classroom().setPupilName(QStringLiteral("Eleve1"));
-        program.classroom().rightPassword();
-        program.mainWindow()->item(QString::fromUtf8(entry))->trigger();
-        QVERIFY2(!ts.messages.shown.isEmpty(), entry);
-        QCOMPARE(shown(ts.messages.shown.last()),
+        ProgramFixture f([&](TestServices &ts) { ts.services.printer = &keeping; });
+        writeClasses();
+        f.ts.messages.inputAnswers = {QStringLiteral("4")};
+        f.start();
+        f.classroom().setClassName(QStringLiteral("CM1"));
+        f.classroom().setPupilName(QStringLiteral("Eleve1"));
+        f.classroom().rightPassword();
+        f.main()->item(QString::fromUtf8(entry))->trigger();
+        QVERIFY2(!f.ts.messages.shown.isEmpty(), entry);
+        QCOMPARE(shown(f.ts.messages.shown.last()),
                  QStringLiteral("notice|Clignomot|Le document a été enregistré dans le fichier "
                                 "« x.pdf »."));
-        QVERIFY(ts.printer.ops.isEmpty());
+        QVERIFY(f.ts.printer.ops.isEmpty());
     }
     QCOMPARE(keeping.ops.count(QStringLiteral("end")), 2);
 }
@@ -415,20 +412,17 @@ public:
 
 void TestReports::entriesDisabledBeforeTheNotice()
 {
-    WorkDir dir;
-    writeClasses();
     for (const char *entry : {"mnuImpRésultElèveChoisi", "mnuImpRésultatsElèves"}) {
-        TestServices ts;
         SnapshotMessages messages;
         messages.inputAnswers = {QStringLiteral("4")};
-        ts.services.messages = &messages;
-        Program program(ts.services);
-        program.start();
-        messages.main = program.mainWindow();
-        program.classroom().setClassName(QStringLiteral("CM1"));
-        program.classroom().setPupilName(QStringLiteral("Eleve1"));
-        program.classroom().rightPassword();
-        program.mainWindow()->item(QString::fromUtf8(entry))->trigger();
+        ProgramFixture f([&](TestServices &ts) { ts.services.messages = &messages; });
+        writeClasses();
+        f.start();
+        messages.main = f.main();
+        f.classroom().setClassName(QStringLiteral("CM1"));
+        f.classroom().setPupilName(QStringLiteral("Eleve1"));
+        f.classroom().rightPassword();
+        f.main()->item(QString::fromUtf8(entry))->trigger();
         QCOMPARE(messages.shown.first().text, QStringLiteral("L'imprimante est-elle prête ?"));
         QCOMPARE(messages.enabledAtNotice, QStringList());
     }

@@ -184,23 +184,20 @@ void TestReportsKept::withoutThePrintPlugin()
 {
     // A computer where the print plugin was not installed: the teacher's
     // report is kept as a PDF all the same, and the notice says why.
-    WorkDir dir;
-    WorkDir::writeLines(QStringLiteral("Eleve1.txt"), longResults(3));
     QTemporaryDir noPlugins;
     QtPrinter printer([] { return kWhen; }, {noPlugins.path()});
-    TestServices ts;
-    ts.services.printer = &printer;
-    Program program(ts.services);
-    program.start();
-    program.classroom().setClassName(QStringLiteral("CM1"));
-    program.classroom().setPupilName(QStringLiteral("Eleve1"));
-    program.classroom().rightPassword();
-    child<QAction>(program.mainWindow(), QStringLiteral("mnuImpRésultElèveChoisi"))->trigger();
+    ProgramFixture f([&](TestServices &ts) { ts.services.printer = &printer; });
+    WorkDir::writeLines(QStringLiteral("Eleve1.txt"), longResults(3));
+    f.start();
+    f.classroom().setClassName(QStringLiteral("CM1"));
+    f.classroom().setPupilName(QStringLiteral("Eleve1"));
+    f.classroom().rightPassword();
+    f.item("mnuImpRésultElèveChoisi")->trigger();
 
     const QString name = QtPrinter::keptFileName(kWhen);
-    QCOMPARE(ts.messages.shown.size(), 2); // "L'imprimante est-elle prête ?", then the notice
-    QCOMPARE(ts.messages.shown.last().kind, QStringLiteral("notice"));
-    QCOMPARE(ts.messages.shown.last().text,
+    QCOMPARE(f.ts.messages.shown.size(), 2); // "L'imprimante est-elle prête ?", then the notice
+    QCOMPARE(f.ts.messages.shown.last().kind, QStringLiteral("notice"));
+    QCOMPARE(f.ts.messages.shown.last().text,
              QStringLiteral("Clignomot ne peut pas imprimer sur cet ordinateur : le module "
                             "« libclignomot_print.so » est introuvable dans le dossier « %1 ». Le "
                             "document a été enregistré dans le fichier « %2 », dans le dossier "

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: its texts, and how Enter, Escape and OK give the main window
 // back.
-#include "Doubles.h"
-#include "WorkDir.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/shell/Program.h"
+#include "ProgramFixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -33,11 +30,9 @@ private slots:
 
 void TstAboutBox::texts()
 {
-    TestServices ts;
-    WorkDir dir;
-    Program program(ts.services);
-    program.start();
-    program.mainWindow()->item(QStringLiteral("mnuApropos"))->trigger();
+    ProgramFixture f;
+    f.start();
+    f.main()->item(QStringLiteral("mnuApropos"))->trigger();
     QWidget *box = aboutBox();
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), QStringLiteral("A propos "));
@@ -70,11 +65,9 @@ void TstAboutBox::closes_data()
 void TstAboutBox::closes()
 {
     QFETCH(QString, how);
-    TestServices ts;
-    WorkDir dir;
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    ProgramFixture f;
+    f.start();
+    MainWindow *main = f.main();
     // Twice: the box opens again after it was closed.
     for (int round = 0; round < 2; ++round) {
         main->item(QStringLiteral("mnuApropos"))->trigger();

@@ -63,13 +63,11 @@ void TestMainWindow::startup()
     QFETCH(QString, eleve);
     QFETCH(bool, levels);
     QFETCH(bool, hint);
-    WorkDir dir;
+    ProgramFixture f;
     if (defaut != "-")
         WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), defaut);
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
+    f.start();
+    MainWindow *w = f.main();
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblClasse"))->text(), classe);
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblNomElève"))->text(), eleve);
     for (int i = 1; i <= 10; ++i)
@@ -85,11 +83,9 @@ void TestMainWindow::startup()
 
 void TestMainWindow::fixedTextsAndMenus()
 {
-    WorkDir dir;
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
+    ProgramFixture f;
+    f.start();
+    MainWindow *w = f.main();
     QCOMPARE(w->objectName(), QStringLiteral("frmDébut"));
     QCOMPARE(w->windowTitle(), QStringLiteral("CLIGNOMOT     Février 2007"));
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitre"))->text(), QStringLiteral(" CLIGNOMOT "));
@@ -101,22 +97,20 @@ void TestMainWindow::fixedTextsAndMenus()
     QCOMPARE(item(w, "mnuNiveau10")->text(), QStringLiteral("10"));
     QVERIFY(item(w, "mnuSép")->isSeparator());
     item(w, "mnuSons")->trigger();
-    QVERIFY(program.classroom().soundsOn());
+    QVERIFY(f.classroom().soundsOn());
     item(w, "mnuSons")->trigger();
-    QVERIFY(!program.classroom().soundsOn());
+    QVERIFY(!f.classroom().soundsOn());
 }
 
 void TestMainWindow::defaultPupilSetAndRemoved()
 {
-    WorkDir dir;
+    ProgramFixture f;
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "old\r\nold\r\nextra\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
-    program.classroom().setClassName(QStringLiteral("CE2 B"));
-    program.classroom().setPupilName(QString());
-    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(false, true); });
+    f.start();
+    MainWindow *w = f.main();
+    f.classroom().setClassName(QStringLiteral("CE2 B"));
+    f.classroom().setPupilName(QString());
+    f.menuEvents([](MenuState &m) { m.rightPassword(false, true); });
     QVERIFY(item(w, "mnuEleveDefaut")->isEnabled());
     QVERIFY(!item(w, "mnuImpRésultElèveChoisi")->isEnabled());
 
@@ -127,7 +121,7 @@ void TestMainWindow::defaultPupilSetAndRemoved()
     QVERIFY(!item(w, "mnuLectRésultElèves")->isEnabled());
     QVERIFY(item(w, "mnuChanger")->isEnabled());
 
-    menuEvents(program.classroom(), [](MenuState &m) { m.rightPassword(true, true); });
+    f.menuEvents([](MenuState &m) { m.rightPassword(true, true); });
     item(w, "mnuEnleverEleveDefaut")->trigger();
     QVERIFY(!QFile::exists(QStringLiteral("DEFAUT.txt")));
     QVERIFY(!item(w, "mnuLectRésultElève")->isEnabled());
@@ -137,29 +131,25 @@ void TestMainWindow::defaultPupilSetAndRemoved()
 
 void TestMainWindow::pupilItemWithoutClass()
 {
-    WorkDir dir;
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
-    program.classroom().setPupilName(QStringLiteral("Zoé"));
+    ProgramFixture f;
+    f.start();
+    MainWindow *w = f.main();
+    f.classroom().setPupilName(QStringLiteral("Zoé"));
     item(w, "mnuEntChoixElève")->trigger();
-    QCOMPARE(ts.messages.shown.size(), 1);
-    QCOMPARE(ts.messages.shown.at(0).kind, QStringLiteral("error"));
-    QCOMPARE(ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
-    QCOMPARE(ts.messages.shown.at(0).text, QStringLiteral("Vous n'avez pas choisi la classe !"));
+    QCOMPARE(f.ts.messages.shown.size(), 1);
+    QCOMPARE(f.ts.messages.shown.at(0).kind, QStringLiteral("error"));
+    QCOMPARE(f.ts.messages.shown.at(0).title, QStringLiteral("Erreur"));
+    QCOMPARE(f.ts.messages.shown.at(0).text, QStringLiteral("Vous n'avez pas choisi la classe !"));
     QCOMPARE(w->pupilName(), QString());
     QVERIFY(!button(w, QStringLiteral("cmd1"))->isEnabled());
 }
 
 void TestMainWindow::classItemKeepsLevelButtons()
 {
-    WorkDir dir;
+    ProgramFixture f;
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
+    f.start();
+    MainWindow *w = f.main();
     item(w, "mnuEntChoixClasse")->trigger();
     QCOMPARE(w->className(), QString());
     QCOMPARE(w->pupilName(), QString());
@@ -169,11 +159,9 @@ void TestMainWindow::classItemKeepsLevelButtons()
 
 void TestMainWindow::titleBlinks()
 {
-    WorkDir dir;
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
+    ProgramFixture f;
+    f.start();
+    MainWindow *w = f.main();
     auto *timer = static_cast<ManualTicker *>(w->blinkTimer());
     QCOMPARE(timer->interval(), 500);
     auto *title = w->findChild<QLabel *>(QStringLiteral("lblTitre"));
@@ -199,39 +187,35 @@ void TestMainWindow::titleBlinks()
 
 void TestMainWindow::levelButtons()
 {
-    WorkDir dir;
+    ProgramFixture f;
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
+    f.start();
+    MainWindow *w = f.main();
     w->show();
     QTest::mouseClick(button(w, QStringLiteral("cmd2")), Qt::LeftButton);
     QTest::mouseClick(button(w, QStringLiteral("cmd10")), Qt::LeftButton);
-    QVERIFY(program.exerciseScreen(2) && program.exerciseScreen(2)->isVisible());
-    QVERIFY(program.exerciseScreen(10) && program.exerciseScreen(10)->isVisible());
-    QCOMPARE(program.exerciseScreen(10)->objectName(), QStringLiteral("frmNiv10"));
+    QVERIFY(f.program.exerciseScreen(2) && f.program.exerciseScreen(2)->isVisible());
+    QVERIFY(f.program.exerciseScreen(10) && f.program.exerciseScreen(10)->isVisible());
+    QCOMPARE(f.program.exerciseScreen(10)->objectName(), QStringLiteral("frmNiv10"));
     QVERIFY(w->isEnabled());
     QCOMPARE(w->focusWidget(), button(w, QStringLiteral("cmd1")));
-    ExerciseScreen *two = program.exerciseScreen(2);
+    ExerciseScreen *two = f.program.exerciseScreen(2);
     two->hide();
     QTest::mouseClick(button(w, QStringLiteral("cmd2")), Qt::LeftButton);
-    QCOMPARE(program.exerciseScreen(2), two); // the same screen comes back
+    QCOMPARE(f.program.exerciseScreen(2), two); // the same screen comes back
     QVERIFY(two->isVisible());
 }
 
 void TestMainWindow::closingTheMainWindowClosesEverything()
 {
-    WorkDir dir;
+    ProgramFixture f;
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nZoé\r\n");
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
-    program.openExercise(1);
-    program.openExercise(5);
-    QPointer<ExerciseScreen> one = program.exerciseScreen(1);
-    QPointer<ExerciseScreen> five = program.exerciseScreen(5);
+    f.start();
+    MainWindow *w = f.main();
+    f.program.openExercise(1);
+    f.program.openExercise(5);
+    QPointer<ExerciseScreen> one = f.program.exerciseScreen(1);
+    QPointer<ExerciseScreen> five = f.program.exerciseScreen(5);
     item(w, "mnuQuitter")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w->isVisible());
@@ -241,11 +225,9 @@ void TestMainWindow::closingTheMainWindowClosesEverything()
 
 void TestMainWindow::mainWindowWaitsForEveryBlockingWindow()
 {
-    WorkDir dir;
-    TestServices ts;
-    Program program(ts.services);
-    program.start();
-    MainWindow *w = program.mainWindow();
+    ProgramFixture f;
+    f.start();
+    MainWindow *w = f.main();
     const auto window = [](const char *name) -> QWidget * {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == QString::fromUtf8(name) && top->isVisible())
@@ -257,7 +239,7 @@ void TestMainWindow::mainWindowWaitsForEveryBlockingWindow()
     item(w, "mnuMotDePasse")->trigger();
     QWidget *password = window("frmMotDePasse");
     QVERIFY(password);
-    program.openAbout();
+    f.program.openAbout();
     QWidget *about = window("frmApropos");
     QVERIFY(about);
     QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);

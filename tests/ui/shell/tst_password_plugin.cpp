@@ -93,12 +93,9 @@ void TestPasswordPlugin::withoutThePlugin()
 {
     QTemporaryDir noPlugins;
     LazyPasswordHasher missing({noPlugins.path()});
-    WorkDir dir;
-    TestServices ts;
-    ts.services.passwords = &missing;
-    Program program(ts.services);
-    program.start();
-    MainWindow *main = program.mainWindow();
+    ProgramFixture run([&](TestServices &ts) { ts.services.passwords = &missing; });
+    run.start();
+    MainWindow *main = run.main();
     const QString why = QStringLiteral("le module « libclignomot_password.so » est introuvable "
                                        "dans le dossier « %1 »")
                             .arg(QDir::toNativeSeparators(noPlugins.path()));
@@ -106,19 +103,19 @@ void TestPasswordPlugin::withoutThePlugin()
     // The password every installation starts with still opens the items.
     typePassword(main, QStringLiteral("KX74MQTD"));
     QVERIFY(child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
-    QVERIFY(ts.messages.shown.isEmpty());
+    QVERIFY(run.ts.messages.shown.isEmpty());
 
     // Changing it is refused before anything is typed, and nothing is stored.
-    ts.messages.inputAnswers = {QStringLiteral("Pomme"), QStringLiteral("Pomme")};
+    run.ts.messages.inputAnswers = {QStringLiteral("Pomme"), QStringLiteral("Pomme")};
     child<QAction>(main, QString::fromLatin1(kTeacherItem))->trigger();
-    QCOMPARE(ts.messages.shown.size(), 1);
-    QCOMPARE(ts.messages.shown[0].kind, QStringLiteral("error"));
-    QCOMPARE(ts.messages.shown[0].text,
+    QCOMPARE(run.ts.messages.shown.size(), 1);
+    QCOMPARE(run.ts.messages.shown[0].kind, QStringLiteral("error"));
+    QCOMPARE(run.ts.messages.shown[0].text,
              QStringLiteral("Le mot de passe ne peut pas être changé : %1. L'ancien mot de passe "
                             "reste valable.")
                  .arg(why));
     QVERIFY(!QFile::exists(QStringLiteral("Clignomot.ini")));
-    lockAgain(program.classroom());
+    lockAgain(run.classroom());
 
     // A stored hash cannot be checked: the teacher is told so, not that the
     // password is wrong, and the items stay locked.
@@ -126,7 +123,7 @@ void TestPasswordPlugin::withoutThePlugin()
                         {QStringLiteral("[Clignomot]"), QString::fromLatin1(kCeriseLine)});
     typePassword(main, QStringLiteral("Cerise"));
     QVERIFY(!child<QAction>(main, QString::fromLatin1(kTeacherItem))->isEnabled());
-    QCOMPARE(ts.messages.shown.last().text,
+    QCOMPARE(run.ts.messages.shown.last().text,
              QStringLiteral("Le mot de passe ne peut pas être vérifié : %1.").arg(why));
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Golden.h"
 #include "Play.h"
 #include "ProgramFixture.h"
 #include "ui/exercise/ExerciseScreen.h"
@@ -65,23 +66,8 @@ void TestScreenshots::sameAsBefore()
     writeWordList(3, 8, 5);
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o Martin\r\n");
     f.start();
-    const QImage image = picture(f.program, state).convertToFormat(QImage::Format_RGB32);
-
-    const QString reference =
-        QStringLiteral(CLIGNOMOT_REFERENCE_DIR "/%1.png").arg(state);
-    if (qEnvironmentVariableIntValue("CLIGNOMOT_UPDATE_REFERENCE")) {
-        QVERIFY(image.save(reference));
-        return;
-    }
-    const QImage before = QImage(reference).convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(!before.isNull(), qPrintable(reference));
-    QCOMPARE(image.size(), before.size());
-    if (image != before) {
-        image.save(QDir::temp().filePath(state + QStringLiteral("-now.png")));
-        QFAIL(qPrintable(QStringLiteral("%1 differs from %2 (now: %3)")
-                             .arg(state, reference,
-                                  QDir::temp().filePath(state + QStringLiteral("-now.png")))));
-    }
+    compareWithReference(picture(f.program, state),
+                         QStringLiteral(CLIGNOMOT_REFERENCE_DIR "/%1.png").arg(state));
 }
 
 QTEST_MAIN(TestScreenshots)
