@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchSupport.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -162,7 +163,7 @@ ProgramServices::ProgramServices(const Services &given)
                                 nullptr, nullptr, nullptr))
 {
     // A service added to Services is added here too.
-    static_assert(sizeof(Services) == 10 * sizeof(void *));
+    static_assert(sizeof(Services) == 11 * sizeof(void *));
     const auto replace = [](auto *&service, auto *other) {
         if (other)
             service = other;
@@ -177,6 +178,7 @@ ProgramServices::ProgramServices(const Services &given)
     replace(m_services.files, given.files);
     replace(m_services.speller, given.speller);
     replace(m_services.charts, given.charts);
+    replace(m_services.frames, given.frames);
 }
 
 ProgramRun::ProgramRun(const Services &given) : m_services(given), m_program(m_services.services())
@@ -192,16 +194,84 @@ void ProgramRun::start(const QString &className, const QString &pupil)
         m_program.classroom().setPupilName(pupil);
 }
 
+namespace {
+// A display server of the benchmark's own, stopped with it.
+void stopServer(QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(3000);
+    }
+}
+} // namespace
+
+Compositor::Compositor() = default;
+
+Compositor::~Compositor()
+{
+    stopServer(m_process);
+}
+
+bool Compositor::start(const QString &size)
+{
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty() || !m_runtime.isValid())
+        return false;
+    QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner);
+    QFile ini(m_runtime.filePath(QStringLiteral("weston.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write("[core]\nrepaint-window=16\nidle-time=0\n[shell]\nanimation=none\n"
+              "close-animation=none\nstartup-animation=none\nfocus-animation=none\n"
+              "panel-position=none\n");
+    ini.close();
+    m_socket = QStringLiteral("clignomot-bench-%1").arg(QCoreApplication::applicationPid());
+    const QStringList wh = size.split(u'x');
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    m_process.setProcessEnvironment(env);
+    m_process.setProgram(weston);
+    m_process.setArguments({QStringLiteral("--backend=headless-backend.so"),
+                            QStringLiteral("--socket=") + m_socket,
+                            QStringLiteral("--config=") + ini.fileName(),
+                            QStringLiteral("--width=") + wh.value(0),
+                            QStringLiteral("--height=") + wh.value(1),
+                            QStringLiteral("--idle-time=0")});
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.start();
+    if (!m_process.waitForStarted(5000))
+        return false;
+    const QString socket = m_runtime.filePath(m_socket);
+    for (int i = 0; i < 100; ++i) {
+        if (QFileInfo::exists(socket)) {
+            QThread::msleep(500); // the shell's own client
+            return true;
+        }
+        if (m_process.state() != QProcess::Running)
+            return false;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void Compositor::addTo(QProcessEnvironment &env) const
+{
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    // A headless compositor has no keyboard for Qt's text input to find.
+    env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("none"));
+}
+
 XServer::XServer() = default;
 
 XServer::~XServer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    stopServer(m_process);
 }
 
 bool XServer::start(const QString &screen)

@@ -6,6 +6,7 @@
 #include "core/platform/SystemServices.h"
 #include "ui/shell/Program.h"
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -133,6 +134,26 @@ public:
 private:
     QProcess m_process;
     QString m_display;
+};
+
+// A Wayland compositor of the benchmark's own: Weston's headless backend,
+// one output of 60 Hz that starts drawing each frame 16 ms before its end
+// (frames of about 17 ms, each presentation reported), as the tests use it.
+class Compositor
+{
+public:
+    Compositor();
+    ~Compositor();
+    // False when Weston is missing or did not start.
+    bool start(const QString &size = QStringLiteral("1920x1080"));
+    bool running() const { return m_process.state() == QProcess::Running; }
+    // What a client sets to reach it: WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
+    void addTo(QProcessEnvironment &env) const;
+
+private:
+    QProcess m_process;
+    QTemporaryDir m_runtime;
+    QString m_socket;
 };
 
 // Ticks every 5 ms on the GUI thread; the longest gap between two ticks is

@@ -22,10 +22,14 @@
 // It does so with the machine idle, then with a busy process of its own on
 // the other core, offscreen and under a private Xvfb when there is one, and
 // prints the median, 99th percentile and maximum of |measured - nominal|.
+// With --platforms wayland, "ours" and "adaptive" also run as clients of a
+// Weston compositor of their own, which paces the frames and reports each
+// one presented: there the flash is counted in frames, asked and presented.
 #include "BenchSupport.h"
 #include "QTimerTicker.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "core/trial/TrialEngine.h"
+#include "core/platform/FramePresentation.h"
 #include "core/platform/SystemServices.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Program.h"
@@ -41,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QFile>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -152,6 +157,7 @@ public:
             QTimer::singleShot(kClickDelayMs, Qt::PreciseTimer, this, &FlashProbe::clickAnswer);
         });
         connect(&engine, &TrialEngine::finished, this, [this] {
+            printFrames();
             QTimer::singleShot(kRestartPauseMs, this, [this] {
                 m_screen->engine().otherPupil();
                 m_screen->engine().restart();
@@ -244,6 +250,18 @@ private:
 
     static qint64 span(qint64 from, qint64 to) { return from > 0 && to > 0 ? to - from : -1; }
 
+    // The frames of each flash of the exercise, as the compositor presented
+    // them: printed once per exercise, where frames are reported.
+    void printFrames()
+    {
+        if (!m_frames || m_framesPrinted)
+            return;
+        m_framesPrinted = true;
+        for (const FrameTiming::Count &c : m_screen->frameCounts())
+            std::printf("F %d %d %d %lld\n", c.asked, c.presented, c.discarded, c.shownNs);
+        std::fflush(stdout);
+    }
+
     void clickAnswer()
     {
         Sample s;
@@ -261,9 +279,16 @@ private:
             for (qint64 cost : std::as_const(m_mainPass))
                 std::printf("M %lld\n", cost);
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            // The report of the last frame comes once it is on screen.
+            QTimer::singleShot(m_frames ? 300 : 0, this, [this] {
+                if (m_done % 20 == 0)
+                    printFrames();
+                QCoreApplication::exit(0);
+            });
             return;
         }
+        if (m_done % 20 == 1)
+            m_framesPrinted = false;
         TrialEngine &engine = m_screen->engine();
         const qsizetype right = engine.boxTexts().indexOf(engine.currentDraw().answer);
         // The first fourteen trials of each exercise right, the flash
@@ -282,6 +307,7 @@ private:
 
 public:
     bool m_adaptive = false;
+    bool m_frames = false; // the window system reports presented frames
 
 private:
     int m_trials;
@@ -294,6 +320,7 @@ private:
     QVector<qint64> m_mainPass;
     bool m_paintedOn = false;
     bool m_paintedOff = false;
+    bool m_framesPrinted = false;
     Ticker *m_display = nullptr;
     QLabel *m_motDep = nullptr;
     Trial m_cur;
@@ -328,7 +355,12 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
     StampedTickerFactory<PreciseTicker> preciseTickers(probe);
     StampedTickerFactory<QTimerTicker> qtimerTickers(probe);
     TickerFactory &tickers = plainTimer ? static_cast<TickerFactory &>(qtimerTickers) : preciseTickers;
-    Bench::ProgramRun run({.tickers = &tickers});
+    // On a Wayland compositor, the flash is paced by its frames and each
+    // frame's presentation reported.
+    LazyFramePresentation frames;
+    const bool reported = LazyFramePresentation::onWayland();
+    probe.m_frames = reported;
+    Bench::ProgramRun run({.tickers = &tickers, .frames = reported ? &frames : nullptr});
     run.start(QStringLiteral("CM1"), QStringLiteral("Banc"));
     Program &program = run.program();
     // "Plein écran" as the board's computer has it, and never elsewhere
@@ -342,7 +374,7 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
         std::printf("S %dx%d %d\n", screen->width(), screen->height(),
                     screen->findChild<QLabel *>(QStringLiteral("lblMotDép"))->height());
     // The frames "à ma vitesse" counts its durations in.
-    if (adaptive && screen->screen())
+    if ((adaptive || reported) && screen->screen())
         std::printf("R %.3f\n", screen->screen()->refreshRate());
     probe.attach(screen);
     probe.attachBlink(program.mainWindow());
@@ -512,7 +544,54 @@ struct Job
     QString screen;              // on the board: the window's size, the reference box's height
     double refreshHz = 0;        // "à ma vitesse": the screen's refresh rate
     QString error;
+    // Where the compositor reports frames: per trial, the frames asked and
+    // presented (-1 not measured), those discarded, and how long the item
+    // was on screen by the compositor's clock (ns).
+    struct Frames
+    {
+        int asked = 0, presented = -1, discarded = 0;
+        qint64 shownNs = -1;
+    };
+    QVector<Frames> frames;
 };
+
+// The frames line and the presented duration against N periods.
+void reportFrames(const Job &job, bool fixed)
+{
+    if (job.frames.isEmpty()) {
+        std::printf("    frames: none reported\n");
+        return;
+    }
+    int same = 0, discarded = 0, minAsked = INT_MAX, maxAsked = 0;
+    QVector<double> offsets;
+    const double period = job.refreshHz > 0 ? 1000.0 / job.refreshHz : 0;
+    for (const Job::Frames &f : job.frames) {
+        same += f.presented == f.asked;
+        discarded += f.discarded;
+        minAsked = std::min(minAsked, f.asked);
+        maxAsked = std::max(maxAsked, f.asked);
+        if (f.shownNs >= 0 && period > 0)
+            offsets.append(double(f.shownNs) / 1e6 - f.asked * period);
+    }
+    const QString asked = fixed || minAsked == maxAsked
+                              ? QString::number(maxAsked)
+                              : QStringLiteral("%1 to %2").arg(minAsked).arg(maxAsked);
+    if (fixed || minAsked == maxAsked)
+        std::printf("    frames: asked %s, presented %s in %d of %lld trials, discarded %d\n",
+                    qPrintable(asked), qPrintable(asked), same, qlonglong(job.frames.size()),
+                    discarded);
+    else
+        std::printf("    frames: asked %s, presented as asked in %d of %lld trials, discarded %d\n",
+                    qPrintable(asked), same, qlonglong(job.frames.size()), discarded);
+    const Bench::Stats s = Bench::stats(offsets);
+    std::printf("    presented duration - N x %.3f ms (compositor's clock): median %s ms, p99 %s ms, "
+                "max %s ms, n %d\n",
+                period, qPrintable(Bench::ms(s.median)), qPrintable(Bench::ms(s.p99)),
+                qPrintable(Bench::ms(s.max)), s.n);
+    const double share = double(same) / double(job.frames.size());
+    std::printf("    target (presented == asked in >= 99 %% of trials, 0 discarded): %s\n",
+                share >= 0.99 && discarded == 0 ? "met" : "NOT met");
+}
 
 QVector<double> errorsMs(const QVector<Sample> &samples, qint64 Sample::*field, int nominalMs,
                          bool absolute = true)
@@ -605,7 +684,9 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 std::printf("    Clignomot / naive   (median, p99, max): %s, %s, %s\n",
                             qPrintable(Bench::ratio(o.median, c.median)),
                             qPrintable(Bench::ratio(o.p99, c.p99)), qPrintable(Bench::ratio(o.max, c.max)));
-            if (floor && o.n > 0)
+            if (platform == QLatin1String("wayland"))
+                reportFrames(*ours, true);
+            else if (floor && o.n > 0)
                 std::printf("    target (median < 1 ms, p99 <= 1.2 x floor): %s\n",
                             o.median < 1.0 && o.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
         }
@@ -665,7 +746,9 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
         for (const Job *f : jobs)
             if (f->role == QLatin1String("floor") && (!floor || f->interval < floor->interval))
                 floor = f;
-        if (floor && a.n > 0) {
+        if (platform == QLatin1String("wayland")) {
+            reportFrames(*j, false);
+        } else if (floor && a.n > 0) {
             const Bench::Stats f = Bench::stats(errorsMs(floor->samples, &Sample::ticks, floor->interval));
             std::printf("    target (median < 1 ms, p99 <= 1.2 x floor of %d ms): %s\n", floor->interval,
                         a.median < 1.0 && a.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
@@ -690,7 +773,7 @@ int runDriver(int argc, char **argv)
                       QStringLiteral("n"), QStringLiteral("200")});
     parser.addOption({QStringLiteral("intervals"), QStringLiteral("Display intervals, among 1000,700,600."),
                       QStringLiteral("list"), QStringLiteral("1000,700,600")});
-    parser.addOption({QStringLiteral("platforms"), QStringLiteral("offscreen and/or xcb (xcb runs on a private Xvfb)."),
+    parser.addOption({QStringLiteral("platforms"), QStringLiteral("offscreen, xcb and/or wayland (xcb runs on a private Xvfb, wayland on a private Weston)."),
                       QStringLiteral("list"), QStringLiteral("offscreen,xcb")});
     parser.addOption({QStringLiteral("loads"), QStringLiteral("idle and/or loaded (a busy process on the other core)."),
                       QStringLiteral("list"), QStringLiteral("idle,loaded")});
@@ -712,6 +795,11 @@ int runDriver(int argc, char **argv)
     const bool onBoard = !parser.isSet(QStringLiteral("no-board"));
     const bool adaptive = !parser.isSet(QStringLiteral("no-adaptive"));
 
+    Bench::Compositor compositor;
+    if (platforms.contains(QLatin1String("wayland")) && !compositor.start()) {
+        std::printf("Weston is not available: wayland skipped.\n");
+        platforms.removeAll(QStringLiteral("wayland"));
+    }
     Bench::XServer xserver;
     if (platforms.contains(QLatin1String("xcb")) && !xserver.start()) {
         std::printf("Xvfb is not available: xcb skipped.\n");
@@ -759,6 +847,11 @@ int runDriver(int argc, char **argv)
             };
             add(QStringLiteral("floor"), QString());
             for (const QString &platform : std::as_const(platforms)) {
+                // On the compositor, the program alone: the frames it counts.
+                if (platform == QLatin1String("wayland")) {
+                    add(QStringLiteral("ours"), platform);
+                    continue;
+                }
                 add(QStringLiteral("coarse"), platform);
                 add(QStringLiteral("ours"), platform);
                 if (proposed)
@@ -786,6 +879,8 @@ int runDriver(int argc, char **argv)
                            QStringLiteral("offscreen:configfile=") + boardScreens);
             if (job.platform == QLatin1String("xcb"))
                 env.insert(QStringLiteral("DISPLAY"), board ? boardServer.display() : xserver.display());
+            if (job.platform == QLatin1String("wayland"))
+                compositor.addTo(env);
             job.process->setProcessEnvironment(env);
             job.process->setProcessChannelMode(QProcess::SeparateChannels);
             job.process->start(self, {QStringLiteral("--role"), job.role, QStringLiteral("--interval"),
@@ -809,6 +904,8 @@ int runDriver(int argc, char **argv)
                                      .arg(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
                 if (f.size() == 2 && f[0] == "R")
                     job.refreshHz = f[1].toDouble();
+                if (f.size() == 5 && f[0] == "F")
+                    job.frames.append({f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toLongLong()});
                 if (f.size() == 2 && f[0] == "M")
                     job.mainRepaint.append(double(f[1].toLongLong()) / 1e6);
                 if (f.size() != 8 || f[0] != "T")

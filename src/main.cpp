@@ -3,6 +3,7 @@
 #include "core/platform/Speller.h"
 #include "ui/services/QtFileChooser.h"
 #include "core/store/TextFile.h"
+#include "core/platform/FramePresentation.h"
 #include "core/platform/LazyCharts.h"
 #include "core/platform/LazyPasswordHasher.h"
 #include "core/platform/LazySoundPlayer.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     Speller speller;
     LazyPasswordHasher passwords;
     LazyCharts charts(&messages);
+    LazyFramePresentation frames;
 
     // The working folder the program was started in is the data folder: a
     // share that drops and comes back is entered again by this path.
@@ -56,7 +58,10 @@ int main(int argc, char *argv[])
     // Saves cut short by a crash or a power cut left their temporary files.
     TextFile::removeStaleTemporaries(clock.now());
 
-    Program program(Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller, &charts));
+    Services services = Services::wire(messages, clock, randoms, sounds, tickers, &printer,
+                                       &passwords, &files, &speller, &charts);
+    services.frames = &frames;
+    Program program(services);
     program.start();
     // Looked up in the icon theme and drawn in several sizes for the window
     // manager: once the main window is on screen, which it would delay.

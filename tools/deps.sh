@@ -5,12 +5,13 @@ set -eu
 kind=${1:-run}
 pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
       libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev
-      libhunspell-dev hunspell-fr"
+      libhunspell-dev hunspell-fr qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin
+      wayland-protocols"
 if [ "$kind" = test ]; then
   pkgs="$pkgs ccache faketime libfaketime xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
         desktop-file-utils appstream lintian mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick
         openbox x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-        openssh-server openssh-client sshfs fuse3 ntfs-3g util-linux"
+        openssh-server openssh-client sshfs fuse3 ntfs-3g util-linux weston"
 fi
 missing=""
 for p in $pkgs; do

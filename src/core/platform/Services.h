@@ -12,6 +12,7 @@ class FileChooser;
 class Speller;
 class PasswordHasher;
 class ChartMaker;
+class FramePresentation;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -31,6 +32,8 @@ struct Services
     Speller *speller = nullptr;
     // The progress charts; none shows the scores without a chart.
     ChartMaker *charts = nullptr;
+    // Reports of the frames the windows draw; none leaves them unmeasured.
+    FramePresentation *frames = nullptr;
 
     // Every service at once: the program, the benchmarks and the tests wire
     // them here, so that none is forgotten. A program without a printer,
@@ -41,7 +44,7 @@ struct Services
                          ChartMaker *charts)
     {
         return {&messages, &clock, &randoms, &sounds,  &tickers,
-                printer,   passwords, files,  speller, charts};
+                printer,   passwords, files,  speller, charts, nullptr};
     }
 };
 

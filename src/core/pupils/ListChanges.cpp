@@ -232,8 +232,11 @@ Work renamePupilNow(Journal &journal, const QString &className, const QString &f
     // A name read from an old list may have no file of its own.
     const auto fromResults = DataFiles::resultsFile(from);
     const auto fromLog = DataFiles::trialLogFile(from);
+    const auto fromFrames = DataFiles::frameLogFile(from);
+    const auto frames = DataFiles::frameLogFile(to);
     return done((!fromResults || journal.move(*fromResults, *results))
                 && (!fromLog || journal.move(*fromLog, *log))
+                && (!fromFrames || !frames || journal.move(*fromFrames, *frames))
                 && journal.rewrite(*listFile, replaced(list.lines, from, to))
                 && followDurations(journal, FlashDurations::Scope::Pupil, from, to)
                 && followDefaults(journal, [&](const DefaultPupil::Names &n) {

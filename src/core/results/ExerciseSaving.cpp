@@ -19,7 +19,8 @@ Saved save(const Finished &exercise)
     const auto log = DataFiles::trialLogFile(exercise.pupil);
     const LockedEdits::Outcome outcome = LockedEdits::saveResult(
         {*file, ResultRecord::format(exercise.level, exercise.points, exercise.date, exercise.speed),
-         log.value_or(QString()), exercise.logLines});
+         log.value_or(QString()), exercise.logLines,
+         DataFiles::frameLogFile(exercise.pupil).value_or(QString()), exercise.frameLines});
     if (outcome.replayed > 0)
         saved.replayed = LockedEdits::replayedMessage(outcome.replayed);
     if (outcome.ok()) {

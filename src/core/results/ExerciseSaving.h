@@ -19,6 +19,7 @@ struct Finished
     QDate date;
     QString speed;
     QStringList logLines; // TrialLog::format
+    QStringList frameLines{}; // FrameLog::line, one per trial
 };
 
 struct Saved

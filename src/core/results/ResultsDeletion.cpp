@@ -58,6 +58,8 @@ void deleteResultsFile(const QString &pupil, Trash &trash, Outcome &outcome)
     // The trial log details those results: it goes with them.
     if (const auto log = DataFiles::trialLogFile(pupil))
         removeFile(*log, trash, outcome);
+    if (const auto frames = DataFiles::frameLogFile(pupil))
+        removeFile(*frames, trash, outcome);
 }
 
 } // namespace

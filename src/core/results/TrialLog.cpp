@@ -77,6 +77,11 @@ std::optional<TrialOutcome> trial(const QStringList &f, int expected)
 
 } // namespace
 
+QString whenText(const QDateTime &when)
+{
+    return when.toString(kWhen);
+}
+
 QStringList format(const LoggedExercise &exercise)
 {
     QStringList lines;

@@ -43,6 +43,8 @@ namespace TrialLog {
 
 // The lines of one exercise, without their line ends.
 QStringList format(const LoggedExercise &exercise);
+// An exercise's date and time as its header line writes it.
+QString whenText(const QDateTime &when);
 // Appends the whole exercise at once: all of its lines or none.
 TextFile::WriteStatus append(const QString &pupil, const LoggedExercise &exercise);
 

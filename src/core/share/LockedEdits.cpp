@@ -104,6 +104,12 @@ Outcome saveResult(const ResultToSave &result)
             logWritten = TextFile::makeFolder(QFileInfo(result.logFile).path())
                          && TextFile::appendLines(result.logFile, result.logLines)
                                 == TextFile::WriteStatus::Ok;
+        if (status == Status::Ok && !result.frameFile.isEmpty() && !result.frameLines.isEmpty()
+            && !(TextFile::makeFolder(QFileInfo(result.frameFile).path())
+                 && TextFile::appendLines(result.frameFile, result.frameLines)
+                        == TextFile::WriteStatus::Ok))
+            qWarning("Les images des essais n'ont pas pu être enregistrées dans « %s ».",
+                     qPrintable(result.frameFile));
         return status;
     });
     if (outcome.status == Status::Unencodable || (outcome.ok() && logWritten))

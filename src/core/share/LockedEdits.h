@@ -45,6 +45,10 @@ struct ResultToSave
     QString line; // the record
     QString logFile; // the trial log; empty for none
     QStringList logLines;
+    // The frames of each flash, beside the log; written with it when the
+    // folder takes the record, and not kept aside: a measure, not a result.
+    QString frameFile{};
+    QStringList frameLines{};
 };
 
 Status fromWrite(TextFile::WriteStatus status);

@@ -44,4 +44,12 @@ std::optional<QString> trialLogFile(const QString &pupil)
     return trialLogFolder() + u'/' + *results;
 }
 
+std::optional<QString> frameLogFile(const QString &pupil)
+{
+    const auto results = resultsFile(pupil);
+    if (!results)
+        return std::nullopt;
+    return trialLogFolder() + QStringLiteral("/Images/") + *results;
+}
+
 } // namespace DataFiles

@@ -43,5 +43,8 @@ std::optional<QString> resultsFile(const QString &pupil);
 // refused for the names the results file refuses.
 inline QString trialLogFolder() { return QStringLiteral("Essais"); }
 std::optional<QString> trialLogFile(const QString &pupil);
+// The frames each flash of the pupil's exercises lasted, beside the trial
+// log: "Essais/Images/<pupil>.txt".
+std::optional<QString> frameLogFile(const QString &pupil);
 
 } // namespace DataFiles

@@ -14,6 +14,7 @@ constexpr int kFeedbackTicks = 3;
 constexpr int kBravoCloseTick = 4;
 constexpr int kFinCloseTick = 3;
 constexpr int kBravoScore = 89; // a score above it earns the congratulation
+constexpr std::chrono::milliseconds kPacingGrace{250};
 } // namespace
 
 TrialEngine::TrialEngine(const Level &level, TickerFactory &tickers, Random &random,
@@ -59,8 +60,27 @@ std::chrono::nanoseconds TrialEngine::flashDuration() const
         const int ms = m_criterion == 1 ? m_durations.tresRapideMs : m_durations.rapideMs;
         return exactly(FrameTiming::toPeriods(ms, m_framePeriodMs));
     }
-    return std::chrono::milliseconds(m_criterion == 1 ? m_level.fastIntervalMs
-                                                      : Levels::NormalIntervalMs);
+    return exactly(FrameTiming::toPeriods(answerIntervalMs(), m_framePeriodMs));
+}
+
+int TrialEngine::answerIntervalMs() const
+{
+    return standardFlash() && m_criterion == 1 ? m_level.fastIntervalMs : Levels::NormalIntervalMs;
+}
+
+int TrialEngine::flashFrames() const
+{
+    if (m_framePeriodMs <= 0 || untimed())
+        return 0;
+    return int(std::llround(flashDuration().count() / (m_framePeriodMs * 1e6)));
+}
+
+void TrialEngine::endFlash()
+{
+    if (m_phase != Phase::Flash || untimed())
+        return;
+    m_ticks = 2; // where the tick that ends a flash leaves the count
+    showCandidates();
 }
 
 bool TrialEngine::standardFlash() const
@@ -248,8 +268,12 @@ void TrialEngine::displayTick()
         m_flashText = m_draw.flashed;
         m_phase = Phase::Flash;
         // Without a time limit the item stays until the pupil has read it.
+        // On paced frames the screen ends the flash; the ticker ends it only
+        // if the frames stop coming (a window the compositor no longer shows).
         if (untimed())
             m_displayTimer->stop();
+        else if (framePaced())
+            m_displayTimer->startPrecise(flashDuration() + kPacingGrace);
         emit flashShown();
     } else if (m_phase == Phase::Flash) {
         showCandidates();
@@ -266,11 +290,10 @@ void TrialEngine::showCandidates()
     if (m_level.masks)
         m_masksShown = true;
     m_phase = Phase::Answering;
-    // Any flash but the two standard ones is followed by the ticks of
-    // "rapide": the answer is counted as at that speed, whatever the flash
-    // was, and however long the pupil looked at it.
-    if (!standardFlash())
-        m_displayTimer->start(Levels::NormalIntervalMs);
+    // The answer is counted in the speed's nominal ticks, whatever frames
+    // the flash took; any flash but the two standard ones is followed by the
+    // ticks of "rapide", however long the pupil looked at it.
+    m_displayTimer->start(answerIntervalMs());
     emit candidatesShown();
 }
 

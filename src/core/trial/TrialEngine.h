@@ -53,6 +53,19 @@ public:
     // period that its durations are whole multiples of (0 when unknown). Set
     // before each start: every pupil starts from their own threshold.
     void setOwnPace(double startMs, double framePeriodMs);
+    // The refresh period of the screen the exercise is on now (0 when
+    // unknown): the next flash lasts whole periods of it.
+    void setFramePeriod(double framePeriodMs) { m_framePeriodMs = framePeriodMs; }
+    // Where the window system paces the window's frames, the screen shows
+    // and hides the flashed item on them: the flash then ends when the
+    // screen calls endFlash(), not on a tick.
+    void setFramePaced(bool paced) { m_framePaced = paced; }
+    bool framePaced() const { return m_framePaced && !untimed(); }
+    // The flash in frames of the screen's refresh period; 0 when the period
+    // is unknown or there is no time limit.
+    int flashFrames() const;
+    // The screen has shown the item for its frames: the candidates come.
+    void endFlash();
     // The durations the teacher set for the pupil: fixed durations in place
     // of "rapide" and "très rapide", whole frames of the period given to
     // setOwnPace(), or no time limit, where "rapide" alone is offered. Set
@@ -88,9 +101,13 @@ public:
     const QString &speed() const { return m_speed; }
     QString windowTitle() const { return m_level.title + m_speed; }
     int interval() const;
-    // The flash's own duration: for "à ma vitesse" a whole number of the
-    // screen's refresh periods, kept finer than the millisecond.
+    // The flash's own duration: a whole number of the screen's refresh
+    // periods, kept finer than the millisecond.
     std::chrono::nanoseconds flashDuration() const;
+    // The length of the ticks that count the answer: the speed's nominal
+    // interval, never rounded to frames, so that scores do not depend on
+    // the screen.
+    int answerIntervalMs() const;
     bool started() const { return m_started; }
     const QString &flashText() const { return m_flashText; }
     const QStringList &boxTexts() const { return m_boxTexts; }
@@ -164,6 +181,7 @@ private:
     QVector<TrialOutcome> m_outcomes;
     double m_ownPaceStartMs = 1000;
     double m_framePeriodMs = 0;
+    bool m_framePaced = false;
     std::unique_ptr<Staircase> m_staircase;
     FlashDurations::Setting m_durations;
     QString m_flashText;

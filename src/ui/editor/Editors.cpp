@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/Editors.h"
+#include "ui/widgets/BringForward.h"
 #include "core/editing/EditorLayouts.h"
 #include "ui/editor/PagedWordEditor.h"
 #include "ui/editor/WordEditor.h"
@@ -20,8 +21,7 @@ void Editors::openEditor(int level)
 {
     if (WordEditor *open = window(level)) {
         open->show();
-        open->raise();
-        open->activateWindow();
+        bringForward(open);
         return;
     }
     // An import on an earlier visit is forgotten with the pages it was for.
@@ -53,8 +53,7 @@ void Editors::openPage(const EditorPage &page)
     QObject::connect(editor, &WordEditor::listImported, editor,
                      [&imported](const QStringList &lines) { imported = lines; });
     editor->show();
-    editor->raise();
-    editor->activateWindow();
+    bringForward(editor);
 }
 
 WordEditor *Editors::window(int level) const

@@ -8,6 +8,7 @@
 #include "core/trial/Staircase.h"
 #include "ui/widgets/ClickLabel.h"
 #include "core/trial/AnswerKeys.h"
+#include "ui/exercise/FlashPacer.h"
 #include "ui/exercise/KeyboardPlay.h"
 #include "ui/widgets/FullScreenWindow.h"
 #include "core/platform/Clock.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 const QColor kWhite(255, 255, 255);
@@ -55,6 +57,8 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     setFixedSize(kWidth, kHeight);
     Look::background(this, QColor(0xC0, 0xFF, 0xC0));
     buildControls();
+    m_pacer = new FlashPacer(m_flashedLabel, services.frames, FlashPacer::windowSystemPaces(), this);
+    m_engine->setFramePaced(m_pacer->paced());
     m_keys = new KeyboardPlay(this, *m_engine,
                               {{m_speedChoices[0], m_speedChoices[1], m_speedChoices[2]}, m_startButton, m_restartButton, m_boxes});
 
@@ -396,10 +400,16 @@ void ExerciseScreen::showFlash()
 {
     m_flashedLabel->setText(m_engine->flashText());
     nameControls();
+    if (m_engine->untimed())
+        return;
+    if (m_engine->trial() == 1)
+        m_pacer->newExercise();
+    m_pacer->flash(m_engine->trial(), m_engine->flashFrames(), [this] { m_engine->endFlash(); });
 }
 
 void ExerciseScreen::showCandidates()
 {
+    m_pacer->abandon();
     m_flashedLabel->clear();
     const QStringList &texts = m_engine->boxTexts();
     for (int i = 0; i < m_boxes.size(); ++i)
@@ -407,11 +417,29 @@ void ExerciseScreen::showCandidates()
     nameControls();
 }
 
+QVector<FrameTiming::Count> ExerciseScreen::frameCounts() const
+{
+    return m_pacer->counts();
+}
+
+QStringList ExerciseScreen::frameLines(const QDateTime &when)
+{
+    QStringList lines;
+    if (m_engine->untimed())
+        return lines;
+    const QString whenText = TrialLog::whenText(when);
+    const QVector<FrameTiming::Count> counts = frameCounts();
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        lines.append(FrameLog::line(whenText, int(i) + 1, counts.at(i)));
+    return lines;
+}
+
 void ExerciseScreen::record(int points)
 {
+    const QDateTime now = m_services.clock->now();
     const ExerciseSaving::Saved saved = ExerciseSaving::save(
         {pupilName(), m_level.recordLevel(), points, m_services.clock->today(), m_engine->speed(),
-         TrialLog::format(m_engine->logged(m_services.clock->now()))});
+         TrialLog::format(m_engine->logged(now)), frameLines(now)});
     const QString title = QStringLiteral("Clignomot");
     if (!saved.replayed.isEmpty())
         m_services.messages->notice(this, title, saved.replayed);
@@ -431,6 +459,15 @@ void ExerciseScreen::prepareStart()
     const auto last = ResultsFiles::lastOwnPace(pupilName(), m_level.recordLevel());
     m_engine->setOwnPace(last.value_or(Staircase::FirstMs),
                          FrameTiming::period(screen() ? screen()->refreshRate() : 0));
+    // The window may move to a screen of another refresh rate.
+    if (QWindow *window = this->window()->windowHandle())
+        connect(window, &QWindow::screenChanged, this, &ExerciseScreen::followRefreshRate,
+                Qt::UniqueConnection);
+}
+
+void ExerciseScreen::followRefreshRate(QScreen *screen)
+{
+    m_engine->setFramePeriod(FrameTiming::period(screen ? screen->refreshRate() : 0));
 }
 
 void ExerciseScreen::otherPupil()

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/levels/LevelTable.h"
+#include "core/trial/FrameTiming.h"
 #include "core/trial/TrialEngine.h"
 #include <QVector>
 #include <QWidget>
 #include <memory>
 
 class ClickLabel;
+class FlashPacer;
 class KeyboardPlay;
 class Classroom;
 class FullScreenWindow;
@@ -15,6 +17,7 @@ struct Services;
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QScreen;
 class QPushButton;
 class Random;
 
@@ -29,6 +32,8 @@ public:
     ~ExerciseScreen() override;
 
     TrialEngine &engine() { return *m_engine; }
+    // The frames each flash of the exercise asked for, and those shown.
+    QVector<FrameTiming::Count> frameCounts() const;
     // The pupil whose results file receives the record.
     QString pupilName() const;
 
@@ -51,6 +56,10 @@ private:
     // False, saying so to the pupil, when the screen shows no pupil name.
     bool hasPupil();
     void record(int points);
+    // One line per trial of the exercise just finished: the frames its
+    // flash asked for and those the pupil saw.
+    QStringList frameLines(const QDateTime &when);
+    void followRefreshRate(QScreen *screen);
     // The durations in force and the pupil's own pace, before each start.
     void prepareStart();
     void applyDurations();
@@ -72,6 +81,7 @@ private:
     std::unique_ptr<Random> m_random;
     TrialEngine *m_engine;
     KeyboardPlay *m_keys = nullptr;
+    FlashPacer *m_pacer = nullptr;
 
     QLabel *m_flashedLabel = nullptr;
     QFrame *m_flashFrame = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/ProgressViews.h"
+#include "ui/widgets/BringForward.h"
 #include "ui/progress/ClassTableWindow.h"
 #include "ui/progress/ProgressWindow.h"
 #include "ui/progress/ResultsExport.h"
@@ -28,8 +29,7 @@ ProgressWindow *ProgressViews::openPupil(const QString &className, const QString
     auto *w = new ProgressWindow(m_services, className, pupil);
     keep(w);
     w->show();
-    w->raise();
-    w->activateWindow();
+    bringForward(w);
     return w;
 }
 
@@ -53,8 +53,7 @@ ClassTableWindow *ProgressViews::openClassTable()
     });
     keep(w);
     w->show();
-    w->raise();
-    w->activateWindow();
+    bringForward(w);
     return w;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pupils/Pupils.h"
+#include "ui/widgets/BringForward.h"
 #include "ui/pupils/ClassDialog.h"
 #include "ui/pupils/DurationsDialog.h"
 #include "ui/pupils/ListsWindow.h"
@@ -12,12 +13,6 @@
 #include <QApplication>
 
 namespace {
-void bringToFront(QWidget *window)
-{
-    window->raise();
-    window->activateWindow();
-}
-
 // A dialog closed by its OK deletes itself a little later: until then it
 // is no longer open.
 bool isOpen(QWidget *dialog)
@@ -43,7 +38,7 @@ Pupils::~Pupils()
 void Pupils::openClassDialog()
 {
     if (isOpen(m_classDialog)) {
-        bringToFront(m_classDialog);
+        bringForward(m_classDialog);
         return;
     }
     if (isOpen(m_pupilDialog))
@@ -55,7 +50,7 @@ void Pupils::openClassDialog()
 void Pupils::openPupilDialog()
 {
     if (isOpen(m_pupilDialog)) {
-        bringToFront(m_pupilDialog);
+        bringForward(m_pupilDialog);
         return;
     }
     // The pupil list is named after the class: without a class, or with one
@@ -76,7 +71,7 @@ void Pupils::openPupilDialog()
 void Pupils::openDurationsDialog()
 {
     if (isOpen(m_durationsDialog)) {
-        bringToFront(m_durationsDialog);
+        bringForward(m_durationsDialog);
         return;
     }
     // The durations are set for the chosen class or one of its pupils.
@@ -91,7 +86,7 @@ void Pupils::openDurationsDialog()
 void Pupils::openListsWindow()
 {
     if (isOpen(m_listsWindow)) {
-        bringToFront(m_listsWindow);
+        bringForward(m_listsWindow);
         return;
     }
     m_listsWindow = new ListsWindow(m_classroom, m_messages, *m_services.clock, m_services.files,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/results/ResultWindows.h"
+#include "ui/widgets/BringForward.h"
 #include "ui/results/ClassResultsWindow.h"
 #include "ui/results/PupilResultsWindow.h"
 #include "ui/results/WordsToReviewWindow.h"
@@ -21,8 +22,7 @@ void open(QPointer<Window> &window, Classroom &classroom, Navigator &navigator,
     if (!window)
         window = new Window(classroom, navigator, messages);
     window->show();
-    window->raise();
-    window->activateWindow();
+    bringForward(window);
 }
 } // namespace
 
@@ -59,8 +59,7 @@ void ResultWindows::openWordsToReview()
     m_wordsToReview = new WordsToReviewWindow(m_services, m_classroom.pupilName(),
                                               m_classroom.className());
     m_wordsToReview->show();
-    m_wordsToReview->raise();
-    m_wordsToReview->activateWindow();
+    bringForward(m_wordsToReview);
 }
 
 void ResultWindows::lockBeforeDeletion()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/PasswordDialog.h"
+#include "ui/widgets/BringForward.h"
 #include "core/classroom/PasswordStore.h"
 #include "core/classroom/Classroom.h"
 #include "ui/widgets/Navigator.h"
@@ -45,8 +46,7 @@ void PasswordDialog::ok()
         m_messages.error(this, PasswordStore::cannotCheckMessage(PasswordStore::whyCannotCheck(hasher)));
     }
     accept();
-    main->raise();
-    main->activateWindow();
+    bringForward(main);
 }
 
 void PasswordDialog::reject()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/Program.h"
+#include "ui/widgets/BringForward.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/HelpWindow.h"
 #include "core/classroom/TeacherTimeout.h"
@@ -185,8 +186,7 @@ void Program::openExercise(int level)
                 [this](bool bravo) { m_endScreens->close(bravo); });
     }
     slot->show();
-    slot->raise();
-    slot->activateWindow();
+    bringForward(slot);
 }
 
 void Program::closeAll()
@@ -293,8 +293,7 @@ void Program::openHelp(QWidget *from)
         Look::keepAbove(m_help, from);
     }
     m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    bringForward(m_help);
 }
 
 HelpWindow *Program::helpWindow() const

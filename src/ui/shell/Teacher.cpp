@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/Teacher.h"
+#include "ui/widgets/BringForward.h"
 #include "ui/shell/PasswordDialog.h"
 #include "core/classroom/PasswordStore.h"
 #include "ui/widgets/Navigator.h"
@@ -28,8 +29,7 @@ void Teacher::openPasswordDialog()
     if (!m_dialog)
         m_dialog = new PasswordDialog(m_classroom, m_messages, m_hasher, m_navigator);
     m_dialog->show();
-    m_dialog->raise();
-    m_dialog->activateWindow();
+    bringForward(m_dialog);
 }
 
 void Teacher::changePassword()

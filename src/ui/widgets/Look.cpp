@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/Look.h"
+#include "ui/widgets/BringForward.h"
 #include <QFontMetricsF>
 #include <QEvent>
 #include <QFrame>
@@ -261,8 +262,7 @@ protected:
             QTimer::singleShot(0, window, [window] {
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
                 window->show();
-                window->raise();
-                window->activateWindow();
+                bringForward(window);
             });
         return false;
     }

@@ -44,6 +44,7 @@ void renamed(Files &files, const QString &from, const QString &to)
 
 const QByteArray kRecord("   4         85         07/03/2007               rapide\r\n");
 const QByteArray kLog("Exercice\t4\t07/03/2007 10:05:00\trapide\t5\r\n");
+const QByteArray kFrames("07/03/2007 10:05:00\t1\t36\t36\r\n");
 } // namespace
 
 // The teacher's changes to the lists, on the files alone, checked file by
@@ -89,6 +90,9 @@ private:
         QDir().mkdir(QStringLiteral("Essais"));
         WorkDir::writeBytes(QStringLiteral("Essais/Léa Martn.txt"), kLog);
         files.insert(QStringLiteral("Essais/Léa Martn.txt"), kLog);
+        QDir().mkdir(QStringLiteral("Essais/Images"));
+        WorkDir::writeBytes(QStringLiteral("Essais/Images/Léa Martn.txt"), kFrames);
+        files.insert(QStringLiteral("Essais/Images/Léa Martn.txt"), kFrames);
         return files;
     }
 
@@ -103,6 +107,8 @@ void TestListChanges::renamePupilTakesEverythingAlong()
     QVERIFY2(outcome.ok(), qPrintable(outcome.problem));
     renamed(files, QStringLiteral("Léa Martn.txt"), QStringLiteral("Léa Martin.txt"));
     renamed(files, QStringLiteral("Essais/Léa Martn.txt"), QStringLiteral("Essais/Léa Martin.txt"));
+    renamed(files, QStringLiteral("Essais/Images/Léa Martn.txt"),
+            QStringLiteral("Essais/Images/Léa Martin.txt"));
     changed(files, QStringLiteral("ELEVESCM1.txt"), {"Léa Martin", "Paul"});
     changed(files, QStringLiteral("DUREES.txt"),
             {"classe\tCM1\t1500\t1200", "élève\tLéa Martin\tsans limite"});

@@ -76,9 +76,14 @@ void TestDeletion::pupilAmongOthers()
     QDir().mkdir(QStringLiteral("Essais"));
     for (const char *log : {"Essais/Eleve1.txt", "Essais/Eleve2.txt"})
         WorkDir::writeBytes(QString::fromLatin1(log), trialLog());
+    QDir().mkdir(QStringLiteral("Essais/Images"));
+    for (const char *frames : {"Essais/Images/Eleve1.txt", "Essais/Images/Eleve2.txt"})
+        WorkDir::writeBytes(QString::fromLatin1(frames), "07/03/2007 10:05:00\t1\t36\t36\r\n");
     Files expected = folderSnapshot();
     trashed(expected, QStringLiteral("Eleve2.txt"));
-    trashedLog(expected, QStringLiteral("Eleve2")); // the trial log goes with the results
+    // The trial log and the frames go with the results.
+    trashedLog(expected, QStringLiteral("Eleve2"));
+    trashedLog(expected, QStringLiteral("Images/Eleve2"));
     expected[QStringLiteral("ELEVESCM1.txt")] = "Eleve1\r\nEleve3\r\n";
 
     const auto outcome = ResultsDeletion::deletePupil(QStringLiteral("Eleve2"), QStringLiteral("CM1"), kWhen);

@@ -36,6 +36,7 @@ private slots:
     void teacherDurations();
     void untimedItemWaitsForThePupil();
     void speedsOfferedFollowTheDurations();
+    void pacedFlashEndsOnTheScreensFrames();
 
 private:
     void fillTable(TrialEngine &engine);
@@ -400,7 +401,11 @@ void TestEngine::teacherDurations_data()
                                       << 113 * 1000.0 / 75 << pad + "1500 ms";
     QTest::newRow("rate unknown") << Setting::fixed(1510, 333) << 1 << 0.0 << 333.0 << pad + "333 ms";
     QTest::newRow("sans limite") << Setting::untimed() << 0 << 60.0 << 1000.0 << pad + "sans limite";
-    QTest::newRow("usual speeds untouched") << Setting() << 1 << 75.0 << 600.0 << pad + "très rapide";
+    // The usual speeds too last whole frames: 43.2 frames at 72 Hz give 43;
+    // the answer is still counted in ticks of 600 ms.
+    QTest::newRow("usual speed in frames") << Setting() << 1 << 72.0 << 43 * 1000.0 / 72
+                                           << pad + "très rapide";
+    QTest::newRow("usual speed, rate unknown") << Setting() << 0 << 0.0 << 1000.0 << pad + "rapide";
 }
 
 void TestEngine::teacherDurations()
@@ -426,7 +431,8 @@ void TestEngine::teacherDurations()
         if (!display->fire()) // the item read, without a time limit
             e->reveal();
         QCOMPARE(e->boxTexts(), e->currentDraw().candidates);
-        QCOMPARE(display->interval(), standard ? int(flashMs) : 1000);
+        const int nominal = criterion == 1 ? e->level().fastIntervalMs : 1000;
+        QCOMPARE(display->interval(), standard ? nominal : 1000);
         // Half the trials answered at the level's threshold: one point less.
         for (int t = 2; t < (trial <= 10 ? e->level().threshold : 2); ++t)
             display->fire();
@@ -504,6 +510,50 @@ void TestEngine::speedsOfferedFollowTheDurations()
     e->restart();
     QCOMPARE(e->interval(), 1000);
     QVERIFY(!e->untimed());
+}
+
+// Where the window system paces frames, the screen ends the flash after its
+// frames; the ticker ends it only when the frames stop coming.
+void TestEngine::pacedFlashEndsOnTheScreensFrames()
+{
+    auto e = makeEngine();
+    e->setFramePaced(true);
+    e->setOwnPace(1000, 1000.0 / 60);
+    e->chooseSpeed(1);
+    e->start();
+    auto *display = Play::manual(e->displayTimer());
+    QCOMPARE(e->flashFrames(), 36);
+    display->fire();
+    QCOMPARE(e->phase(), TrialEngine::Phase::Flash);
+    // The safety net: a quarter of a second after the frames should be over.
+    QCOMPARE(display->preciseInterval(), std::chrono::milliseconds(850));
+    e->endFlash();
+    QCOMPARE(e->phase(), TrialEngine::Phase::Answering);
+    QCOMPARE(e->boxTexts(), e->currentDraw().candidates);
+    QCOMPARE(display->interval(), e->level().fastIntervalMs);
+    e->endFlash(); // too late: nothing more happens
+    QCOMPARE(e->phase(), TrialEngine::Phase::Answering);
+    e->click(Play::rightBox(*e));
+    QCOMPARE(e->outcomes().at(0).points, 5);
+    Play::endFeedback(*e);
+
+    // The frames stopped (a window the compositor no longer shows).
+    display->fire();
+    QCOMPARE(e->phase(), TrialEngine::Phase::Flash);
+    display->fire();
+    QCOMPARE(e->phase(), TrialEngine::Phase::Answering);
+
+    // A screen that moved to a 75 Hz screen: the next flashes in its frames.
+    e->setFramePeriod(1000.0 / 75);
+    QCOMPARE(e->flashFrames(), 45);
+
+    // Without a time limit the item waits for the pupil, on any screen.
+    auto untimed = makeEngine();
+    untimed->setFramePaced(true);
+    untimed->setOwnPace(1000, 1000.0 / 60);
+    untimed->setDurations(FlashDurations::Setting::untimed());
+    QVERIFY(!untimed->framePaced());
+    QCOMPARE(untimed->flashFrames(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -125,6 +125,12 @@ void TestExerciseScreen::wholeExerciseThroughTheWindow()
     QCOMPARE(log.size(), 21);
     QCOMPARE(log.at(0), QStringLiteral("Exercice\t1\t09/01/2008 10:05:00\ttrès rapide\t99"));
     QCOMPARE(log.at(1), QStringLiteral("1\t%1\t%1\t%2\t5\t4").arg(firstAnswer, firstWrong));
+    // And the frames of each flash: asked, but not measured where nothing
+    // reports them; the trial log is left as older programs read it.
+    const QStringList frames = TextFile::readLines(QStringLiteral("Essais/Images/Léo.txt"));
+    QCOMPARE(frames.size(), 20);
+    QCOMPARE(frames.at(0), QStringLiteral("09/01/2008 10:05:00\t1\t36\tnon mesuré"));
+    QCOMPARE(frames.at(19), QStringLiteral("09/01/2008 10:05:00\t20\t36\tnon mesuré"));
 
     QTest::mouseClick(fermer, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
