@@ -233,13 +233,23 @@ bool Compositor::start(const QString &size)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     m_process.setProcessEnvironment(env);
-    m_process.setProgram(weston);
-    m_process.setArguments({QStringLiteral("--backend=headless-backend.so"),
+    QStringList arguments{QStringLiteral("--backend=headless-backend.so"),
                             QStringLiteral("--socket=") + m_socket,
                             QStringLiteral("--config=") + ini.fileName(),
                             QStringLiteral("--width=") + wh.value(0),
                             QStringLiteral("--height=") + wh.value(1),
-                            QStringLiteral("--idle-time=0")});
+                          QStringLiteral("--idle-time=0")};
+    // At a real-time priority where the system allows it, as a desktop's
+    // compositor runs: its frames keep their pace beside the busy process.
+    const QString chrt = QStandardPaths::findExecutable(QStringLiteral("chrt"));
+    if (!chrt.isEmpty()
+        && QProcess::execute(chrt, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("true")}) == 0) {
+        arguments = QStringList{QStringLiteral("-f"), QStringLiteral("1"), weston} + arguments;
+        m_process.setProgram(chrt);
+    } else {
+        m_process.setProgram(weston);
+    }
+    m_process.setArguments(arguments);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.start();
