@@ -22,9 +22,10 @@
 // It does so with the machine idle, then with a busy process of its own on
 // the other core, offscreen and under a private Xvfb when there is one, and
 // prints the median, 99th percentile and maximum of |measured - nominal|.
-// With --platforms wayland, "ours" and "adaptive" also run as clients of a
-// Weston compositor of their own, which paces the frames and reports each
-// one presented: there the flash is counted in frames, asked and presented.
+// With --platforms wayland, "ours" and "adaptive" also run, each as the one
+// client of a Weston compositor of its own, which paces the frames and
+// reports each one presented: there the flash is counted in frames, asked
+// and presented.
 #include "BenchSupport.h"
 #include "QTimerTicker.h"
 #include "ui/exercise/ExerciseScreen.h"
@@ -553,6 +554,9 @@ struct Job
         qint64 shownNs = -1;
     };
     QVector<Frames> frames;
+    // On Wayland, a compositor of the job's own, as a pupil's desktop has
+    // one program flashing on it.
+    std::unique_ptr<Bench::Compositor> compositor;
 };
 
 // The frames line and the presented duration against N periods.
@@ -795,8 +799,7 @@ int runDriver(int argc, char **argv)
     const bool onBoard = !parser.isSet(QStringLiteral("no-board"));
     const bool adaptive = !parser.isSet(QStringLiteral("no-adaptive"));
 
-    Bench::Compositor compositor;
-    if (platforms.contains(QLatin1String("wayland")) && !compositor.start()) {
+    if (platforms.contains(QLatin1String("wayland")) && !Bench::Compositor().start()) {
         std::printf("Weston is not available: wayland skipped.\n");
         platforms.removeAll(QStringLiteral("wayland"));
     }
@@ -879,8 +882,12 @@ int runDriver(int argc, char **argv)
                            QStringLiteral("offscreen:configfile=") + boardScreens);
             if (job.platform == QLatin1String("xcb"))
                 env.insert(QStringLiteral("DISPLAY"), board ? boardServer.display() : xserver.display());
-            if (job.platform == QLatin1String("wayland"))
-                compositor.addTo(env);
+            if (job.platform == QLatin1String("wayland")) {
+                job.compositor = std::make_unique<Bench::Compositor>();
+                if (!job.compositor->start())
+                    job.error = QStringLiteral("Weston did not start");
+                job.compositor->addTo(env);
+            }
             job.process->setProcessEnvironment(env);
             job.process->setProcessChannelMode(QProcess::SeparateChannels);
             job.process->start(self, {QStringLiteral("--role"), job.role, QStringLiteral("--interval"),

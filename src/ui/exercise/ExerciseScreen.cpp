@@ -404,7 +404,7 @@ void ExerciseScreen::showFlash()
         return;
     if (m_engine->trial() == 1)
         m_pacer->newExercise();
-    m_pacer->flash(m_engine->trial(), m_engine->flashFrames(), [this] { m_engine->endFlash(); });
+    m_pacer->flash(m_engine->flashFrames(), [this] { m_engine->endFlash(); });
 }
 
 void ExerciseScreen::showCandidates()

@@ -3,7 +3,6 @@
 #include "core/platform/FramePresentation.h"
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,17 +35,15 @@ void FlashPacer::newExercise()
     m_trials.clear();
 }
 
-void FlashPacer::flash(int trial, int frames, std::function<void()> end)
+void FlashPacer::flash(int frames, std::function<void()> end)
 {
     abandon();
     Trial t;
-    t.number = trial;
     t.asked = frames;
     m_trials.append(t);
-    if (!m_paced || frames <= 0) {
-        m_trials.last().complete = m_paced; // a ticker flash is not measured
+    // A flash the ticker ends is not measured.
+    if (!m_paced || frames <= 0)
         return;
-    }
     m_frames = frames;
     m_counted = 0;
     m_end = std::move(end);

@@ -33,10 +33,10 @@ public:
 
     // A new exercise: the trials counted so far are forgotten.
     void newExercise();
-    // The item of trial `trial` has just been set: it is drawn now and,
+    // The item of the next trial has just been set: it is drawn now and,
     // when paced, `end` is called in the frame `frames` frames later, after
     // which the pacer draws whatever the end changed in that same frame.
-    void flash(int trial, int frames, std::function<void()> end);
+    void flash(int frames, std::function<void()> end);
     // The flash ended otherwise (by the safety ticker, the window closed):
     // that trial is not measured.
     void abandon();
@@ -50,7 +50,6 @@ protected:
 private:
     struct Trial
     {
-        int number = 0;
         int asked = 0;
         QVector<int> tickets; // the show, each frame kept, the hide
         bool complete = false;

@@ -41,7 +41,7 @@ void TestFlashPacer::hidesAfterTheFramesAsked()
     FlashPacer pacer(item, &reports, true);
     int ended = 0;
     int drawnBeforeTheEnd = -1;
-    pacer.flash(1, 3, [&] {
+    pacer.flash(3, [&] {
         ++ended;
         drawnBeforeTheEnd = reports.m_next;
         item->clear();
@@ -57,7 +57,7 @@ void TestFlashPacer::hidesAfterTheFramesAsked()
 
     // A second trial ended by the safety ticker is not measured.
     item->setText(QStringLiteral("bateau"));
-    pacer.flash(2, 60, [&] { ++ended; });
+    pacer.flash(60, [&] { ++ended; });
     pacer.abandon();
     QTest::qWait(50);
     QCOMPARE(ended, 1);
@@ -81,7 +81,7 @@ void TestFlashPacer::notPacedCountsNothing()
     SteadyReports reports;
     FlashPacer pacer(item, &reports, false);
     bool ended = false;
-    pacer.flash(1, 36, [&] { ended = true; });
+    pacer.flash(36, [&] { ended = true; });
     QTest::qWait(50);
     QVERIFY(!ended); // the ticker ends it
     QCOMPARE(reports.m_next, 0);
