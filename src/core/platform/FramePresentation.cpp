@@ -25,12 +25,6 @@ FramePresentation *LazyFramePresentation::get()
     return plugin;
 }
 
-bool LazyFramePresentation::reports(QWindow *window)
-{
-    FramePresentation *plugin = get();
-    return plugin && plugin->reports(window);
-}
-
 int LazyFramePresentation::requestReport(QWindow *window)
 {
     FramePresentation *plugin = get();

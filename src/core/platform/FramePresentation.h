@@ -23,8 +23,6 @@ class FramePresentation
 {
 public:
     virtual ~FramePresentation() = default;
-    // Whether reports can come for the frames of this window.
-    virtual bool reports(QWindow *window) = 0;
     // Asks for the report of the window's next frame: call it just before
     // the window draws. Gives the ticket that names the report, -1 for none.
     virtual int requestReport(QWindow *window) = 0;
@@ -43,7 +41,6 @@ class LazyFramePresentation : public FramePresentation
 {
 public:
     explicit LazyFramePresentation(const QStringList &folders = Plugins::folders());
-    bool reports(QWindow *window) override;
     int requestReport(QWindow *window) override;
     FrameReport report(int ticket) override;
     void forgetBefore(int ticket) override;

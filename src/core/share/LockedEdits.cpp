@@ -97,17 +97,18 @@ Outcome rewrite(const QString &file, const QStringList &lines)
 
 Outcome saveResult(const ResultToSave &result)
 {
+    // A file beside the record, in a subfolder made when missing.
+    const auto appendBeside = [](const QString &file, const QStringList &lines) {
+        return TextFile::makeFolder(QFileInfo(file).path())
+               && TextFile::appendLines(file, lines) == TextFile::WriteStatus::Ok;
+    };
     bool logWritten = true;
     Outcome outcome = underLock([&](FolderLock &) {
         const Status status = fromWrite(TextFile::appendLine(result.file, result.line));
         if (status == Status::Ok && !result.logFile.isEmpty())
-            logWritten = TextFile::makeFolder(QFileInfo(result.logFile).path())
-                         && TextFile::appendLines(result.logFile, result.logLines)
-                                == TextFile::WriteStatus::Ok;
+            logWritten = appendBeside(result.logFile, result.logLines);
         if (status == Status::Ok && !result.frameFile.isEmpty() && !result.frameLines.isEmpty()
-            && !(TextFile::makeFolder(QFileInfo(result.frameFile).path())
-                 && TextFile::appendLines(result.frameFile, result.frameLines)
-                        == TextFile::WriteStatus::Ok))
+            && !appendBeside(result.frameFile, result.frameLines))
             qWarning("Les images des essais n'ont pas pu être enregistrées dans « %s ».",
                      qPrintable(result.frameFile));
         return status;

@@ -39,31 +39,26 @@ Count count(int asked, const QVector<FrameReport> &frames)
         ++first;
     if (first == frames.size() - 1)
         return c;
+    // The times of the frames that reached the screen, from the first.
+    QVector<qint64> shown;
+    for (qsizetype i = first; i < frames.size(); ++i)
+        if (frames.at(i).state == State::Presented)
+            shown.append(frames.at(i).ns);
     // The period: the one reported, or else the shortest gap seen.
     qint64 period = frames.last().refreshNs;
-    const FrameReport *previous = nullptr;
-    for (qsizetype i = first; i < frames.size() && period <= 0; ++i) {
-        const FrameReport &p = frames.at(i);
-        if (p.state != State::Presented)
-            continue;
-        if (previous && p.ns > previous->ns)
-            period = period > 0 ? std::min(period, p.ns - previous->ns) : p.ns - previous->ns;
-        previous = &p;
-    }
+    if (period <= 0)
+        for (qsizetype i = 1; i < shown.size(); ++i) {
+            const qint64 gap = shown.at(i) - shown.at(i - 1);
+            if (gap > 0 && (period <= 0 || gap < period))
+                period = gap;
+        }
     if (period <= 0)
         return c;
     int presented = int(first); // the replaced frames before the first reported
-    previous = nullptr;
-    for (qsizetype i = first; i < frames.size(); ++i) {
-        const FrameReport &p = frames.at(i);
-        if (p.state != State::Presented)
-            continue;
-        if (previous)
-            presented += int(std::llround(double(p.ns - previous->ns) / double(period)));
-        previous = &p;
-    }
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        presented += int(std::llround(double(shown.at(i) - shown.at(i - 1)) / double(period)));
     c.presented = presented;
-    c.shownNs = frames.last().ns - frames.at(first).ns + qint64(first) * period;
+    c.shownNs = shown.last() - shown.first() + qint64(first) * period;
     return c;
 }
 
@@ -79,6 +74,14 @@ QString line(const QString &when, int trial, const FrameTiming::Count &count)
         .arg(count.asked)
         .arg(count.measured() ? QString::number(count.presented)
                               : QStringLiteral("non mesuré"));
+}
+
+QStringList lines(const QString &when, const QVector<FrameTiming::Count> &counts)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        out.append(line(when, int(i) + 1, counts.at(i)));
+    return out;
 }
 
 } // namespace FrameLog

@@ -3,6 +3,7 @@
 
 #include "core/platform/FramePresentation.h"
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 
@@ -45,5 +46,7 @@ Count count(int asked, const QVector<FrameReport> &frames);
 // the frames presented or "non mesuré", separated by tabs.
 namespace FrameLog {
 QString line(const QString &when, int trial, const FrameTiming::Count &count);
+// The lines of one exercise, its trials numbered from 1 in order.
+QStringList lines(const QString &when, const QVector<FrameTiming::Count> &counts);
 
 } // namespace FrameTiming

@@ -99,11 +99,6 @@ wl_surface *WaylandPresentation::surface(QWindow *window)
         QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", window));
 }
 
-bool WaylandPresentation::reports(QWindow *window)
-{
-    return surface(window) != nullptr;
-}
-
 int WaylandPresentation::requestReport(QWindow *window)
 {
     wl_surface *s = surface(window);

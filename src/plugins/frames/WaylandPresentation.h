@@ -26,7 +26,6 @@ public:
     static std::unique_ptr<WaylandPresentation> connect();
     ~WaylandPresentation() override;
 
-    bool reports(QWindow *window) override;
     int requestReport(QWindow *window) override;
     FrameReport report(int ticket) override;
     void forgetBefore(int ticket) override;

@@ -424,14 +424,9 @@ QVector<FrameTiming::Count> ExerciseScreen::frameCounts() const
 
 QStringList ExerciseScreen::frameLines(const QDateTime &when)
 {
-    QStringList lines;
     if (m_engine->untimed())
-        return lines;
-    const QString whenText = TrialLog::whenText(when);
-    const QVector<FrameTiming::Count> counts = frameCounts();
-    for (qsizetype i = 0; i < counts.size(); ++i)
-        lines.append(FrameLog::line(whenText, int(i) + 1, counts.at(i)));
-    return lines;
+        return {};
+    return FrameLog::lines(TrialLog::whenText(when), frameCounts());
 }
 
 void ExerciseScreen::record(int points)

@@ -19,7 +19,6 @@ namespace {
 class SteadyReports : public FramePresentation
 {
 public:
-    bool reports(QWindow *) override { return true; }
     int requestReport(QWindow *) override { return m_next++; }
     FrameReport report(int ticket) override
     {
