@@ -163,7 +163,7 @@ ProgramServices::ProgramServices(const Services &given)
                                 nullptr, nullptr, nullptr))
 {
     // A service added to Services is added here too.
-    static_assert(sizeof(Services) == 11 * sizeof(void *));
+    static_assert(sizeof(Services) == 12 * sizeof(void *));
     const auto replace = [](auto *&service, auto *other) {
         if (other)
             service = other;
@@ -179,6 +179,7 @@ ProgramServices::ProgramServices(const Services &given)
     replace(m_services.speller, given.speller);
     replace(m_services.charts, given.charts);
     replace(m_services.frames, given.frames);
+    replace(m_services.speech, given.speech);
 }
 
 ProgramRun::ProgramRun(const Services &given) : m_services(given), m_program(m_services.services())

@@ -4,6 +4,7 @@
 #include "ui/services/QtFileChooser.h"
 #include "core/store/TextFile.h"
 #include "core/platform/FramePresentation.h"
+#include "core/platform/LazySpeaker.h"
 #include "core/platform/LazyCharts.h"
 #include "core/platform/LazyPasswordHasher.h"
 #include "core/platform/LazySoundPlayer.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     LazyPasswordHasher passwords;
     LazyCharts charts(&messages);
     LazyFramePresentation frames;
+    LazySpeaker speech;
 
     // The working folder the program was started in is the data folder: a
     // share that drops and comes back is entered again by this path.
@@ -61,6 +63,7 @@ int main(int argc, char *argv[])
     Services services = Services::wire(messages, clock, randoms, sounds, tickers, &printer,
                                        &passwords, &files, &speller, &charts);
     services.frames = &frames;
+    services.speech = &speech;
     Program program(services);
     program.start();
     // Looked up in the icon theme and drawn in several sizes for the window

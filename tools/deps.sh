@@ -6,7 +6,8 @@ kind=${1:-run}
 pkgs="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
       libqt6multimedia6 fonts-liberation2 libsodium-dev libgl-dev libcups2-dev
       libhunspell-dev hunspell-fr qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin
-      wayland-protocols"
+      wayland-protocols qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+      speech-dispatcher speech-dispatcher-espeak-ng espeak-ng fonts-ecolier-court fonts-opendyslexic"
 if [ "$kind" = test ]; then
   pkgs="$pkgs ccache faketime libfaketime xvfb xauth hunspell hunspell-fr cups cups-bsd printer-driver-cups-pdf poppler-utils
         desktop-file-utils appstream lintian mythes-fr xdotool dpkg-dev file librsvg2-bin imagemagick

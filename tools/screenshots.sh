@@ -7,7 +7,9 @@
 # class table), docs/mots-a-retravailler.png (the teacher's "Mots à
 # retravailler"), docs/gerer-listes.png (the teacher's "Gérer les listes"
 # with names pasted), docs/editeur-indices.png (the level-4 word editor
-# showing its hints) and docs/tableau.png (an exercise at the board).
+# showing its hints), docs/aides-syllabes.png and docs/aides-cursive.png (a
+# pupil's reading aids on level 2) and docs/tableau.png (an exercise at the
+# board).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -290,6 +292,30 @@ import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/editeur-i
 
 kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
 program_pid=""
+
+# Léa's reading aids on level 2: coloured syllables, then the school cursive
+# too (docs/aides-syllabes.png, docs/aides-cursive.png).
+aids_picture() {
+  printf '[\xe9l\xe8ve L\xe9a Martin]\r\nsyllabes=oui\r\npolice=%s\r\n' "$1" >"$data/AIDES.ini"
+  (cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+  main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+  sleep 1
+  xdotool mousemove --window "$main" 33 $((menu_bar + 173)) click 1 # level 2
+  screen=$(wait_window '^Trouver un mot parmi 8 mots de forme diff.{1,4}rente$')
+  sleep 0.5
+  xdotool mousemove --window "$screen" 396 302 click 1 # rapide
+  sleep 0.3
+  xdotool mousemove --window "$screen" 396 498 click 1 # Commencer, below the aids
+  sleep 2.3
+  import -window "$screen" "$out/$2"
+  kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+aids_picture habituelle aides-syllabes.png
+aids_picture cursive aides-cursive.png
+rm "$data/AIDES.ini"
+echo "written: $out/aides-syllabes.png $out/aides-cursive.png"
 
 # At the board: the same exercise with "Plein écran" checked on a 1920 x 1080
 # screen, the computer's own setting kept under XDG_CONFIG_HOME.

@@ -70,6 +70,7 @@ enum class Window {
     WordsToRework,
     WordEditor,
     Durations,
+    ReadingAids,
 };
 
 constexpr int kLevel = 4; // twelve candidates
@@ -149,6 +150,10 @@ inline QWidget *open(ProgramFixture &run, Window which)
         run.unlock();
         run.item("mnuDuréeAffichage")->trigger();
         return ProgramFixture::window(QStringLiteral("frmDuréeAffichage"));
+    case Window::ReadingAids:
+        run.unlock();
+        run.item("mnuAidesLecture")->trigger();
+        return ProgramFixture::window(QStringLiteral("frmAidesLecture"));
     }
     return nullptr;
 }

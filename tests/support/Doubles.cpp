@@ -19,4 +19,5 @@ double SeededRandom::rnd()
 TestServices::TestServices()
 {
     services = Services::wire(messages, clock, randoms, sounds, tickers, &printer, &passwords, &files, &speller, &charts);
+    services.speech = &speech;
 }

@@ -10,6 +10,7 @@
 #include "core/platform/Random.h"
 #include "core/platform/Services.h"
 #include "core/platform/SoundPlayer.h"
+#include "core/platform/Speaker.h"
 #include "core/platform/Ticker.h"
 #include <QDate>
 #include <QImage>
@@ -92,6 +93,8 @@ class SeededRandomFactory : public RandomFactory
 {
 public:
     std::unique_ptr<Random> create() override { return std::make_unique<SeededRandom>(++m_seed); }
+    // The next screen draws what the first one drew.
+    void restart() { m_seed = 0; }
 
 private:
     quint64 m_seed = 0;
@@ -242,6 +245,32 @@ inline QStringList testPluginFolders()
 
 // Every double, wired into one Services; the password is hashed for real, by
 // the plugin loaded on first use as in the program.
+// A voice that keeps what it was asked to say.
+class RecordingSpeaker : public Speaker
+{
+public:
+    bool available() override { return canSpeak; }
+    void say(const QString &text) override
+    {
+        said.append(text);
+        m_state = State::Speaking;
+    }
+    void stop() override
+    {
+        ++stops;
+        m_state = State::Ready;
+    }
+    State state() const override { return m_state; }
+    void setStateListener(std::function<void(State)>) override {}
+
+    bool canSpeak = true;
+    QStringList said;
+    int stops = 0;
+
+private:
+    State m_state = State::Ready;
+};
+
 struct TestServices
 {
     TestServices();
@@ -258,5 +287,6 @@ struct TestServices
     LazyPasswordHasher passwords{testPluginFolders()};
     // The real charts, drawn by the plugin.
     LazyCharts charts{&messages, testPluginFolders()};
+    RecordingSpeaker speech;
     Services services;
 };

@@ -56,6 +56,8 @@ constexpr Row kRows[] = {
      C::RemoveDefaultPupil},
     {"mnuDuréeAffichage", "Durée d'affichage des mots…", Menu::Options, E::ClassTeacher, true,
      C::FlashDurations},
+    {"mnuAidesLecture", "Aides à la &lecture…", Menu::Options, E::ClassTeacher, true,
+     C::ReadingAids},
     {"mnuAnnonceLecteur", "Faire dire le mot montré par le lecteur d'écran", Menu::Options,
      E::Changer, true, C::AnnounceFlash, true},
     {"mnuPleinEcran", "Plein écran", Menu::Options, E::OutsidePupilMode, false, C::FullScreen,

@@ -32,6 +32,7 @@ enum class Command {
     SetDefaultPupil,
     RemoveDefaultPupil,
     FlashDurations,
+    ReadingAids,
     AnnounceFlash,     // a switch: screen readers say the flashed item
     FullScreen,        // a switch
     PupilMode,         // a switch, the way out behind the password

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/editing/ListHints.h"
+#include "core/pupils/SyllableFile.h"
 #include "core/levels/BoxFit.h"
 #include "core/store/CharacterNames.h"
 #include "core/store/TextFile.h"
@@ -32,11 +33,16 @@ QList<EntryHint> compute(int level, const QStringList &entries, Speller *speller
         hint.breaksRule = true;
         addSentence(hint, rule.text);
     }
+    const Syllables::Splitter syllables = Syllables::read();
     for (int i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
         if (entry.isEmpty())
             continue;
         EntryHint &hint = hints[i];
+        // A character the list cannot hold is never quoted: no usual font
+        // draws it.
+        if (TextFile::firstUnencodableCharacter(entry).isEmpty())
+            hint.syllables = QStringLiteral("Syllabes : ") + syllables.hyphenated(entry);
         const int overrun = BoxFit::overrun(level, i % positions + 1, entry);
         if (overrun > 0) {
             hint.kind = EntryHint::Kind::TooLong;

@@ -27,13 +27,16 @@ struct EntryHint
     bool breaksRule = false;
     QString text;                   // the tooltip: every fault, one sentence per line
     QList<Speller::Word> misspelt;  // words to underline
+    // How the entry is cut into written syllables ("Syllabes : ta-ble"), for
+    // the teacher to see and correct; not a fault.
+    QString syllables;
     bool any() const { return kind != Kind::None || !misspelt.isEmpty(); }
 };
 
 namespace ListHints {
 
 // One hint per entry of the list (G x P entries, file order). Spelling is
-// left out without a speller.
+// left out without a speller. The syllables follow the folder's corrections.
 QList<EntryHint> compute(int level, const QStringList &entries, Speller *speller);
 
 // The given lines' empty entries (a page's slice) framed as empty: the store

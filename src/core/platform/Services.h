@@ -13,6 +13,7 @@ class Speller;
 class PasswordHasher;
 class ChartMaker;
 class FramePresentation;
+class Speaker;
 class RandomFactory;
 
 // The side effects of the program, created once in main() and passed to the
@@ -34,6 +35,9 @@ struct Services
     ChartMaker *charts = nullptr;
     // Reports of the frames the windows draw; none leaves them unmeasured.
     FramePresentation *frames = nullptr;
+    // The voice that says an item to the pupils whose reading aids ask for
+    // it; none keeps every pupil's screen silent.
+    Speaker *speech = nullptr;
 
     // Every service at once: the program, the benchmarks and the tests wire
     // them here, so that none is forgotten. A program without a printer,
@@ -44,7 +48,7 @@ struct Services
                          ChartMaker *charts)
     {
         return {&messages, &clock, &randoms, &sounds,  &tickers,
-                printer,   passwords, files,  speller, charts, nullptr};
+                printer,   passwords, files,  speller, charts, nullptr, nullptr};
     }
 };
 

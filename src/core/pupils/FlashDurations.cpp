@@ -3,7 +3,6 @@
 #include "core/pupils/NameRules.h"
 #include "core/store/TextFile.h"
 #include "core/store/DataFiles.h"
-#include <algorithm>
 
 namespace FlashDurations {
 
@@ -85,57 +84,10 @@ Table Table::parse(const QStringList &lines)
 QStringList Table::lines() const
 {
     QStringList out;
-    for (const Entry &entry : m_entries)
+    for (const auto &entry : entries())
         out.append((entry.scope == Scope::Class ? kClass : kPupil) + kTab + entry.name + kTab
                    + settingFields(entry.setting));
     return out + m_others;
-}
-
-std::optional<Setting> Table::find(Scope scope, const QString &name) const
-{
-    for (const Entry &entry : m_entries)
-        if (entry.scope == scope && entry.name == name)
-            return entry.setting;
-    return std::nullopt;
-}
-
-Setting Table::inForce(const QString &className, const QString &pupilName) const
-{
-    if (!pupilName.isEmpty())
-        if (const auto own = find(Scope::Pupil, pupilName))
-            return *own;
-    if (!className.isEmpty())
-        if (const auto ofClass = find(Scope::Class, className))
-            return *ofClass;
-    return Setting();
-}
-
-void Table::set(Scope scope, const QString &name, const std::optional<Setting> &setting)
-{
-    const auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &entry) {
-        return entry.scope == scope && entry.name == name;
-    });
-    const bool keep = setting && !(scope == Scope::Class && *setting == Setting());
-    if (!keep) {
-        if (at != m_entries.end())
-            m_entries.erase(at);
-        return;
-    }
-    if (at != m_entries.end())
-        at->setting = *setting;
-    else
-        m_entries.append(Entry{scope, name, *setting});
-}
-
-bool Table::rename(Scope scope, const QString &from, const QString &to)
-{
-    bool renamed = false;
-    for (Entry &entry : m_entries)
-        if (entry.scope == scope && entry.name == from) {
-            entry.name = to;
-            renamed = true;
-        }
-    return renamed;
 }
 
 QString fileName()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/pupils/ScopedSettings.h"
 #include "core/share/LockedEdits.h"
 #include <QString>
 #include <QStringList>
@@ -38,35 +39,18 @@ struct Setting
     bool operator==(const Setting &other) const;
 };
 
-enum class Scope { Class, Pupil };
+using Scope = SettingScope;
 
-// The file's lines, read and written without widgets or files.
-class Table
+// The file's lines, read and written without widgets or files. A class set
+// to the usual speeds keeps no line; a pupil keeps one, which wins over the
+// class's.
+class Table : public ScopedSettings<Setting>
 {
 public:
     static Table parse(const QStringList &lines);
     QStringList lines() const;
 
-    // The line of that class or pupil; nothing when there is none.
-    std::optional<Setting> find(Scope scope, const QString &name) const;
-    // What a pupil of that class gets.
-    Setting inForce(const QString &className, const QString &pupilName) const;
-    // Nothing removes the line: a class goes back to the usual speeds, a
-    // pupil to the class's setting. A class set to the usual speeds keeps
-    // no line either.
-    void set(Scope scope, const QString &name, const std::optional<Setting> &setting);
-    // The line of a class or pupil now renamed follows the name; true when
-    // there was one.
-    bool rename(Scope scope, const QString &from, const QString &to);
-
 private:
-    struct Entry
-    {
-        Scope scope;
-        QString name;
-        Setting setting;
-    };
-    QVector<Entry> m_entries;
     // Lines this version does not understand, kept as they are for the one
     // that wrote them.
     QStringList m_others;

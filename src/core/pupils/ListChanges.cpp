@@ -3,6 +3,7 @@
 #include "core/store/DataFolder.h"
 #include "core/pupils/DefaultPupil.h"
 #include "core/pupils/FlashDurations.h"
+#include "core/pupils/ReadingAids.h"
 #include "core/share/LockedEdits.h"
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
@@ -179,6 +180,12 @@ bool followDurations(Journal &journal, FlashDurations::Scope scope, const QStrin
     return !table.rename(scope, from, to) || journal.rewrite(FlashDurations::fileName(), table.lines());
 }
 
+bool followAids(Journal &journal, ReadingAids::Scope scope, const QString &from, const QString &to)
+{
+    ReadingAids::Table table = ReadingAids::read();
+    return !table.rename(scope, from, to) || journal.rewrite(ReadingAids::fileName(), table.lines());
+}
+
 bool waiting(const QString &pupil)
 {
     const auto results = DataFiles::resultsFile(pupil);
@@ -239,6 +246,7 @@ Work renamePupilNow(Journal &journal, const QString &className, const QString &f
                 && (!fromFrames || !frames || journal.move(*fromFrames, *frames))
                 && journal.rewrite(*listFile, replaced(list.lines, from, to))
                 && followDurations(journal, FlashDurations::Scope::Pupil, from, to)
+                && followAids(journal, ReadingAids::Scope::Pupil, from, to)
                 && followDefaults(journal, [&](const DefaultPupil::Names &n) {
                        return n.className == className && n.pupilName == from
                                   ? std::optional(DefaultPupil::Names{className, to})
@@ -294,6 +302,7 @@ Work renameClassNow(Journal &journal, const QString &from, const QString &to)
     return done((!fromFile || journal.move(*fromFile, *toFile))
                 && journal.rewrite(DataFiles::classListFile(), replaced(classes.lines, from, to))
                 && followDurations(journal, FlashDurations::Scope::Class, from, to)
+                && followAids(journal, ReadingAids::Scope::Class, from, to)
                 && followDefaults(journal, [&](const DefaultPupil::Names &n) {
                        return n.className == from
                                   ? std::optional(DefaultPupil::Names{to, n.pupilName})

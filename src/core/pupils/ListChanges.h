@@ -24,11 +24,11 @@ struct Outcome
 };
 
 // The pupil's results file and trial log, their line in the class's list,
-// their own line of the flash durations and every default pupil file naming
-// them in that class follow the new name. Refused while the new name is in
-// any class or has results, while the old name is listed in another class
-// too (the two share one results file), or while results of either name
-// wait on this computer to reach the folder.
+// their own line of the flash durations, their own reading aids and every
+// default pupil file naming them in that class follow the new name.
+// Refused while the new name is in any class or has results, while the old
+// name is listed in another class too (the two share one results file), or
+// while results of either name wait on this computer to reach the folder.
 Outcome renamePupil(const QString &className, const QString &from, const QString &to,
                     const QDateTime &when);
 
@@ -40,7 +40,8 @@ Outcome movePupil(const QString &pupil, const QString &from, const QString &to,
                   const QDateTime &when);
 
 // The class's pupil list file, its line in "CLASSES.txt", its line of the
-// flash durations and the default pupil files follow the new name. Refused
+// flash durations, its reading aids and the default pupil files follow the
+// new name. Refused
 // when the new name is listed already or has a pupil list file.
 Outcome renameClass(const QString &from, const QString &to, const QDateTime &when);
 

@@ -16,7 +16,9 @@ bool isProgramFile(const QString &fileName)
         QStringLiteral("^(CLASSES\\.txt|DUREES\\.txt|DEFAUT(-.*)?\\.txt|Fichier([1-9]|10)\\.txt|ELEVES.*\\.txt)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return own.match(fileName).hasMatch()
-           || fileName.compare(QLatin1String(settingsFileName()), Qt::CaseInsensitive) == 0;
+           || fileName.compare(QLatin1String(settingsFileName()), Qt::CaseInsensitive) == 0
+           || fileName.compare(QLatin1String(readingAidsFileName()), Qt::CaseInsensitive) == 0
+           || fileName.compare(QLatin1String(syllablesFileName()), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<QString> pupilListFile(const QString &className)

@@ -15,6 +15,10 @@ namespace DataFiles {
 inline const char *settingsFileName() { return "Clignomot.ini"; }
 // The flash durations the teacher sets for classes and pupils.
 inline const char *durationsFileName() { return "DUREES.txt"; }
+// The reading aids the teacher sets for classes and pupils, and the
+// teacher's own splits of words into written syllables.
+inline const char *readingAidsFileName() { return "AIDES.ini"; }
+inline const char *syllablesFileName() { return "SYLLABES.ini"; }
 // The class list.
 inline QString classListFile() { return QStringLiteral("CLASSES.txt"); }
 // The word list of a level.
@@ -27,7 +31,8 @@ bool staysInFolder(const QString &name);
 
 // True for a file name that belongs to the program itself: a word list,
 // "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list
-// "ELEVES….txt", the durations "DUREES.txt" or the settings file, compared
+// "ELEVES….txt", the durations "DUREES.txt", the reading aids "AIDES.ini",
+// the syllables "SYLLABES.ini" or the settings file, compared
 // without regard to case.
 bool isProgramFile(const QString &fileName);
 

@@ -340,6 +340,8 @@ void TrialEngine::endTrial()
     m_feedbackTicks = 0;
     m_phase = Phase::Feedback;
     m_feedbackTimer->start(kFeedbackMs);
+    if (!m_outcomes.isEmpty() && !m_outcomes.last().wrong.isEmpty())
+        emit missedTrialEnded(m_draw.answer);
 }
 
 void TrialEngine::feedbackTick()

@@ -139,6 +139,8 @@ signals:
     // Fired from the display ticks, for a screen that updates only what moved.
     void flashShown();
     void candidatesShown();
+    // A trial with a wrong click ends, its answer framed.
+    void missedTrialEnded(const QString &answer);
     // The twentieth trial is over: the screen records the result.
     void finished(int points);
     void showEndScreen(bool bravo);

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QTextCharFormat>
+#include <algorithm>
 
 namespace {
 // Red for what the exercise or the store cannot take: too long, empty, a
@@ -21,7 +22,11 @@ void WordBox::showHint(const EntryHint &hint)
 {
     const bool frameChanged = hint.kind != m_hint.kind;
     m_hint = hint;
-    setToolTip(hint.text);
+    const QString tip = hint.text.isEmpty() || hint.syllables.isEmpty()
+                            ? hint.text + hint.syllables
+                            : hint.text + u'\n' + hint.syllables;
+    setToolTip(tip);
+    setAccessibleDescription(tip);
     if (frameChanged) {
         if (hint.kind == EntryHint::Kind::None)
             setStyleSheet(QString());
@@ -99,6 +104,29 @@ void WordBox::contextMenuEvent(QContextMenuEvent *event)
         QAction *first = menu->actions().value(0);
         menu->insertActions(first, guesses);
         menu->insertSeparator(first);
+    }
+    // The word under the mouse, or the first one.
+    const QString entry = text();
+    int at = std::clamp(cursorPositionAt(event->pos()), 0, int(entry.size()));
+    int start = at, end = at;
+    while (start > 0 && entry.at(start - 1).isLetter())
+        --start;
+    while (end < entry.size() && entry.at(end).isLetter())
+        ++end;
+    if (start == end) {
+        start = 0;
+        while (start < entry.size() && !entry.at(start).isLetter())
+            ++start;
+        end = start;
+        while (end < entry.size() && entry.at(end).isLetter())
+            ++end;
+    }
+    const QString word = entry.mid(start, end - start);
+    if (!word.isEmpty() && !isReadOnly()) {
+        menu->addSeparator();
+        QAction *correct = menu->addAction(QStringLiteral("Corriger les syllabes de « %1 »…").arg(word));
+        correct->setObjectName(QStringLiteral("actCorrigerSyllabes"));
+        connect(correct, &QAction::triggered, this, [this, word] { emit syllablesCorrectionAsked(word); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

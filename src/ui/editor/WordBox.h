@@ -11,7 +11,9 @@ class Speller;
 // cannot keep or is empty where a store refused it, an orange one when it
 // breaks a rule of its level, the reason in its tooltip, and a wavy red line under
 // the words the dictionary does not know, with the dictionary's guesses at
-// the top of its context menu.
+// the top of its context menu. Its tooltip and accessible description also
+// say how the entry is cut into written syllables, which its context menu
+// offers to correct.
 class WordBox : public QLineEdit
 {
     Q_OBJECT
@@ -26,6 +28,11 @@ public:
     // The guesses for the unknown word at a place of the text, as actions
     // that put the guess in its place; none away from an unknown word.
     QList<QAction *> suggestionActions(int position, QObject *parent);
+
+signals:
+    // The teacher asks to correct how a word of the entry is cut into
+    // syllables.
+    void syllablesCorrectionAsked(const QString &word);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

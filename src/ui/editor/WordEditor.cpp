@@ -2,6 +2,7 @@
 #include "ui/editor/WordEditor.h"
 #include "ui/editor/WordBox.h"
 #include "core/levels/ListExchange.h"
+#include "core/pupils/SyllableFile.h"
 #include "core/store/TextFile.h"
 #include "core/platform/FileChooser.h"
 #include "core/platform/Services.h"
@@ -204,6 +205,37 @@ void WordEditor::placeExchangeButtons(int width)
     connect(exportButton, &QPushButton::clicked, this, &WordEditor::exportList);
 }
 
+void WordEditor::correctSyllables(const QString &word)
+{
+    m_classroom.teacherAction();
+    const QString title = QStringLiteral("Syllabes");
+    const QString prompt = QStringLiteral("Comment « %1 » se coupe-t-il en syllabes ? Mettez un "
+                                          "tiret entre deux syllabes (aujourd'hui : %2).")
+                               .arg(word, Syllables::read().hyphenated(word));
+    bool ok = false;
+    const QString split = m_services.messages->input(this, title, prompt, &ok).trimmed();
+    if (!ok || split.isEmpty())
+        return;
+    QString problem = Syllables::splitProblem(split);
+    if (problem.isEmpty() && QString(split).remove(u'-').compare(word, Qt::CaseInsensitive) != 0)
+        problem = QStringLiteral("« %1 » n'a pas les lettres de « %2 » : seuls les tirets "
+                                 "changent.")
+                      .arg(split, word);
+    if (problem.isEmpty()) {
+        const auto outcome = Syllables::correct(split);
+        if (!outcome.ok())
+            problem = LockedEdits::message(outcome,
+                                           QStringLiteral("Le découpage n'a pas pu être enregistré "
+                                                          "dans le fichier %1.")
+                                               .arg(Syllables::fileName()));
+    }
+    if (!problem.isEmpty()) {
+        m_services.messages->error(this, problem);
+        return;
+    }
+    refreshHints();
+}
+
 void WordEditor::importList()
 {
     const QString name = m_services.files->openFile(this, QStringLiteral("Importer une liste"));
@@ -281,6 +313,7 @@ int WordEditor::placeBoxes(int top)
         box->setGeometry(left + p.column * (m_page.boxWidth + kColumnGap),
                          blockTop(p.block) + labelHeight + p.row * m_page.boxHeight,
                          m_page.boxWidth, m_page.boxHeight);
+        connect(box, &WordBox::syllablesCorrectionAsked, this, &WordEditor::correctSyllables);
         m_boxes.append(box);
     }
     return blockTop(m_page.blocksPerColumn - 1) + blockHeight;

@@ -70,6 +70,9 @@ private:
     void showLines();
     void refreshHints();
     void importList();
+    // Asks the teacher how the word is cut into syllables and keeps it for
+    // the whole folder.
+    void correctSyllables(const QString &word);
     void exportList();
     // Gives the focus to the first box whose text is faulty; its index, or -1.
     int showFirstBox(const std::function<bool(const QString &)> &faulty);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/exercise/ExerciseScreen.h"
 #include "core/pupils/FlashDurations.h"
+#include "core/pupils/ReadingAids.h"
+#include "core/pupils/SyllableFile.h"
+#include "core/platform/Speaker.h"
+#include "ui/exercise/ItemLabels.h"
 #include "core/results/ExerciseSaving.h"
 #include "core/results/ResultsFiles.h"
 #include "core/results/TrialLog.h"
@@ -32,6 +36,10 @@ const QColor kGreen(0, 255, 0);
 constexpr int kWidth = 792;  // 11880 twips
 constexpr int kHeight = 577; // 8655 twips
 constexpr int kSpeeds = 3;    // rapide, très rapide, à ma vitesse
+// "Commencer" under the speeds, or lower to leave room for the line of the
+// reading aids.
+const QRect kStartPlace((kWidth - 190) / 2, 280 + kSpeeds * 52 + 8, 190, 44);
+const QRect kStartBelowAids((kWidth - 190) / 2, 476, 190, 44);
 
 QString frameStyle(TrialEngine::Frame frame)
 {
@@ -59,6 +67,7 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     buildControls();
     m_pacer = new FlashPacer(m_flashedLabel, services.frames, FlashPacer::windowSystemPaces(), this);
     m_engine->setFramePaced(m_pacer->paced());
+    m_items = new ItemLabels(m_flashedLabel, QVector<QLabel *>(m_boxes.begin(), m_boxes.end()), this);
     m_keys = new KeyboardPlay(this, *m_engine,
                               {{m_speedChoices[0], m_speedChoices[1], m_speedChoices[2]}, m_startButton, m_restartButton, m_boxes});
 
@@ -66,6 +75,7 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     connect(m_engine, &TrialEngine::flashShown, this, &ExerciseScreen::showFlash);
     connect(m_engine, &TrialEngine::candidatesShown, this, &ExerciseScreen::showCandidates);
     connect(m_engine, &TrialEngine::finished, this, &ExerciseScreen::record);
+    connect(m_engine, &TrialEngine::missedTrialEnded, this, &ExerciseScreen::sayAnswer);
     // A pupil confirmed in the pupil dialog takes the screen, and while the
     // dialog is open the screen waits for that pupil.
     connect(&m_classroom, &Classroom::pupilConfirmed, this, &ExerciseScreen::showPupil);
@@ -120,6 +130,11 @@ void ExerciseScreen::buildControls()
                             QColor(0x80, 0, 0x80), cyan, false);
     m_instruction->setWordWrap(true);
 
+    // The reading aids in force, under the speeds, while they are chosen.
+    m_aidsLine = Look::label(this, "lblAides", QString(), {40, 432, kWidth - 80, 38},
+                             Look::times(21.75, true), QColor(0x80, 0, 0x80), cyan, false);
+    m_aidsLine->hide();
+
     const QString speeds[kSpeeds] = {QStringLiteral("rapide"), QStringLiteral("très rapide"),
                                      QStringLiteral("à ma vitesse")};
     for (int i = 0; i < kSpeeds; ++i) {
@@ -135,7 +150,7 @@ void ExerciseScreen::buildControls()
     const QString commencerTip = QStringLiteral("Clique ici pour valider ta réponse.");
     m_startButton = new QPushButton(QStringLiteral("&Commencer"), this);
     m_startButton->setObjectName(QStringLiteral("CmdCommencer"));
-    m_startButton->setGeometry((kWidth - 190) / 2, 280 + kSpeeds * 52 + 8, 190, 44);
+    m_startButton->setGeometry(kStartPlace);
     m_startButton->setFont(Look::sansSerif(18));
     m_startButton->setToolTip(commencerTip);
     connect(m_startButton, &QPushButton::clicked, this, [this] {
@@ -278,6 +293,7 @@ void ExerciseScreen::showPupil(const QString &name)
     Look::fitName(m_pupilLabel, name);
     m_pupilLabel->setAccessibleName(QStringLiteral("Élève : ") + name);
     applyDurations();
+    applyAids();
 }
 
 // Read anew for each pupil and each start: the teacher may have changed
@@ -285,6 +301,35 @@ void ExerciseScreen::showPupil(const QString &name)
 void ExerciseScreen::applyDurations()
 {
     m_engine->setDurations(FlashDurations::read().inForce(m_classroom.className(), pupilName()));
+}
+
+void ExerciseScreen::applyAids()
+{
+    const ReadingAids::Profile aids = ReadingAids::read().inForce(m_classroom.className(), pupilName());
+    m_items->setAids(aids, aids.syllables ? Syllables::read() : Syllables::Splitter());
+    // The voice gets ready while the pupil chooses a speed, not at the first
+    // mistake, where it would hold the trial up.
+    if (aids.speech && m_services.speech)
+        m_services.speech->prepare();
+    const bool shown = !aids.none();
+    if (shown)
+        Look::fitName(m_aidsLine, QStringLiteral("Aides : ") + ReadingAids::describe(aids));
+    // Only a screen with aids moves "Commencer": without them it is as it
+    // always was.
+    const QRect start = shown ? kStartBelowAids : kStartPlace;
+    if (m_fill)
+        m_fill->scaler().setDesignGeometry(m_startButton, start);
+    else
+        m_startButton->setGeometry(start);
+    render();
+}
+
+void ExerciseScreen::sayAnswer(const QString &answer)
+{
+    if (!m_items->aids().speech || !m_services.speech)
+        return;
+    m_services.speech->say(answer);
+    m_speaking = true;
 }
 
 QString ExerciseScreen::instruction() const
@@ -348,16 +393,20 @@ void ExerciseScreen::render()
     }
     m_thresholdLabel->setVisible(!threshold.isEmpty());
     m_instruction->setVisible(choosing);
+    m_aidsLine->setVisible(choosing && !m_items->aids().none());
     m_startButton->setVisible(!e.started());
     m_startButton->setEnabled(e.phase() == TrialEngine::Phase::Ready);
 
     // The banner of "à ma vitesse" takes the place of the empty item box.
+    // The next trial's items are drawn while the screen waits to flash them.
+    if (e.phase() == TrialEngine::Phase::WaitingFlash)
+        m_items->prepareTrial(e.currentDraw().flashed, e.currentDraw().candidates);
     m_flashFrame->setVisible(running && threshold.isEmpty());
     m_flashedLabel->setVisible(running && threshold.isEmpty());
-    m_flashedLabel->setText(e.flashText());
+    m_items->showFlashed(e.flashText());
     for (int i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->setVisible(running);
-        m_boxes[i]->setText(e.boxTexts().at(i));
+        m_items->showBox(i, e.boxTexts().at(i));
         const TrialEngine::Frame f = e.frames().at(i);
         if (f != m_shownFrames[i]) {
             if (f != TrialEngine::Frame::None)
@@ -398,7 +447,13 @@ void ExerciseScreen::restyle(QWidget *widget, const QString &sheet)
 
 void ExerciseScreen::showFlash()
 {
-    m_flashedLabel->setText(m_engine->flashText());
+    // The answer of the trial before is said no longer.
+    if (m_speaking) {
+        m_services.speech->stop();
+        m_speaking = false;
+    }
+    m_items->prepareTrial(m_engine->flashText(), m_engine->currentDraw().candidates);
+    m_items->showFlashed(m_engine->flashText());
     nameControls();
     if (m_engine->untimed())
         return;
@@ -413,7 +468,7 @@ void ExerciseScreen::showCandidates()
     m_flashedLabel->clear();
     const QStringList &texts = m_engine->boxTexts();
     for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setText(texts.at(i));
+        m_items->showBox(i, texts.at(i));
     nameControls();
 }
 
@@ -451,6 +506,8 @@ void ExerciseScreen::record(int points)
 void ExerciseScreen::prepareStart()
 {
     applyDurations();
+    applyAids();
+
     const auto last = ResultsFiles::lastOwnPace(pupilName(), m_level.recordLevel());
     m_engine->setOwnPace(last.value_or(Staircase::FirstMs),
                          FrameTiming::period(screen() ? screen()->refreshRate() : 0));
@@ -513,5 +570,7 @@ bool ExerciseScreen::hasWords()
 void ExerciseScreen::closeEvent(QCloseEvent *event)
 {
     m_engine->stopAll();
+    if (m_speaking)
+        m_services.speech->stop();
     QWidget::closeEvent(event);
 }

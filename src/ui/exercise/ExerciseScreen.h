@@ -9,6 +9,7 @@
 
 class ClickLabel;
 class FlashPacer;
+class ItemLabels;
 class KeyboardPlay;
 class Classroom;
 class FullScreenWindow;
@@ -63,6 +64,10 @@ private:
     // The durations in force and the pupil's own pace, before each start.
     void prepareStart();
     void applyDurations();
+    // The reading aids of the pupil at the screen, read anew like the
+    // durations.
+    void applyAids();
+    void sayAnswer(const QString &answer);
     // What lblConsDép asks, for the speeds the pupil has.
     QString instruction() const;
     void otherPupil();
@@ -82,10 +87,13 @@ private:
     TrialEngine *m_engine;
     KeyboardPlay *m_keys = nullptr;
     FlashPacer *m_pacer = nullptr;
+    ItemLabels *m_items = nullptr;
 
     QLabel *m_flashedLabel = nullptr;
     QFrame *m_flashFrame = nullptr;
     QLabel *m_instruction = nullptr;
+    QLabel *m_aidsLine = nullptr;
+    bool m_speaking = false;
     ClickLabel *m_speedChoices[3] = {};
     QLabel *m_thresholdLabel = nullptr;
     QPushButton *m_startButton = nullptr;

@@ -4,6 +4,7 @@
 #include "core/platform/Messages.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/Navigator.h"
+#include "ui/pupils/ScopeChoice.h"
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,9 +80,7 @@ DurationsDialog::DurationsDialog(Classroom &classroom, Messages &messages, Navig
     setFont(Look::times(12));
     Look::background(this, QColor(255, 255, 192));
     buildControls();
-    // The pupil when there is one: a pupil needing other durations is the
-    // usual reason to come here.
-    (m_forPupil->isEnabled() ? m_forPupil : m_forClass)->setChecked(true);
+    m_scope->chooseFirst();
     showSetting();
     adjustSize();
     Look::makeFixedDialog(this);
@@ -94,27 +93,8 @@ void DurationsDialog::buildControls()
 {
     auto *page = new QVBoxLayout(this);
 
-    auto *scopeBox = new QGroupBox(QStringLiteral("Réglage pour"), this);
-    scopeBox->setObjectName(QStringLiteral("frmPour"));
-    auto *scopeBoxLayout = new QVBoxLayout(scopeBox);
-    const QString className = m_classroom.className();
-    const QString pupil = m_classroom.pupilName();
-    m_forClass = radio(scopeBox, "optClasse",
-                        QStringLiteral("toute la classe « %1 »").arg(className));
-    m_forPupil = radio(scopeBox, "optElève",
-                       pupil.isEmpty() ? QStringLiteral("un élève (choisissez-le d'abord)")
-                                       : QStringLiteral("l'élève « %1 » seulement").arg(pupil));
-    m_forPupil->setEnabled(!pupil.isEmpty());
-    scopeBoxLayout->addWidget(m_forClass);
-    scopeBoxLayout->addWidget(m_forPupil);
-    auto *scopes = new QButtonGroup(this);
-    scopes->addButton(m_forClass);
-    scopes->addButton(m_forPupil);
-    connect(scopes, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool on) {
-        if (on)
-            showSetting();
-    });
-    page->addWidget(scopeBox);
+    m_scope = new ScopeChoice(m_classroom, this, page);
+    connect(m_scope, &ScopeChoice::changed, this, &DurationsDialog::showSetting);
 
     auto *durationBox = new QGroupBox(QStringLiteral("Durée d'affichage du mot"), this);
     durationBox->setObjectName(QStringLiteral("frmDurées"));
@@ -166,36 +146,20 @@ void DurationsDialog::buildControls()
     grid->setColumnStretch(3, 1); // the durations keep their own width
     page->addWidget(durationBox);
 
-    m_enVigueur = new QLabel(this);
-    m_enVigueur->setObjectName(QStringLiteral("lblEnVigueur"));
-    m_enVigueur->setWordWrap(true);
-    page->addWidget(m_enVigueur);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("cmdOK"));
-    okButton->setToolTip(QStringLiteral("Cliquez ici pour enregistrer ce réglage."));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &DurationsDialog::ok);
-    auto *cancelButton = new QPushButton(QStringLiteral("&Annuler"), this);
-    cancelButton->setObjectName(QStringLiteral("cmdAnnuler"));
-    cancelButton->setToolTip(QStringLiteral("Cliquez ici pour fermer sans rien changer."));
-    cancelButton->setAutoDefault(false);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    page->addLayout(buttons);
+    m_scope->addInForce(page);
+    connect(ScopeChoice::addOkCancel(this, page, QStringLiteral("Cliquez ici pour enregistrer ce "
+                                                                "réglage.")),
+            &QPushButton::clicked, this, &DurationsDialog::ok);
 }
 
 Scope DurationsDialog::scope() const
 {
-    return m_forPupil->isChecked() ? Scope::Pupil : Scope::Class;
+    return m_scope->scope();
 }
 
 QString DurationsDialog::scopeName() const
 {
-    return scope() == Scope::Pupil ? m_classroom.pupilName() : m_classroom.className();
+    return m_scope->name();
 }
 
 void DurationsDialog::showSetting()
@@ -234,19 +198,10 @@ void DurationsDialog::followChoice()
 void DurationsDialog::showInForce()
 {
     const QString pupil = m_classroom.pupilName();
-    if (pupil.isEmpty()) {
-        m_enVigueur->setText(QStringLiteral("En ce moment, pour la classe : %1.")
-                                 .arg(FlashDurations::describe(
-                                     m_table.inForce(m_classroom.className(), QString()))));
-        return;
-    }
-    const bool own = m_table.find(Scope::Pupil, pupil).has_value();
-    m_enVigueur->setText(QStringLiteral("En ce moment, pour %1 : %2%3.")
-                             .arg(pupil,
-                                  FlashDurations::describe(
-                                      m_table.inForce(m_classroom.className(), pupil)),
-                                  own ? QStringLiteral(" (son propre réglage)")
-                                      : QStringLiteral(" (le réglage de la classe)")));
+    m_scope->showInForce(FlashDurations::describe(m_table.inForce(m_classroom.className(), pupil)),
+                         !pupil.isEmpty() && m_table.find(Scope::Pupil, pupil).has_value(),
+                         QStringLiteral("son propre réglage"),
+                         QStringLiteral("le réglage de la classe"));
 }
 
 std::optional<Setting> DurationsDialog::chosenSetting() const

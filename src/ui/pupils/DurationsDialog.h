@@ -10,6 +10,7 @@ class QButtonGroup;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
+class ScopeChoice;
 
 // The flash durations dialog (frmDuréeAffichage): the durations of the chosen class, or of the
 // chosen pupil alone: the usual speeds, two fixed durations in place of
@@ -41,11 +42,9 @@ private:
     Navigator &m_navigator;
     FlashDurations::Table m_table;
 
-    QRadioButton *m_forClass = nullptr;
-    QRadioButton *m_forPupil = nullptr;
+    ScopeChoice *m_scope = nullptr;
     QButtonGroup *m_choices = nullptr;
     QRadioButton *m_asClass = nullptr;
     QSpinBox *m_fastField = nullptr;
     QSpinBox *m_veryFastField = nullptr;
-    QLabel *m_enVigueur = nullptr;
 };

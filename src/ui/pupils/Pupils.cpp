@@ -3,6 +3,7 @@
 #include "ui/widgets/BringForward.h"
 #include "ui/pupils/ClassDialog.h"
 #include "ui/pupils/DurationsDialog.h"
+#include "ui/pupils/ReadingAidsDialog.h"
 #include "ui/pupils/ListsWindow.h"
 #include "core/platform/Services.h"
 #include "ui/pupils/PupilDialog.h"
@@ -32,6 +33,7 @@ Pupils::~Pupils()
     delete m_classDialog.data();
     delete m_pupilDialog.data();
     delete m_durationsDialog.data();
+    delete m_readingAidsDialog.data();
     delete m_listsWindow.data();
 }
 
@@ -81,6 +83,27 @@ void Pupils::openDurationsDialog()
     }
     m_durationsDialog = new DurationsDialog(m_classroom, m_messages, m_navigator);
     m_durationsDialog->show();
+}
+
+void Pupils::openReadingAidsDialog()
+{
+    if (isOpen(m_readingAidsDialog)) {
+        bringForward(m_readingAidsDialog);
+        return;
+    }
+    // Like the durations, the aids are set for the chosen class or one of
+    // its pupils.
+    if (m_classroom.className().isEmpty()) {
+        m_messages.error(m_navigator.mainWindow(), NameRules::noClassMessage());
+        return;
+    }
+    m_readingAidsDialog = new ReadingAidsDialog(m_classroom, m_services, m_navigator);
+    m_readingAidsDialog->show();
+}
+
+ReadingAidsDialog *Pupils::readingAidsDialog() const
+{
+    return isOpen(m_readingAidsDialog) ? m_readingAidsDialog.data() : nullptr;
 }
 
 void Pupils::openListsWindow()

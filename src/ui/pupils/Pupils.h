@@ -5,6 +5,7 @@
 
 class ClassDialog;
 class DurationsDialog;
+class ReadingAidsDialog;
 class Classroom;
 class Messages;
 class Navigator;
@@ -14,8 +15,8 @@ struct Services;
 
 // The class and pupil dialogs, opened from the main window and from the
 // "Autre élève" button of the exercise screens, the teacher's dialog of
-// the flash durations of a class or a pupil, and the teacher's window over
-// the lists. At most one of each is open.
+// the flash durations and of the reading aids of a class or a pupil, and the
+// teacher's window over the lists. At most one of each is open.
 class Pupils
 {
 public:
@@ -25,11 +26,13 @@ public:
     void openClassDialog();
     void openPupilDialog();
     void openDurationsDialog();
+    void openReadingAidsDialog();
     void openListsWindow();
     // The dialogs while they are open, else null.
     ClassDialog *classDialog() const;
     PupilDialog *pupilDialog() const;
     DurationsDialog *durationsDialog() const;
+    ReadingAidsDialog *readingAidsDialog() const;
     ListsWindow *listsWindow() const;
 
 private:
@@ -40,5 +43,6 @@ private:
     QPointer<ClassDialog> m_classDialog;
     QPointer<PupilDialog> m_pupilDialog;
     QPointer<DurationsDialog> m_durationsDialog;
+    QPointer<ReadingAidsDialog> m_readingAidsDialog;
     QPointer<ListsWindow> m_listsWindow;
 };

@@ -32,6 +32,7 @@ const Page kGuidePages[] = {
     {"frmTableauClasse", "Suivre les progrès"},
     {"frmMotsÀRetravailler", "Les mots à retravailler"},
     {"frmDuréeAffichage", "Des durées pour une classe ou un élève"},
+    {"frmAidesLecture", "Des aides à la lecture pour un élève"},
     {"frmGérerListes", "Gérer les listes de classes et d'élèves"},
     {"frmLectRésultElèves", "Imprimer les résultats"},
     {"frmLecRésElCh", "Imprimer les résultats"},

@@ -142,6 +142,9 @@ void Program::run(MenuTable::Command command, bool checked)
     case C::FlashDurations:
         m_pupils->openDurationsDialog();
         break;
+    case C::ReadingAids:
+        m_pupils->openReadingAidsDialog();
+        break;
     case C::AnnounceFlash:
         m_main->setAnnounceFlash(checked);
         break;

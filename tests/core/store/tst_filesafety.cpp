@@ -5,6 +5,8 @@
 #include "FolderSnapshot.h"
 #include "WorkDir.h"
 #include "core/pupils/FlashDurations.h"
+#include "core/pupils/ReadingAids.h"
+#include "core/pupils/SyllableFile.h"
 #include "core/pupils/DefaultPupil.h"
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
@@ -68,6 +70,8 @@ void fillFolder()
     WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {"CM1", "Anne"});
     WorkDir::writeLines(QStringLiteral("Clignomot.ini"), {"[Clignomot]", "Autre=1"});
     WorkDir::writeLines(QStringLiteral("DUREES.txt"), {"classe\tCM1\t1500\t1200"});
+    WorkDir::writeLines(QStringLiteral("AIDES.ini"), {"[classe CM1]", "syllabes=oui"});
+    WorkDir::writeLines(QStringLiteral("SYLLABES.ini"), {"ta-ble"});
     WorkDir::writeBytes(QStringLiteral("Anne.txt"), record("4"));
     WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("2"));
     for (int level = 1; level <= 10; ++level) {
@@ -113,6 +117,8 @@ void TestFileSafety::fullDiskKeepsTheOldFile_data()
         << "editor, paged" << QStringLiteral("Fichier%1.txt").arg(levelWith(true));
     QTest::newRow("password") << "password" << "Clignomot.ini";
     QTest::newRow("flash durations") << "flash durations" << "DUREES.txt";
+    QTest::newRow("reading aids") << "reading aids" << "AIDES.ini";
+    QTest::newRow("syllables") << "syllables" << "SYLLABES.ini";
     QTest::newRow("pupil deletion") << "pupil deletion" << "ELEVESCM1.txt";
     QTest::newRow("class deletion") << "class deletion" << "CLASSES.txt";
 }
@@ -157,6 +163,13 @@ void TestFileSafety::fullDiskKeepsTheOldFile()
             succeeded = FlashDurations::change(FlashDurations::Scope::Pupil, QStringLiteral("Anne"),
                                                FlashDurations::Setting::untimed())
                             .ok();
+        else if (writer == QLatin1String("reading aids"))
+            succeeded = ReadingAids::change(ReadingAids::Scope::Pupil, QStringLiteral("Anne"),
+                                            ReadingAids::Profile{true, ReadingAids::Font::Cursive,
+                                                                 ReadingAids::Spacing::Wide, true})
+                            .ok();
+        else if (writer == QLatin1String("syllables"))
+            succeeded = Syllables::correct(QStringLiteral("ca-pa-ble")).ok();
         else if (writer == QLatin1String("pupil deletion"))
             failed = notDeleted(ResultsDeletion::deletePupil(QStringLiteral("Anne"), QStringLiteral("CM1"), kWhen));
         else if (writer == QLatin1String("class deletion"))

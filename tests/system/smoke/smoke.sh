@@ -174,7 +174,7 @@ smoke_program() {
 }
 
 # Loaded on first use, never by a start that does not use them.
-readonly FIRST_USE_LIBRARIES='libQt6Multimedia|libQt6PrintSupport|libcups|libsodium|libhunspell|libQt6Charts|libQt6OpenGL'
+readonly FIRST_USE_LIBRARIES='libQt6Multimedia|libQt6PrintSupport|libcups|libsodium|libhunspell|libQt6Charts|libQt6OpenGL|libQt6TextToSpeech|libspeechd'
 
 # The libraries the program has mapped, once the window has been shown and
 # has blinked for a while: anything mapped by the first paint is still mapped.
@@ -225,7 +225,7 @@ smoke_launcher() {
   [ -x "$prefix/bin/clignomot" ] || fail "no program installed beside the launcher"
   # The plugins loaded on first use, in the library folder the program looks in.
   local plugin
-  for plugin in sound print password; do
+  for plugin in sound print password speech; do
     [ -n "$(find "$prefix" -path "*/clignomot/libclignomot_$plugin.so")" ] ||
       fail "the $plugin plugin was not installed"
   done

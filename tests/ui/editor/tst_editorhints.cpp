@@ -8,6 +8,7 @@
 #include "core/levels/ListExchange.h"
 #include "ui/editor/WordBox.h"
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QImage>
 
 using namespace editortest;
@@ -112,6 +113,48 @@ private slots:
 
     // A sentence wider than its box on level 10: a red frame that says by how
     // much, and a question before the page is stored; Non keeps the page.
+    // Each box says how its entry is cut into written syllables; the teacher
+    // corrects a word's split from the box's menu, for the whole folder, and
+    // a split back to the rules' own leaves no line.
+    void syllablesShownAndCorrected()
+    {
+        Harness h;
+        copyDelivered(1);
+        WordEditor *window = h.open(1);
+        QVERIFY(window);
+        // In place of "lapin", among the five-letter words.
+        int lapin = 0;
+        while (h.box(window, lapin)->text() != QStringLiteral("lapin"))
+            QVERIFY(++lapin < h.boxCount(window));
+        typeAndPause(window, lapin, QStringLiteral("table"));
+        WordBox *box = wordBox(window, lapin);
+        QCOMPARE(box->toolTip(), QStringLiteral("Syllabes : ta-ble"));
+        QCOMPARE(box->accessibleDescription(), QStringLiteral("Syllabes : ta-ble"));
+        QVERIFY(!box->hint().any());
+
+        const auto correctTo = [&](const QString &split) {
+            h.doubles.messages.inputAnswers = {split};
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, box->height() / 2),
+                                   box->mapToGlobal(QPoint(4, box->height() / 2)));
+            QCoreApplication::sendEvent(box, &menu);
+            auto *correct = box->findChild<QAction *>(QStringLiteral("actCorrigerSyllabes"));
+            QVERIFY(correct);
+            QCOMPARE(correct->text(), QStringLiteral("Corriger les syllabes de « table »…"));
+            correct->trigger();
+            delete correct->parent();
+        };
+        correctTo(QStringLiteral("tab-le"));
+        QCOMPARE(WorkDir::readBytes(QStringLiteral("SYLLABES.ini")), QByteArray("tab-le\r\n"));
+        QCOMPARE(box->toolTip(), QStringLiteral("Syllabes : tab-le"));
+        // Other letters than the word's are refused, and nothing changes.
+        correctTo(QStringLiteral("ta-bel"));
+        QCOMPARE(h.errors().size(), 1);
+        QVERIFY(h.errors().first().startsWith(QStringLiteral("« ta-bel » n'a pas les lettres")));
+        correctTo(QStringLiteral("ta-ble"));
+        QCOMPARE(WorkDir::readBytes(QStringLiteral("SYLLABES.ini")), QByteArray());
+        QCOMPARE(box->toolTip(), QStringLiteral("Syllabes : ta-ble"));
+    }
+
     void tooLongSentence()
     {
         Harness h;
@@ -124,7 +167,7 @@ private slots:
 
         QLineEdit *box = h.box(window, 3);
         QVERIFY2(QRegularExpression(QStringLiteral("^Trop long : dépasse la case de \\d+ mm\\.$"))
-                     .match(box->toolTip())
+                     .match(wordBox(window, 3)->hint().text)
                      .hasMatch(),
                  qPrintable(box->toolTip()));
         QCOMPARE(frameOf(box), kRed);
@@ -159,7 +202,7 @@ private slots:
         typeAndPause(window, 0, QStringLiteral("ballon"));
         QCOMPARE(h.box(window, 0)->toolTip(),
                  QStringLiteral("Ce mot a 6 lettres au lieu de 5, comme les autres mots du "
-                                "niveau."));
+                                "niveau.\nSyllabes : bal-lon"));
         QCOMPARE(frameOf(h.box(window, 0)), kOrange);
 
         typeAndPause(window, 6, QStringLiteral("baron"));  // in the group of c
@@ -299,7 +342,8 @@ private slots:
         QVERIFY(window->findChild<ManualTicker *>()->fire());
         QCOMPARE(box->hint().misspelt.size(), 1);
         QVERIFY(redBelowText(box) > 0);
-        QCOMPARE(box->toolTip(), QStringLiteral("« pome » n'est pas dans le dictionnaire."));
+        QCOMPARE(box->toolTip(),
+                 QStringLiteral("« pome » n'est pas dans le dictionnaire.\nSyllabes : po-me"));
         // No frame: spelling is no rule of the level.
         QCOMPARE(frameOf(box), frameOf(wordBox(window, 1)));
 

@@ -34,6 +34,7 @@ void TestAccessibleNames::everyControlNamed_data()
     QTest::newRow("words to rework") << Window::WordsToRework << "lstMots";
     QTest::newRow("word editor") << Window::WordEditor << "cmdImporter";
     QTest::newRow("flash durations") << Window::Durations << "txtDuréeTrèsRapide";
+    QTest::newRow("reading aids") << Window::ReadingAids << "cboEspacement";
 }
 
 void TestAccessibleNames::everyControlNamed()

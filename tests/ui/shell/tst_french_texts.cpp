@@ -125,6 +125,7 @@ void TestFrenchTexts::spacingAndAddress_data()
     QTest::newRow("words to rework") << Window::WordsToRework << Audience::Teacher;
     QTest::newRow("word editor") << Window::WordEditor << Audience::Teacher;
     QTest::newRow("flash durations") << Window::Durations << Audience::Teacher;
+    QTest::newRow("reading aids") << Window::ReadingAids << Audience::Teacher;
 }
 
 void TestFrenchTexts::spacingAndAddress()

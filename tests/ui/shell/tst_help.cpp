@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("progress chart") << "frmProgrèsElève" << "Suivre les progrès";
         QTest::newRow("words to rework") << "frmMotsÀRetravailler" << "Les mots à retravailler";
         QTest::newRow("flash durations") << "frmDuréeAffichage" << "Des durées pour une classe ou un élève";
+        QTest::newRow("reading aids") << "frmAidesLecture" << "Des aides à la lecture pour un élève";
         QTest::newRow("main window") << "frmDébut" << "Qu'est-ce que Clignomot ?";
         QTest::newRow("unknown window") << "frmAutre" << "Guide de l'enseignant";
     }

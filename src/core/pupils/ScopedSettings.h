@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <algorithm>
+#include <optional>
+
+// Whom a teacher's setting is for: a whole class, or one pupil.
+enum class SettingScope { Class, Pupil };
+
+// Settings a teacher gives to a class or to one pupil: the flash durations,
+// the reading aids. A pupil's own setting wins over the class's; a pupil is
+// known by name alone, as their results file is. What a setting's file holds
+// for an entry that this version does not understand stays with the entry.
+template <class Setting>
+class ScopedSettings
+{
+public:
+    struct Entry
+    {
+        SettingScope scope;
+        QString name;
+        Setting setting;
+        QStringList others;
+    };
+
+    std::optional<Setting> find(SettingScope scope, const QString &name) const
+    {
+        for (const Entry &entry : m_entries)
+            if (entry.scope == scope && entry.name == name)
+                return entry.setting;
+        return std::nullopt;
+    }
+
+    // What a pupil of that class gets: their own, else the class's, else the
+    // default setting.
+    Setting inForce(const QString &className, const QString &pupilName) const
+    {
+        if (!pupilName.isEmpty())
+            if (const auto own = find(SettingScope::Pupil, pupilName))
+                return *own;
+        if (!className.isEmpty())
+            if (const auto ofClass = find(SettingScope::Class, className))
+                return *ofClass;
+        return Setting();
+    }
+
+    // Nothing removes the entry: a class goes back to the default, a pupil
+    // to the class's setting. A class set to the default keeps no entry
+    // either. The last entry of a name is the one in force.
+    void set(SettingScope scope, const QString &name, const std::optional<Setting> &setting,
+             const QStringList &others = {})
+    {
+        const auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &entry) {
+            return entry.scope == scope && entry.name == name;
+        });
+        const bool keep = setting && !(scope == SettingScope::Class && *setting == Setting());
+        if (!keep) {
+            if (at != m_entries.end())
+                m_entries.erase(at);
+            return;
+        }
+        if (at != m_entries.end()) {
+            at->setting = *setting;
+            if (!others.isEmpty())
+                at->others = others;
+        } else {
+            m_entries.append(Entry{scope, name, *setting, others});
+        }
+    }
+
+    // The entry of a class or pupil now renamed follows the name; true when
+    // there was one.
+    bool rename(SettingScope scope, const QString &from, const QString &to)
+    {
+        bool renamed = false;
+        for (Entry &entry : m_entries)
+            if (entry.scope == scope && entry.name == from) {
+                entry.name = to;
+                renamed = true;
+            }
+        return renamed;
+    }
+
+    const QVector<Entry> &entries() const { return m_entries; }
+
+private:
+    QVector<Entry> m_entries;
+};

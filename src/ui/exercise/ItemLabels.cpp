@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/exercise/ItemLabels.h"
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+// A one-pixel border and two pixels of air each side, as the word lists'
+// fit rules leave.
+constexpr int kAir = 2 * (1 + 2);
+
+QSize room(const QLabel *label)
+{
+    return {label->width() - kAir, label->height() - kAir};
+}
+} // namespace
+
+ItemLabels::ItemLabels(QLabel *flashed, const QVector<QLabel *> &boxes, QObject *parent)
+    : QObject(parent), m_flashed(flashed), m_boxes(boxes),
+      // The flashed item and the candidates are drawn in one font, the
+      // smaller of the two usual ones (they are one on every level).
+      m_usual(!boxes.isEmpty() && boxes.first()->font().pointSizeF() < flashed->font().pointSizeF()
+                  ? boxes.first()->font()
+                  : flashed->font()),
+      m_flashedRoom(room(flashed)), m_boxRoom(boxes.isEmpty() ? QSize() : room(boxes.first())),
+      m_designHeight(flashed->height())
+{
+    m_flashed->installEventFilter(this);
+    for (QLabel *box : std::as_const(m_boxes))
+        box->installEventFilter(this);
+}
+
+void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::Splitter &splitter)
+{
+    const bool wasAided = m_profile.changesText();
+    m_profile = profile;
+    m_splitter = splitter;
+    if (!wasAided && !profile.changesText())
+        return;
+    // The items shown now, drawn the new way.
+    m_font = AidedText::font(m_usual, profile);
+    m_band = AidedText::inkBand(m_font, m_shown.values());
+    m_prepared.clear();
+    m_pictures.clear();
+    const auto shown = m_shown;
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        show(it.key(), it.value());
+}
+
+void ItemLabels::prepareTrial(const QString &flashed, const QStringList &candidates)
+{
+    if (!m_profile.changesText())
+        return;
+    const QStringList all = QStringList(candidates) << flashed;
+    if (all == m_prepared)
+        return;
+    QVector<AidedText::Placed> items{{flashed, m_flashedRoom}};
+    for (const QString &candidate : candidates)
+        items.append({candidate, m_boxRoom});
+    m_font = AidedText::sharedFont(AidedText::font(m_usual, m_profile), items);
+    m_band = AidedText::inkBand(m_font, all);
+    m_prepared = all;
+    m_pictures.clear();
+    // Every box is as high as the flashed item's.
+    m_picturesFactor = m_designHeight > 0 ? qreal(m_flashed->height()) / m_designHeight : 1.0;
+    for (const QString &item : all)
+        m_pictures.insert(item, picture(item, m_picturesFactor, m_flashed->devicePixelRatioF()));
+}
+
+QPixmap ItemLabels::picture(const QString &item, qreal factor, qreal pixelRatio) const
+{
+    QFont font = m_font;
+    font.setPointSizeF(m_font.pointSizeF() * factor);
+    const AidedText::Band band{m_band.top * factor, m_band.bottom * factor};
+    return AidedText::picture(item, font, band, m_profile, m_splitter,
+                              m_flashed->palette().color(QPalette::WindowText), pixelRatio);
+}
+
+void ItemLabels::showFlashed(const QString &item)
+{
+    show(m_flashed, item);
+}
+
+void ItemLabels::showBox(int index, const QString &item)
+{
+    show(m_boxes.at(index), item);
+}
+
+void ItemLabels::show(QLabel *label, const QString &item)
+{
+    if (!m_profile.changesText()) {
+        m_shown.remove(label);
+        label->setText(item);
+        return;
+    }
+    if (m_shown.contains(label) && m_shown.value(label) == item && !label->pixmap().isNull())
+        return;
+    m_shown.insert(label, item);
+    draw(label);
+}
+
+void ItemLabels::draw(QLabel *label)
+{
+    const QString item = m_shown.value(label);
+    if (item.isEmpty()) {
+        label->clear();
+        return;
+    }
+    // The window may be scaled to its screen: the item follows its box.
+    const qreal factor = m_designHeight > 0 ? qreal(label->height()) / m_designHeight : 1.0;
+    const auto ready = m_pictures.constFind(item);
+    if (ready != m_pictures.cend() && qFuzzyCompare(factor, m_picturesFactor))
+        label->setPixmap(*ready);
+    else
+        label->setPixmap(picture(item, factor, label->devicePixelRatioF()));
+}
+
+bool ItemLabels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_profile.changesText()) {
+        auto *label = static_cast<QLabel *>(watched);
+        if (m_shown.contains(label))
+            draw(label);
+    }
+    return false;
+}
