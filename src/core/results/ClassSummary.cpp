@@ -28,6 +28,9 @@ Row summarise(const QString &pupil, const PupilScores &scores)
     row.pupil = pupil;
     row.skipped = scores.skipped;
     for (const ScoreRecord &r : scores.records) {
+        // A review's score is not the level's: it neither counts nor is best.
+        if (r.review)
+            continue;
         Cell &cell = row.levels[static_cast<size_t>(r.level - 1)];
         const bool untimed = r.criterion == ScoreRecord::OwnPace
                              || r.criterion == ScoreRecord::Untimed;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -39,7 +40,11 @@ QList<QPointF> outline(const QList<QPointF> &points, int maxPoints)
 
 QList<ScoreRecord> byDate(const QList<ScoreRecord> &records)
 {
-    QList<ScoreRecord> sorted = records;
+    // The curves follow the level's own exercises; a review, made of the
+    // pupil's missed items, is kept apart from them.
+    QList<ScoreRecord> sorted;
+    std::copy_if(records.begin(), records.end(), std::back_inserter(sorted),
+                 [](const ScoreRecord &r) { return !r.review; });
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ScoreRecord &a, const ScoreRecord &b) { return a.date < b.date; });
     return sorted;

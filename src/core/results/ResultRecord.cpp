@@ -36,6 +36,11 @@ QString untimedText()
     return padded(QStringLiteral("sans limite"));
 }
 
+QString reviewSuffix()
+{
+    return QStringLiteral(", révision");
+}
+
 std::optional<int> ownPaceMs(const QString &line)
 {
     const QString tail = padded(kOwnPace);

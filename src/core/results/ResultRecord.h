@@ -19,6 +19,10 @@ QString speedText(int criterion);
 QString ownPaceText(int thresholdMs);
 QString fixedText(int ms);
 QString untimedText();
+// What follows the speed of a review exercise: "rapide, révision". A
+// review's record is never the start of the next "à ma vitesse" (its line
+// does not end with a threshold).
+QString reviewSuffix();
 // The threshold a record of an exercise "à ma vitesse" ends with.
 std::optional<int> ownPaceMs(const QString &line);
 

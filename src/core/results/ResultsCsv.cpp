@@ -69,7 +69,7 @@ void appendRecords(QString &out, const QString &classField, const QString &pupil
         appendNumber(out, r.date.year(), 4);
         out += u';';
         // Beyond the two standard speeds, the speed as the record names it.
-        if (r.criterion == ScoreRecord::Rapide || r.criterion == ScoreRecord::TresRapide)
+        if (!r.review && (r.criterion == ScoreRecord::Rapide || r.criterion == ScoreRecord::TresRapide))
             out += f.speeds[static_cast<size_t>(r.criterion)];
         else
             out += field(ResultsReader::speedWord(r));

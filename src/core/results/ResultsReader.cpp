@@ -145,7 +145,13 @@ std::optional<ScoreRecord> parse(QStringView line)
     start = skipSpaces(line, i);
     if (start == i)
         return std::nullopt;
-    if (!readSpeed(line.mid(start), r))
+    static const QString kReview = ResultRecord::reviewSuffix();
+    QStringView speed = line.mid(start);
+    if (speed.endsWith(kReview)) {
+        r.review = true;
+        speed.chop(kReview.size());
+    }
+    if (!readSpeed(speed, r))
         return std::nullopt;
     return r;
 }
@@ -194,15 +200,16 @@ QString speedWord(int criterion)
 
 QString speedWord(const ScoreRecord &record)
 {
+    const QString review = record.review ? ResultRecord::reviewSuffix() : QString();
     switch (record.criterion) {
     case ScoreRecord::OwnPace:
-        return ResultRecord::ownPaceText(record.ms).trimmed();
+        return ResultRecord::ownPaceText(record.ms).trimmed() + review;
     case ScoreRecord::SetDuration:
-        return ResultRecord::fixedText(record.ms).trimmed();
+        return ResultRecord::fixedText(record.ms).trimmed() + review;
     case ScoreRecord::Untimed:
-        return ResultRecord::untimedText().trimmed();
+        return ResultRecord::untimedText().trimmed() + review;
     default:
-        return speedWord(record.criterion);
+        return speedWord(record.criterion) + review;
     }
 }
 

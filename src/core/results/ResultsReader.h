@@ -24,6 +24,9 @@ struct ScoreRecord
     QDate date;
     int criterion = Rapide;
     int ms = 0; // OwnPace and SetDuration only
+    // A review of the pupil's missed items ("rapide, révision"): kept apart
+    // from the scores of the level, never its best.
+    bool review = false;
 
     bool operator==(const ScoreRecord &) const = default;
 };
@@ -56,7 +59,7 @@ QStringList classPupils(const QString &className);
 // "rapide" or "très rapide", without the spaces of the record.
 QString speedWord(int criterion);
 // The speed as the record names it, without its spaces: "rapide",
-// "à ma vitesse 420 ms", "1500 ms", "sans limite"...
+// "à ma vitesse 420 ms", "1500 ms", "sans limite", "rapide, révision"...
 QString speedWord(const ScoreRecord &record);
 
 } // namespace ResultsReader

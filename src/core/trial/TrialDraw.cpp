@@ -2,6 +2,7 @@
 #include "core/trial/TrialDraw.h"
 #include "core/levels/WordTable.h"
 #include "core/platform/Random.h"
+#include <optional>
 
 namespace TrialDraw {
 
@@ -14,27 +15,50 @@ void shuffle(QStringList &items, Random &random)
     }
 }
 
-Draw draw(const Level &level, const WordTable &table, Random &random)
+namespace {
+struct Place
+{
+    int group;
+    int position;
+};
+
+// Where an item stands among the entries the level asks for.
+std::optional<Place> placeOf(const Level &level, const WordTable &table, const QString &item)
+{
+    const bool at8 = level.drawing == Level::Drawing::WholeGroupAnswerAt8;
+    const int last = level.drawing == Level::Drawing::WholeGroup ? level.candidates
+                                                                 : level.positions;
+    for (int g = 1; g <= level.groups; ++g)
+        for (int k = at8 ? 8 : 1; k <= (at8 ? 8 : last); ++k)
+            if (table.cell(g, k) == item)
+                return Place{g, k};
+    return std::nullopt;
+}
+
+Draw drawAround(const Level &level, const WordTable &table, Random &random,
+                const std::optional<Place> &answer)
 {
     Draw d;
     switch (level.drawing) {
     case Level::Drawing::OneOfEachGroup: {
         for (int g = 1; g <= level.groups; ++g)
-            d.candidates.append(table.cell(g, random.draw(level.positions)));
-        d.answer = d.candidates.at(random.draw(level.groups) - 1);
+            d.candidates.append(table.cell(g, answer && answer->group == g
+                                                  ? answer->position
+                                                  : random.draw(level.positions)));
+        d.answer = d.candidates.at((answer ? answer->group : random.draw(level.groups)) - 1);
         d.flashed = d.answer;
         break;
     }
     case Level::Drawing::WholeGroup: {
-        const int b = random.draw(level.groups);
+        const int b = answer ? answer->group : random.draw(level.groups);
         for (int k = 1; k <= level.candidates; ++k)
             d.candidates.append(table.cell(b, k));
-        d.answer = d.candidates.at(random.draw(level.candidates) - 1);
+        d.answer = d.candidates.at((answer ? answer->position : random.draw(level.candidates)) - 1);
         d.flashed = d.answer;
         break;
     }
     case Level::Drawing::WholeGroupAnswerAt8: {
-        const int b = random.draw(level.groups);
+        const int b = answer ? answer->group : random.draw(level.groups);
         for (int k = 1; k <= 8; ++k)
             d.candidates.append(table.cell(b, k));
         d.answer = d.candidates.at(7);
@@ -45,6 +69,17 @@ Draw draw(const Level &level, const WordTable &table, Random &random)
     if (level.shuffle)
         shuffle(d.candidates, random);
     return d;
+}
+} // namespace
+
+Draw draw(const Level &level, const WordTable &table, Random &random)
+{
+    return drawAround(level, table, random, std::nullopt);
+}
+
+Draw drawFor(const Level &level, const WordTable &table, const QString &answer, Random &random)
+{
+    return drawAround(level, table, random, placeOf(level, table, answer));
 }
 
 } // namespace TrialDraw

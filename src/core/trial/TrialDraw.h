@@ -18,6 +18,10 @@ struct Draw
 namespace TrialDraw {
 // Draws one trial of the level from its word table.
 Draw draw(const Level &level, const WordTable &table, Random &random);
+// The same trial drawn around a given answer: the other candidates come as
+// they would around it (its group, or one of each other group). An item the
+// level never asks for gives an ordinary draw.
+Draw drawFor(const Level &level, const WordTable &table, const QString &answer, Random &random);
 // Moves every item to another place: a random cycle through all positions.
 void shuffle(QStringList &items, Random &random);
 } // namespace TrialDraw

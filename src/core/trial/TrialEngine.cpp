@@ -249,7 +249,9 @@ void TrialEngine::beginTrial()
     clearBoxes();
     if (m_level.masks)
         m_masksShown = true;
-    m_draw = TrialDraw::draw(m_level, m_table, m_random);
+    const QString planned = m_plan.value(m_trial - 1);
+    m_draw = planned.isEmpty() ? TrialDraw::draw(m_level, m_table, m_random)
+                               : TrialDraw::drawFor(m_level, m_table, planned, m_random);
     TrialOutcome outcome;
     outcome.number = m_trial;
     outcome.flashed = m_draw.flashed;

@@ -71,6 +71,9 @@ public:
     // setOwnPace(), or no time limit, where "rapide" alone is offered. Set
     // before each start, since the next pupil may have others.
     void setDurations(const FlashDurations::Setting &setting);
+    // The answers of the next exercise's trials, in order (a review); none
+    // draws every trial at random, as usual.
+    void setPlan(const QStringList &answers) { m_plan = answers; }
     const FlashDurations::Setting &durations() const { return m_durations; }
     bool untimed() const { return m_durations.kind == FlashDurations::Setting::Kind::Untimed; }
     // Whether the pupil may choose the speed now: before the first start,
@@ -169,6 +172,7 @@ private:
     const Level &m_level;
     Random &m_random;
     WordTable m_table;
+    QStringList m_plan;
     Ticker *m_bravoTimer;
     Ticker *m_displayTimer;
     Ticker *m_feedbackTimer;

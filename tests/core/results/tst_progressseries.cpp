@@ -88,6 +88,18 @@ void TestProgressSeries::bestAndLast()
     QCOMPARE(stats[1].best, 90);
     QCOMPARE(stats[1].last, 90); // the last of the 10th in file order
     QCOMPARE(stats[1].count, 4);
+
+    // A review, however good, is kept apart: not a point, not the best.
+    QList<ScoreRecord> withReview = fixture();
+    ScoreRecord review{4, 100, QDate(2030, 1, 1), ScoreRecord::Rapide};
+    review.review = true;
+    withReview.append(review);
+    const auto reviewed = ProgressSeries::stats(withReview);
+    QCOMPARE(reviewed[1].best, 90);
+    QCOMPARE(reviewed[1].count, 4);
+    QCOMPARE(ProgressSeries::build(withReview).size(), ProgressSeries::build(fixture()).size());
+    QCOMPARE(ProgressSeries::build(withReview).at(1).points,
+             ProgressSeries::build(fixture()).at(1).points);
 }
 
 void TestProgressSeries::longLineKeepsItsOutline()

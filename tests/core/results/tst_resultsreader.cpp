@@ -12,6 +12,7 @@ class TestResultsReader : public QObject
 private slots:
     void parse_data();
     void parse();
+    void reviewRecords();
     void readPupilKeepsFileOrderAndCountsSkipped();
     void classPupilsOncePerName();
 };
@@ -99,6 +100,26 @@ void TestResultsReader::parse()
                               ResultRecord::ownPaceText(ms), ResultRecord::fixedText(ms),
                               ResultRecord::untimedText()};
     QCOMPARE(QString(15, u' ') + ResultsReader::speedWord(*r), speeds[criterion]);
+}
+
+// A review's record is read with its flag, written back as it was, and is
+// never the start of the next "à ma vitesse".
+void TestResultsReader::reviewRecords()
+{
+    const QDate d(2026, 12, 14);
+    for (const QString &speed : {QStringLiteral("rapide"), QStringLiteral("à ma vitesse 420 ms")}) {
+        const QString line = ResultRecord::format(QStringLiteral("4"), 85, d,
+                                                  QString(15, u' ') + speed
+                                                      + ResultRecord::reviewSuffix());
+        const auto r = ResultsReader::parse(line);
+        QVERIFY(r);
+        QVERIFY(r->review);
+        QCOMPARE(r->level, 4);
+        QCOMPARE(ResultsReader::speedWord(*r), speed + QStringLiteral(", révision"));
+        QVERIFY(!ResultRecord::ownPaceMs(line));
+    }
+    QVERIFY(!ResultsReader::parse(QStringLiteral("   4 85 14/12/2026 rapide, révision x")));
+    QVERIFY(!ResultsReader::parse(QStringLiteral("   4 85 14/12/2026 , révision")));
 }
 
 void TestResultsReader::readPupilKeepsFileOrderAndCountsSkipped()

@@ -25,6 +25,7 @@ private slots:
     void rightClickScoresByTicks();
     void wrongThenRight();
     void twoWrongClicksEndTheTrial();
+    void plannedAnswersInOrder();
     void blueFrameOnLowestMatchingBox();
     void scoreOf90ShowsBravo89ShowsFin_data();
     void scoreOf90ShowsBravo89ShowsFin();
@@ -220,6 +221,31 @@ void TestEngine::twoWrongClicksEndTheTrial()
     QCOMPARE(e->frames().at(Play::rightBox(*e)), Frame::Blue);
     QCOMPARE(e->points(), 0);
     QCOMPARE(e->pointsText(), QString());
+}
+
+// A planned exercise asks its answers in order, then draws at random; a
+// trial with a wrong click says its answer once it is framed.
+void TestEngine::plannedAnswersInOrder()
+{
+    auto e = makeEngine(4);
+    const QStringList plan{"g3k2", "g7k5", "g3k2"};
+    e->setPlan(plan);
+    QStringList missed;
+    connect(e.get(), &TrialEngine::missedTrialEnded, this,
+            [&missed](const QString &answer) { missed.append(answer); });
+    e->chooseSpeed(0);
+    e->start();
+    for (const QString &answer : plan) {
+        Play::toCandidates(*e);
+        QCOMPARE(e->currentDraw().answer, answer);
+        e->click(Play::wrongBox(*e));
+        e->click(Play::rightBox(*e));
+        Play::endFeedback(*e);
+    }
+    QCOMPARE(missed, plan);
+    Play::toCandidates(*e);
+    QCOMPARE(e->trial(), 4);
+    QVERIFY(e->boxTexts().contains(e->currentDraw().answer));
 }
 
 void TestEngine::blueFrameOnLowestMatchingBox()

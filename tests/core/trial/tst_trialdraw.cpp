@@ -32,6 +32,8 @@ private slots:
     void levelDraws();
     void shuffleIsOneCycle_data();
     void shuffleIsOneCycle();
+    void drawnAroundAnAnswer_data();
+    void drawnAroundAnAnswer();
 };
 
 void TestTrialDraw::levelDraws_data()
@@ -172,6 +174,44 @@ void TestTrialDraw::shuffleIsOneCycle()
     }
     if (distinctCycles > 0)
         QCOMPARE(outcomes.size(), distinctCycles);
+}
+
+void TestTrialDraw::drawnAroundAnAnswer_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= Levels::Count; ++level)
+        QTest::addRow("%d", level) << level;
+}
+
+// Every entry a level asks for can be the given answer of a trial, among the
+// candidates the level would show around it; anything else gives an
+// ordinary draw.
+void TestTrialDraw::drawnAroundAnAnswer()
+{
+    QFETCH(int, level);
+    const Level &lv = Levels::level(level);
+    const WordTable table = numberedTable(lv.groups, lv.positions);
+    const bool at8 = lv.drawing == Level::Drawing::WholeGroupAnswerAt8;
+    const bool each = lv.drawing == Level::Drawing::OneOfEachGroup;
+    int seed = 0;
+    for (int g = 1; g <= lv.groups; ++g)
+        for (int k = at8 ? 8 : 1; k <= (at8 ? 8 : each ? lv.positions : lv.candidates); ++k) {
+            const QString answer = QStringLiteral("%1.%2").arg(g).arg(k);
+            SeededRandom random(static_cast<quint64>(++seed));
+            const Draw d = TrialDraw::drawFor(lv, table, answer, random);
+            QCOMPARE(d.answer, answer);
+            QCOMPARE(d.candidates.size(), lv.candidates);
+            QCOMPARE(d.candidates.count(answer), 1);
+            QSet<int> groups;
+            for (const QString &c : d.candidates)
+                groups.insert(groupOf(c));
+            QCOMPARE(groups.size(), each ? lv.groups : 1);
+            if (!at8)
+                QCOMPARE(d.flashed, answer);
+        }
+    SeededRandom random(1);
+    const Draw ordinary = TrialDraw::drawFor(lv, table, QStringLiteral("absent"), random);
+    QVERIFY(ordinary.candidates.contains(ordinary.answer));
 }
 
 QTEST_GUILESS_MAIN(TestTrialDraw)

@@ -67,6 +67,7 @@ void TestClassTable::init()
                          "   5         70         09/03/2008               à ma vitesse 420 ms",
                          "   5         92         10/03/2008               1500 ms",
                          "   5         30         11/03/2008               sans limite",
+                         "   1         99         12/03/2008               rapide, révision",
                          "   3         x"});
     WorkDir::writeLines(QStringLiteral("Léa.txt"),
                         {"   4         95         07/03/2008               rapide",
@@ -95,6 +96,7 @@ void TestClassTable::cells_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("band");
     using B = ClassSummary::Band;
+    // Tom's review of level 1 is not one of its scores.
     QTest::newRow("Tom 1: below 50") << 0 << 1 << "49 (1)" << int(B::Red);
     QTest::newRow("Tom 2: 50, both speeds") << 0 << 2 << "50 (2)" << int(B::Orange);
     QTest::newRow("Tom 3: damaged only") << 0 << 3 << "" << int(B::None);
@@ -207,10 +209,11 @@ void TestClassTable::exportsTheClass()
                           QStringLiteral("Enregistré dans « %1 ».")
                               .arg(QDir::current().filePath(QStringLiteral("classe.csv")))}));
     const QString text = QString::fromUtf8(WorkDir::readBytes(QStringLiteral("classe.csv")));
-    // The heading and every record that could be read: 8 of Tom, 5 of Léa,
-    // the other speeds as their records name them.
-    QCOMPARE(text.count(QStringLiteral("\r\n")), 19);
-    QCOMPARE(text.count(QStringLiteral("CM1;Tom;")), 8);
+    // The heading and every record that could be read: 9 of Tom (a review
+    // among them), 10 of Léa, the other speeds as their records name them.
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 20);
+    QCOMPARE(text.count(QStringLiteral("CM1;Tom;")), 9);
+    QVERIFY(text.contains(QStringLiteral(";99;12/03/2008;rapide, révision\r\n")));
     QVERIFY(text.contains(QStringLiteral(";70;09/03/2008;à ma vitesse 420 ms\r\n")));
     QVERIFY(text.contains(QStringLiteral(";92;10/03/2008;1500 ms\r\n")));
     QVERIFY(text.contains(QStringLiteral(";30;11/03/2008;sans limite\r\n")));
