@@ -3,13 +3,17 @@
 // for it), and how long "Mots à retravailler" takes to fill for a class of
 // 30 pupils with 200 exercises each (120,000 trials). The window reads the
 // logs in its constructor, on the GUI thread, so that time is also the
-// longest the event loop stands still.
+// longest the event loop stands still. Then the review: one pupil's review
+// exercise planned from their log (read, boxes, due items, 20 trials), and
+// the class's common difficulties from all 30 logs.
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "BenchSupport.h"
 #include "core/pupils/NameLists.h"
 #include "core/results/TrialLog.h"
 #include "core/results/ConfusionModel.h"
+#include "core/results/ReviewBoxes.h"
+#include "core/platform/SystemServices.h"
 #include "ui/results/WordsToReviewWindow.h"
 #include "core/store/DataFiles.h"
 #include <QApplication>
@@ -97,5 +101,37 @@ int main(int argc, char **argv)
     std::printf("switch to the whole class: %.0f ms, %d items\n", msSince(switchStart),
                 window->model().rowCount());
     delete window;
+
+    // A review exercise of level 1, planned as the exercise screen would.
+    const QStringList entries{QStringLiteral("bain"), QStringLiteral("dain"), QStringLiteral("pain"),
+                              QStringLiteral("main"), QStringLiteral("gain"), QStringLiteral("nain"),
+                              QStringLiteral("sain"), QStringLiteral("vain")};
+    QList<double> plans;
+    int planned = 0;
+    for (int i = 0; i < 20; ++i) {
+        const qint64 planStart = Bench::monotonicNs();
+        const QVector<LoggedExercise> log = TrialLog::read(pupils.at(i)).exercises;
+        const ReviewBoxes::Review review = ReviewBoxes::build(log, 1, entries);
+        const auto due = ReviewBoxes::due(review, QDate(2027, 1, 1));
+        MtRandom random;
+        random.seedFromClock();
+        planned = int(ReviewBoxes::plan(due, ReviewBoxes::knownItems(log, 1, entries, review),
+                                        random)
+                          .size());
+        plans.append(msSince(planStart));
+    }
+    std::sort(plans.begin(), plans.end());
+    std::printf("review exercise from a log of 200 exercises (read, boxes, %d trials planned): "
+                "median %.1f ms, worst %.1f ms (budget 50 ms)\n",
+                planned, plans.at(plans.size() / 2), plans.last());
+
+    const qint64 classStart = Bench::monotonicNs();
+    QVector<PupilLog> logs;
+    for (const QString &pupil : std::as_const(pupils))
+        logs.append({pupil, TrialLog::read(pupil).exercises});
+    const auto common = ReviewBoxes::difficulties(logs);
+    std::printf("common difficulties of a class of 30 x 200 exercises (logs read): %.0f ms, "
+                "%d items marked (the class view's budget is 500 ms)\n",
+                msSince(classStart), int(common.size()));
     return 0;
 }
