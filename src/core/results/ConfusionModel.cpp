@@ -52,6 +52,7 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
         case MeanTime: return seconds(r.meanSeconds);
         case Confusions: return r.confusionText();
         case Pupils: return r.missedByText();
+        case ClassShare: return r.classShareText();
         }
     } else if (role == Qt::ToolTipRole) {
         // The whole text, when the column shows it shortened.
@@ -73,6 +74,7 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
         case Confusions: return r.confusions.isEmpty() ? 0 : r.confusions.first().second;
         // The most pupils first when sorted down; then by name.
         case Pupils: return QStringLiteral("%1 %2").arg(r.missedBy.size(), 4, 10, QChar(u'0')).arg(r.missedByText());
+        case ClassShare: return r.met > 0 ? double(r.missedBy.size()) / r.met : 0.0;
         }
     } else if (role == Qt::AccessibleTextRole && index.column() == Confusions) {
         // Read aloud the way a teacher would say it.
@@ -95,6 +97,7 @@ QVariant ConfusionModel::headerData(int section, Qt::Orientation orientation, in
     case MeanTime: return QStringLiteral("Temps moyen");
     case Confusions: return QStringLiteral("Pris pour");
     case Pupils: return QStringLiteral("élèves (niveau)");
+    case ClassShare: return QStringLiteral("Part de la classe");
     }
     return {};
 }

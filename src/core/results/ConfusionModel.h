@@ -12,7 +12,9 @@ class ConfusionModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Item, Shown, Missed, Share, MeanTime, Confusions, Pupils, ColumnCount };
+    // A whole class's table adds who missed each item, and how many of the
+    // pupils who met it, marked when that makes it the class's difficulty.
+    enum Column { Item, Shown, Missed, Share, MeanTime, Confusions, Pupils, ClassShare, ColumnCount };
     // The spans of a cell's text that a shortened text keeps whole: where
     // an item and what it was taken for differ, and the counts. A list of
     // QPoint(start, end).

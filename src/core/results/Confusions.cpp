@@ -24,6 +24,17 @@ QString ConfusionRow::missedByText() const
     return parts.join(QStringLiteral(", "));
 }
 
+bool ConfusionRow::commonToClass() const
+{
+    return Confusions::common(int(missedBy.size()), met);
+}
+
+QString ConfusionRow::classShareText() const
+{
+    const QString share = QStringLiteral("%1/%2").arg(missedBy.size()).arg(met);
+    return commonToClass() ? share + QStringLiteral(" à reprendre") : share;
+}
+
 namespace Confusions {
 namespace {
 
@@ -35,6 +46,8 @@ struct Tally
     double seconds = 0;
     QHash<QString, int> clicked;
     QVector<QPair<QString, QVector<int>>> missedBy;
+    int met = 0;
+    QString lastMet;
 };
 
 bool kept(const LoggedExercise &e, const ConfusionFilter &filter)
@@ -86,6 +99,11 @@ QVector<ConfusionRow> table(const QVector<PupilLog> &pupils, const ConfusionFilt
             for (const TrialOutcome &t : e.trials) {
                 Tally &tally = tallies[t.answer];
                 ++tally.shown;
+                // The pupils come one after the other.
+                if (!pupil.pupil.isEmpty() && tally.lastMet != pupil.pupil) {
+                    tally.lastMet = pupil.pupil;
+                    ++tally.met;
+                }
                 if (t.missed()) {
                     ++tally.missed;
                     if (!pupil.pupil.isEmpty())
@@ -113,6 +131,7 @@ QVector<ConfusionRow> table(const QVector<PupilLog> &pupils, const ConfusionFilt
         row.shown = tally.shown;
         row.missed = tally.missed;
         row.missedBy = tally.missedBy;
+        row.met = tally.met;
         if (tally.answered > 0)
             row.meanSeconds = tally.seconds / tally.answered;
         for (auto c = tally.clicked.cbegin(); c != tally.clicked.cend(); ++c)

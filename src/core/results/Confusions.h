@@ -23,12 +23,20 @@ struct ConfusionRow
     // Who missed it, in the class list's order, each with the levels on
     // which they did (a whole class's table only).
     QVector<QPair<QString, QVector<int>>> missedBy;
+    // How many pupils met it at least once (a whole class's table only).
+    int met = 0;
 
     double share() const { return shown > 0 ? double(missed) / shown : 0.0; }
     // "dain (3), pain (1)"
     QString confusionText() const;
     // "Léa (4), Tom (4, 9)"
     QString missedByText() const;
+    // Missed by at least a fifth of the pupils who met it: to be taught
+    // again to the whole class.
+    bool commonToClass() const;
+    // "1/6": missed by 1 of the 6 pupils who met it; "2/5 à reprendre" for a
+    // common difficulty.
+    QString classShareText() const;
 };
 
 // The logs of one pupil of a class.
@@ -46,6 +54,13 @@ struct ConfusionFilter
 };
 
 namespace Confusions {
+
+// Whether an item missed by some of the pupils who met it is a difficulty of
+// the whole class: a fifth of them or more.
+inline bool common(int missedBy, int met)
+{
+    return met > 0 && missedBy * 5 >= met;
+}
 
 // The first day of the last thirty days, today included.
 QDate lastThirtyDays(const QDate &today);

@@ -95,7 +95,7 @@ struct Difficulty
 // Missed by at least a fifth of the pupils who met it.
 inline bool common(int missedBy, int met)
 {
-    return met > 0 && missedBy * 5 >= met;
+    return Confusions::common(missedBy, met);
 }
 // The common difficulties of a class on one level (0: every level), the
 // largest share of pupils first, then the most pupils, then by text.

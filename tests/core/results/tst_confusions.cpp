@@ -2,6 +2,7 @@
 #include "core/results/Confusions.h"
 #include "core/results/DifferenceElision.h"
 #include "core/reports/PrintedTable.h"
+#include "core/results/ConfusionModel.h"
 #include <QtTest>
 
 // The table of the items a pupil or a class misses, from the trial log.
@@ -15,6 +16,7 @@ private slots:
     void answerTick_data();
     void answerTick();
     void wholeClassSaysWhoAndWhere();
+    void classMarksItsCommonDifficulties();
     void elision_data();
     void elision();
     void printedTableWithinWidth();
@@ -156,6 +158,38 @@ void TestConfusions::wholeClassSaysWhoAndWhere()
     QCOMPARE(who, (QStringList{"bain: Léa (4), Tom (4, 9)", "chou: Léa (6)", "lune: Léa (4)"}));
     // One pupil's table names nobody.
     QVERIFY(Confusions::table(fixture(), {}).first().missedBy.isEmpty());
+}
+
+// "bain" missed by 1 of the 5 pupils who met it is the class's difficulty;
+// "lune" missed by 1 of 6 is not. The table the teacher sees, prints and
+// exports says so.
+void TestConfusions::classMarksItsCommonDifficulties()
+{
+    QVector<PupilLog> pupils;
+    for (int p = 0; p < 6; ++p) {
+        QVector<TrialOutcome> trials{trial(QStringLiteral("lune"), p == 0 ? QStringList{"lime"}
+                                                                           : QStringList{}, 2)};
+        if (p < 5)
+            trials.append(trial(QStringLiteral("bain"), p == 4 ? QStringList{"dain"} : QStringList{}, 2));
+        pupils.append({QStringLiteral("Élève %1").arg(p), {exercise(4, QDate(2026, 12, 1),
+                                                                    QStringLiteral("rapide"), trials)}});
+    }
+    QHash<QString, ConfusionRow> rows;
+    for (const ConfusionRow &row : Confusions::table(pupils, {}))
+        rows.insert(row.item, row);
+    QCOMPARE(rows.value(QStringLiteral("bain")).met, 5);
+    QVERIFY(rows.value(QStringLiteral("bain")).commonToClass());
+    QVERIFY(!rows.value(QStringLiteral("lune")).commonToClass());
+
+    ConfusionModel model;
+    model.setRows(Confusions::table(pupils, {}), true);
+    QStringList marks;
+    for (const QStringList &line : ConfusionModel::shownTable(model).mid(1))
+        marks.append(line.first() + QStringLiteral(": ") + line.at(ConfusionModel::ClassShare));
+    marks.sort();
+    QCOMPARE(marks, (QStringList{"bain: 1/5 à reprendre", "lune: 1/6"}));
+    QCOMPARE(ConfusionModel::shownTable(model).first().at(ConfusionModel::ClassShare),
+             QStringLiteral("Part de la classe"));
 }
 
 // Shortened to a width in characters: the words that differ stay.

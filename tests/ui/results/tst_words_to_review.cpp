@@ -329,8 +329,13 @@ void TestWordsToReview::wholeClassWhoShortenedPrinted()
     QVERIFY(text.contains(QStringLiteral("Mots à retravailler : la classe CM1")));
     QString all = text.join(u' ');
     QVERIFY(all.contains(QStringLiteral("Pris pour")));
-    QVERIFY(all.contains(QStringLiteral("jardins. (2)")));
-    QVERIFY2(all.contains(QStringLiteral("Léa (10),")) && all.contains(QStringLiteral("Tom (4, 10)")),
+    // The confusion keeps its difference, its count maybe on the next line of
+    // its cell; the class's mark follows.
+    QVERIFY2(all.contains(QStringLiteral("jardins.")) && all.contains(QStringLiteral("(2)")),
+             qPrintable(text.join(u'\n')));
+    QVERIFY(all.contains(QStringLiteral("Part de")));
+    QVERIFY(all.contains(QStringLiteral("2/2 à")));
+    QVERIFY2(all.contains(QStringLiteral("Léa (10),")) && all.contains(QStringLiteral("Tom (4,")),
              qPrintable(text.join(u'\n')));
     QFile::remove(pdf);
 }
