@@ -283,14 +283,14 @@ bool ExerciseScreen::hasPupil()
 
 void ExerciseScreen::copyNames()
 {
-    Look::fitName(m_classLabel, m_classroom.className());
+    fitName(m_classLabel, m_classroom.className());
     m_classLabel->setAccessibleName(QStringLiteral("Classe : ") + m_classroom.className());
     showPupil(m_classroom.pupilName());
 }
 
 void ExerciseScreen::showPupil(const QString &name)
 {
-    Look::fitName(m_pupilLabel, name);
+    fitName(m_pupilLabel, name);
     m_pupilLabel->setAccessibleName(QStringLiteral("Élève : ") + name);
     applyDurations();
     applyAids();
@@ -313,7 +313,7 @@ void ExerciseScreen::applyAids()
         m_services.speech->prepare();
     const bool shown = !aids.none();
     if (shown)
-        Look::fitName(m_aidsLine, QStringLiteral("Aides : ") + ReadingAids::describe(aids));
+        fitName(m_aidsLine, QStringLiteral("Aides : ") + ReadingAids::describe(aids));
     // Only a screen with aids moves "Commencer": without them it is as it
     // always was.
     const QRect start = shown ? kStartBelowAids : kStartPlace;
@@ -381,7 +381,7 @@ void ExerciseScreen::render()
         // "sans limite de temps" is longer than the speeds the labels were
         // drawn for: it takes a smaller size of their font.
         if (const QString label = e.speedLabel(i); m_speedChoices[i]->text() != label)
-            Look::fitName(m_speedChoices[i], label);
+            fitName(m_speedChoices[i], label);
         m_speedChoices[i]->setVisible(choosing && e.offers(i));
     }
     if (const QString text = instruction(); m_instruction->text() != text)
@@ -433,6 +433,21 @@ void ExerciseScreen::render()
     m_restartButton->setVisible(e.restartVisible());
     nameControls();
     m_keys->sync();
+}
+
+void ExerciseScreen::fitName(QLabel *label, const QString &text)
+{
+    // Before the window is complete, as any label.
+    if (!m_fill) {
+        Look::fitName(label, text);
+        return;
+    }
+    // Scaled to its screen, the label is wider than its design: the name is
+    // fitted to the design's width, then its font scaled with the window.
+    const double factor = m_fill->scaler().factor();
+    const int width = int(label->contentsRect().width() / factor) - 2 * label->margin() - 8;
+    m_fill->scaler().setDesignFont(label, Look::nameFont(label, text, width));
+    label->setText(text);
 }
 
 void ExerciseScreen::restyle(QWidget *widget, const QString &sheet)

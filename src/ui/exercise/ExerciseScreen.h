@@ -76,6 +76,9 @@ private:
     // Fills the screen, scaled, or keeps the design size, as the classroom
     // says.
     void followScreenMode();
+    // A name shown whole in its label, measured at the window's design size
+    // and scaled like the rest of the window.
+    void fitName(QLabel *label, const QString &text);
     // A style set at run time, scaled like the rest of the window.
     void restyle(QWidget *widget, const QString &sheet);
 

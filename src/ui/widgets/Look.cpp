@@ -133,14 +133,19 @@ void centre(QWidget *window)
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-void fitName(QLabel *label, const QString &text)
+QFont nameFont(QLabel *label, const QString &text, int width)
 {
     const char *base = "clignomotNameFont";
     if (!label->property(base).isValid())
         label->setProperty(base, label->font());
+    return fittingFont(label->property(base).value<QFont>(), text, width);
+}
+
+void fitName(QLabel *label, const QString &text)
+{
     // The border and a little air on each side.
     const int width = label->contentsRect().width() - 2 * label->margin() - 8;
-    label->setFont(fittingFont(label->property(base).value<QFont>(), text, width));
+    label->setFont(nameFont(label, text, width));
     label->setText(text);
 }
 

@@ -57,6 +57,8 @@ QFont fittingFont(const QFont &font, const QString &text, int width);
 // of it when the name is too wide, never clipped. The label's font when first
 // called is the size it comes back to for a shorter name.
 void fitName(QLabel *label, const QString &text);
+// The font fitName() gives the label for the text, for a width of text.
+QFont nameFont(QLabel *label, const QString &text, int width);
 
 // Keeps a word-wrapped label's text whole inside it: whenever the label is
 // resized or given a font (as a window scaled to its screen does), the text

@@ -83,12 +83,15 @@ void TestFullScreen::coversTheBoard()
 {
     ProgramFixture f;
     Play::writeLevel1();
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {QStringLiteral("CM1"), QStringLiteral("Léa")});
     f.start();
     f.program.openExercise(1);
     ExerciseScreen *s = f.program.exerciseScreen(1);
     auto *motDep = child<QLabel>(s, QStringLiteral("lblMotDép"));
     const int designHeight = motDep->height();
     const int designText = QFontMetrics(motDep->font()).height();
+    auto *pupil = child<QLabel>(s, QStringLiteral("lblNomElève"));
+    const int designName = QFontMetrics(pupil->font()).height();
     const QColor background = s->palette().color(QPalette::Window);
 
     f.classroom().setFullScreen(true);
@@ -97,6 +100,12 @@ void TestFullScreen::coversTheBoard()
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(motDep->height() >= 1.8 * designHeight);
     QVERIFY(QFontMetrics(motDep->font()).height() >= 1.8 * designText);
+    // The names, fitted again as the exercise starts, stay at the board's
+    // size.
+    QTest::mouseClick(child(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    QCOMPARE(pupil->text(), QStringLiteral("Léa"));
+    QVERIFY(QFontMetrics(pupil->font()).height() >= 1.8 * designName);
     // Centred on its own colour: the margins left and right are the
     // window's background.
     const QImage image = s->grab().toImage();
