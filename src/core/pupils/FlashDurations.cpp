@@ -97,16 +97,12 @@ QString fileName()
 
 Table read()
 {
-    return Table::parse(TextFile::readLines(fileName()));
+    return ScopedSettingsFile::read<Table>(fileName());
 }
 
 LockedEdits::Outcome change(Scope scope, const QString &name, const std::optional<Setting> &setting)
 {
-    return LockedEdits::underLock([&](FolderLock &) {
-        Table table = read();
-        table.set(scope, name, setting);
-        return LockedEdits::fromWrite(TextFile::rewrite(fileName(), table.lines()));
-    });
+    return ScopedSettingsFile::change<Table>(fileName(), scope, name, setting);
 }
 
 QString describe(const Setting &setting)

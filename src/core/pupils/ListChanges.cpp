@@ -173,17 +173,20 @@ bool followDefaults(Journal &journal,
     return true;
 }
 
-bool followDurations(Journal &journal, FlashDurations::Scope scope, const QString &from,
-                     const QString &to)
+template <class Table>
+bool followIn(Journal &journal, const QString &file, SettingScope scope, const QString &from,
+              const QString &to)
 {
-    FlashDurations::Table table = FlashDurations::read();
-    return !table.rename(scope, from, to) || journal.rewrite(FlashDurations::fileName(), table.lines());
+    Table table = ScopedSettingsFile::read<Table>(file);
+    return !table.rename(scope, from, to) || journal.rewrite(file, table.lines());
 }
 
-bool followAids(Journal &journal, ReadingAids::Scope scope, const QString &from, const QString &to)
+// The flash durations and the reading aids of a class or pupil follow the
+// new name.
+bool followSettings(Journal &journal, SettingScope scope, const QString &from, const QString &to)
 {
-    ReadingAids::Table table = ReadingAids::read();
-    return !table.rename(scope, from, to) || journal.rewrite(ReadingAids::fileName(), table.lines());
+    return followIn<FlashDurations::Table>(journal, FlashDurations::fileName(), scope, from, to)
+           && followIn<ReadingAids::Table>(journal, ReadingAids::fileName(), scope, from, to);
 }
 
 bool waiting(const QString &pupil)
@@ -245,8 +248,7 @@ Work renamePupilNow(Journal &journal, const QString &className, const QString &f
                 && (!fromLog || journal.move(*fromLog, *log))
                 && (!fromFrames || !frames || journal.move(*fromFrames, *frames))
                 && journal.rewrite(*listFile, replaced(list.lines, from, to))
-                && followDurations(journal, FlashDurations::Scope::Pupil, from, to)
-                && followAids(journal, ReadingAids::Scope::Pupil, from, to)
+                && followSettings(journal, SettingScope::Pupil, from, to)
                 && followDefaults(journal, [&](const DefaultPupil::Names &n) {
                        return n.className == className && n.pupilName == from
                                   ? std::optional(DefaultPupil::Names{className, to})
@@ -301,8 +303,7 @@ Work renameClassNow(Journal &journal, const QString &from, const QString &to)
                           .arg(toFile.value_or(to)));
     return done((!fromFile || journal.move(*fromFile, *toFile))
                 && journal.rewrite(DataFiles::classListFile(), replaced(classes.lines, from, to))
-                && followDurations(journal, FlashDurations::Scope::Class, from, to)
-                && followAids(journal, ReadingAids::Scope::Class, from, to)
+                && followSettings(journal, SettingScope::Class, from, to)
                 && followDefaults(journal, [&](const DefaultPupil::Names &n) {
                        return n.className == from
                                   ? std::optional(DefaultPupil::Names{to, n.pupilName})

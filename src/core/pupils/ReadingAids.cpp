@@ -160,16 +160,12 @@ QString fileName()
 
 Table read()
 {
-    return Table::parse(TextFile::readLines(fileName()));
+    return ScopedSettingsFile::read<Table>(fileName());
 }
 
 LockedEdits::Outcome change(Scope scope, const QString &name, const std::optional<Profile> &profile)
 {
-    return LockedEdits::underLock([&](FolderLock &) {
-        Table table = read();
-        table.set(scope, name, profile);
-        return LockedEdits::fromWrite(TextFile::rewrite(fileName(), table.lines()));
-    });
+    return ScopedSettingsFile::change<Table>(fileName(), scope, name, profile);
 }
 
 QString describe(const Profile &profile)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/share/LockedEdits.h"
+#include "core/store/TextFile.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -88,3 +90,27 @@ public:
 private:
     QVector<Entry> m_entries;
 };
+
+// The file of a table of such settings (its parse() and lines()), read, and
+// rewritten under the folder's lock with one entry changed: a change made on
+// another computer in the meantime is kept.
+namespace ScopedSettingsFile {
+
+template <class Table>
+Table read(const QString &file)
+{
+    return Table::parse(TextFile::readLines(file));
+}
+
+template <class Table, class Setting>
+LockedEdits::Outcome change(const QString &file, SettingScope scope, const QString &name,
+                            const std::optional<Setting> &setting)
+{
+    return LockedEdits::underLock([&](FolderLock &) {
+        Table table = read<Table>(file);
+        table.set(scope, name, setting);
+        return LockedEdits::fromWrite(TextFile::rewrite(file, table.lines()));
+    });
+}
+
+} // namespace ScopedSettingsFile

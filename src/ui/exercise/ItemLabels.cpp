@@ -24,9 +24,6 @@ ItemLabels::ItemLabels(QLabel *flashed, const QVector<QLabel *> &boxes, QObject 
       m_flashedRoom(room(flashed)), m_boxRoom(boxes.isEmpty() ? QSize() : room(boxes.first())),
       m_designHeight(flashed->height())
 {
-    m_flashed->installEventFilter(this);
-    for (QLabel *box : std::as_const(m_boxes))
-        box->installEventFilter(this);
 }
 
 void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::Splitter &splitter)
@@ -36,6 +33,16 @@ void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::S
     m_splitter = splitter;
     if (!wasAided && !profile.changesText())
         return;
+    // Only the pictures of aided items follow their labels' size: a screen
+    // without aids leaves its labels alone.
+    QVector<QLabel *> labels = m_boxes;
+    labels.append(m_flashed);
+    for (QLabel *label : std::as_const(labels)) {
+        if (profile.changesText())
+            label->installEventFilter(this);
+        else
+            label->removeEventFilter(this);
+    }
     // The items shown now, drawn the new way.
     m_font = AidedText::font(m_usual, profile);
     m_band = AidedText::inkBand(m_font, m_shown.values());

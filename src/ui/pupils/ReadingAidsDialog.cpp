@@ -48,7 +48,7 @@ QComboBox *choices(QWidget *parent, const char *name, const QString &accessibleN
 ReadingAidsDialog::ReadingAidsDialog(Classroom &classroom, const Services &services,
                                      Navigator &navigator)
     : m_classroom(classroom), m_services(services), m_navigator(navigator),
-      m_table(ReadingAids::read()),
+      m_table(ReadingAids::read()), m_splitter(Syllables::read()),
       // Asked once: the voice's service answers on this computer or not.
       m_voice(services.speech && services.speech->available())
 {
@@ -195,7 +195,7 @@ void ReadingAidsDialog::followChoice()
     const QFont font = AidedText::sharedFont(AidedText::font(Look::times(24, true), shown),
                                              {{kSample, room}});
     m_sample->setPixmap(AidedText::picture(kSample, font, AidedText::inkBand(font, {kSample}),
-                                           shown, Syllables::read(), Qt::black,
+                                           shown, m_splitter, Qt::black,
                                            m_sample->devicePixelRatioF()));
 
     const QString pupil = m_classroom.pupilName();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/levels/Syllables.h"
 #include "core/pupils/ReadingAids.h"
 #include <QDialog>
 
@@ -42,6 +43,8 @@ private:
     const Services &m_services;
     Navigator &m_navigator;
     ReadingAids::Table m_table;
+    // The folder's splits, for the sample.
+    Syllables::Splitter m_splitter;
     bool m_voice = false;
 
     ScopeChoice *m_scope = nullptr;
