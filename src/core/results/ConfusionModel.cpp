@@ -2,6 +2,7 @@
 #include "core/results/ConfusionModel.h"
 #include "core/results/DifferenceElision.h"
 #include <QLocale>
+#include <algorithm>
 #include <QPoint>
 
 namespace {
@@ -25,6 +26,7 @@ void ConfusionModel::setRows(const QVector<ConfusionRow> &rows, bool withPupils)
     beginResetModel();
     m_rows = rows;
     m_withPupils = withPupils;
+    m_boxes = std::any_of(rows.cbegin(), rows.cend(), [](const ConfusionRow &r) { return !r.box.isEmpty(); });
     endResetModel();
 }
 
@@ -35,7 +37,8 @@ int ConfusionModel::rowCount(const QModelIndex &parent) const
 
 int ConfusionModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : (m_withPupils ? ColumnCount : Pupils);
+    // The review's column only when some item is in a review.
+    return parent.isValid() ? 0 : (m_withPupils ? ColumnCount : m_boxes ? Box + 1 : Box);
 }
 
 QVariant ConfusionModel::data(const QModelIndex &index, int role) const
@@ -43,6 +46,8 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     const ConfusionRow &r = m_rows.at(index.row());
+    if (!m_withPupils && index.column() == Box)
+        return boxData(r, role);
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Item: return r.item;
@@ -85,10 +90,22 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+QVariant ConfusionModel::boxData(const ConfusionRow &row, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole: return row.box;
+    case Qt::UserRole: return row.boxOrder;
+    case Qt::TextAlignmentRole: return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
 QVariant ConfusionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (!m_withPupils && section == Box)
+        return QStringLiteral("Révision");
     switch (section) {
     case Item: return QStringLiteral("Mot");
     case Shown: return QStringLiteral("Présenté");

@@ -14,7 +14,10 @@ class ConfusionModel : public QAbstractTableModel
 public:
     // A whole class's table adds who missed each item, and how many of the
     // pupils who met it, marked when that makes it the class's difficulty.
-    enum Column { Item, Shown, Missed, Share, MeanTime, Confusions, Pupils, ClassShare, ColumnCount };
+    // A pupil's own table ends with the item's box in the pupil's review,
+    // where the class's names its pupils, when some item is in the review.
+    enum Column { Item, Shown, Missed, Share, MeanTime, Confusions, Pupils, ClassShare, ColumnCount,
+                  Box = Pupils };
     // The spans of a cell's text that a shortened text keeps whole: where
     // an item and what it was taken for differ, and the counts. A list of
     // QPoint(start, end).
@@ -37,7 +40,9 @@ public:
 
 private:
     QVariantList keptSpans(const ConfusionRow &row, int column) const;
+    QVariant boxData(const ConfusionRow &row, int role) const;
 
     QVector<ConfusionRow> m_rows;
     bool m_withPupils = false;
+    bool m_boxes = false; // some row is in the pupil's review
 };

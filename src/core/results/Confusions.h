@@ -25,6 +25,10 @@ struct ConfusionRow
     QVector<QPair<QString, QVector<int>>> missedBy;
     // How many pupils met it at least once (a whole class's table only).
     int met = 0;
+    // Where it stands in the pupil's review: "boîte 2", "appris", one level
+    // after another when several have it (a pupil's own table only).
+    QString box;
+    int boxOrder = 0; // its lowest box, learned last, for sorting
 
     double share() const { return shown > 0 ? double(missed) / shown : 0.0; }
     // "dain (3), pain (1)"

@@ -3,6 +3,7 @@
 #include "core/results/ResultRecord.h"
 #include "core/levels/LevelTable.h"
 #include "core/levels/WordTable.h"
+#include "core/store/DataFiles.h"
 #include "core/platform/Random.h"
 #include <QHash>
 #include <QSet>
@@ -78,27 +79,90 @@ QStringList entries(const Level &level, const WordTable &table)
     return items;
 }
 
+QStringList listEntries(int level)
+{
+    if (level < 1 || level > Levels::Count)
+        return {};
+    const Level &shape = Levels::level(level);
+    WordTable table(shape.groups, shape.positions);
+    const TextFile::Lines read = table.load(DataFiles::wordListFile(level));
+    if (!read.ok() || read.missing)
+        return {};
+    return entries(shape, table);
+}
+
+QMap<int, Review> reviews(const QVector<LoggedExercise> &exercises)
+{
+    QMap<int, Review> byLevel;
+    for (const LoggedExercise &e : exercises)
+        if (!byLevel.contains(e.level))
+            byLevel.insert(e.level, {});
+    for (auto it = byLevel.begin(); it != byLevel.end(); ++it)
+        *it = build(exercises, it.key(), listEntries(it.key()));
+    return byLevel;
+}
+
+void markBoxes(QVector<ConfusionRow> &rows, const QMap<int, Review> &reviews, int level)
+{
+    for (ConfusionRow &row : rows) {
+        QStringList marks;
+        int lowest = Boxes + 2; // none
+        for (auto it = reviews.cbegin(); it != reviews.cend(); ++it) {
+            if (level != 0 && it.key() != level)
+                continue;
+            const auto item = std::find_if(it->items.cbegin(), it->items.cend(),
+                                           [&row](const Item &i) { return i.text == row.item; });
+            QString mark;
+            if (item != it->items.cend()) {
+                mark = QStringLiteral("boîte %1").arg(item->box);
+                lowest = std::min(lowest, item->box);
+            } else if (it->learned.contains(row.item)) {
+                mark = QStringLiteral("appris");
+                lowest = std::min(lowest, Boxes + 1);
+            } else {
+                continue;
+            }
+            marks.append(level == 0 ? QStringLiteral("%1 (niveau %2)").arg(mark).arg(it.key()) : mark);
+        }
+        // One level alone needs no name.
+        if (marks.size() == 1 && level == 0)
+            marks.first() = marks.first().section(QStringLiteral(" (niveau"), 0, 0);
+        row.box = marks.join(QStringLiteral(", "));
+        row.boxOrder = lowest;
+    }
+}
+
 Review build(const QVector<LoggedExercise> &exercises, int level, const QStringList &levelEntries)
 {
     QHash<QString, Item> boxes;
     QSet<QString> learned;
     for (const LoggedExercise *e : inDateOrder(exercises, level)) {
-        const bool review = isReview(e->speed);
         const QDate day = e->when.date();
+        // One exercise counts once per item, however many of its trials
+        // asked for it: missed when any of them was.
+        QSet<QString> missed;
+        QStringList right;
         for (const TrialOutcome &t : e->trials) {
-            if (t.missed()) {
-                boxes.insert(t.answer, Item{t.answer, 1, day});
-                learned.remove(t.answer);
-                continue;
-            }
-            if (!review)
-                continue;
-            const auto it = boxes.find(t.answer);
-            if (it == boxes.end())
+            if (t.missed())
+                missed.insert(t.answer);
+            else if (!right.contains(t.answer))
+                right.append(t.answer);
+        }
+        for (const QString &text : std::as_const(missed)) {
+            boxes.insert(text, Item{text, 1, day});
+            learned.remove(text);
+        }
+        if (!isReview(e->speed))
+            continue;
+        for (const QString &text : std::as_const(right)) {
+            const auto it = boxes.find(text);
+            // An item climbs when it was due: a review the same day after
+            // another does not move it twice.
+            if (it == boxes.end() || missed.contains(text) || it->dueOn() > day)
                 continue;
             if (it->box == Boxes) {
                 boxes.erase(it);
-                learned.insert(t.answer);
+                learned.insert(text);
             } else {
                 ++it->box;
                 it->moved = day;
@@ -240,6 +304,48 @@ Progress progress(const Review &before, const Review &after)
         if (boxBefore.contains(text))
             ++p.learned;
     return p;
+}
+
+Offer offer(const QVector<LoggedExercise> &exercises, int level, const QStringList &levelEntries,
+            const QDate &today, Random &random)
+{
+    Offer o;
+    o.review = build(exercises, level, levelEntries);
+    const QVector<Item> dueNow = due(o.review, today);
+    o.practised = dueNow.mid(0, MaxDueItems);
+    o.plan = plan(dueNow, knownItems(exercises, level, levelEntries, o.review), random);
+    QDateTime last;
+    for (const LoggedExercise &e : exercises)
+        if (e.level == level && !isReview(e.speed) && (last.isNull() || e.when >= last)) {
+            last = e.when;
+            o.usualSpeed = e.speed;
+        }
+    return o;
+}
+
+Review after(const QVector<LoggedExercise> &exercises, const LoggedExercise &done, int level,
+             const QStringList &levelEntries)
+{
+    QVector<LoggedExercise> log = exercises;
+    log.append(done);
+    return build(log, level, levelEntries);
+}
+
+QString progressText(const Progress &p)
+{
+    const auto words = [](int n) {
+        return n > 1 ? QStringLiteral("%1 mots").arg(n) : QStringLiteral("%1 mot").arg(n);
+    };
+    QStringList parts;
+    if (p.learned > 0)
+        parts.append(words(p.learned) + QStringLiteral(" appris !"));
+    if (p.movedUp > 0)
+        parts.append(words(p.movedUp)
+                     + (p.movedUp > 1 ? QStringLiteral(" montent d'une boîte.")
+                                      : QStringLiteral(" monte d'une boîte.")));
+    if (parts.isEmpty())
+        return QStringLiteral("Ces mots reviendront demain : continue, tu vas les apprendre !");
+    return parts.join(QLatin1Char(' '));
 }
 
 QVector<Difficulty> difficulties(const QVector<PupilLog> &pupils, int level)

@@ -3,6 +3,7 @@
 #include "core/results/Confusions.h"
 #include "core/results/TrialLog.h"
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,9 +48,14 @@ QString withoutReview(const QString &speed);
 // order: the answer of level 6 to 8 is always at position 8 of its group.
 QStringList entries(const Level &level, const WordTable &table);
 
+// The entries of the level's word list in the working folder; none when the
+// list is missing or cannot be read.
+QStringList listEntries(int level);
+
 // One level's review from a pupil's whole log (exercises in any order; they
 // are taken in date order). An item missed in any exercise goes (back) to
-// box 1 on that day; an item right in a review exercise climbs one box, and
+// box 1 on that day; an item due and right in a review exercise (none of its
+// trials there missed) climbs one box, however many trials asked for it, and
 // leaves as learned when right in the last one. Items no longer among the
 // level's entries are left out.
 Review build(const QVector<LoggedExercise> &exercises, int level,
@@ -75,6 +81,27 @@ QStringList knownItems(const QVector<LoggedExercise> &exercises, int level,
 QStringList plan(const QVector<Item> &due, const QStringList &known, Random &random,
                  int trials = 20);
 
+// The review a pupil may play on a level today.
+struct Offer
+{
+    Review review;          // the boxes as they stand
+    QVector<Item> practised; // the due items the exercise asks, lowest box first
+    QStringList plan;       // the answers of its trials, in order; empty: none due
+    QString usualSpeed;     // of the last exercise of the level that was not a review
+};
+Offer offer(const QVector<LoggedExercise> &exercises, int level, const QStringList &levelEntries,
+            const QDate &today, Random &random);
+
+// The review once the exercise `done` is added to the log the offer came from.
+Review after(const QVector<LoggedExercise> &exercises, const LoggedExercise &done, int level,
+             const QStringList &levelEntries);
+
+// Each level's review of a pupil, for the levels of the log.
+QMap<int, Review> reviews(const QVector<LoggedExercise> &exercises);
+// Writes into each row where its item stands in those reviews: of the level
+// chosen, or of every level (0).
+void markBoxes(QVector<ConfusionRow> &rows, const QMap<int, Review> &reviews, int level);
+
 // What a finished review exercise achieved, from the review before and after.
 struct Progress
 {
@@ -83,6 +110,8 @@ struct Progress
     bool operator==(const Progress &) const = default;
 };
 Progress progress(const Review &before, const Review &after);
+// What the pupil reads at the end of a review: "3 mots appris !"…
+QString progressText(const Progress &progress);
 
 // An item that gives the class trouble.
 struct Difficulty

@@ -88,16 +88,24 @@ bool TrialEngine::standardFlash() const
     return !ownPace() && m_durations.kind == FlashDurations::Setting::Kind::Standard;
 }
 
-bool TrialEngine::offers(int criterion) const
+bool TrialEngine::offers(int choice) const
 {
-    if (criterion < 0 || criterion > 2)
+    if (choice == Review)
+        return !m_plan.isEmpty();
+    if (choice < 0 || choice > 2)
         return false;
-    return !untimed() || criterion == 0;
+    return !untimed() || choice == 0;
 }
 
-QString TrialEngine::speedLabel(int criterion) const
+QString TrialEngine::speedLabel(int choice) const
 {
     using Kind = FlashDurations::Setting::Kind;
+    if (choice == Review)
+        return m_plan.isEmpty() ? QString()
+                                : QStringLiteral("révision (%1 mot%2)")
+                                      .arg(m_planWords)
+                                      .arg(m_planWords > 1 ? "s" : "");
+    const int criterion = choice;
     if (criterion == 2)
         return QStringLiteral("à ma vitesse");
     switch (m_durations.kind) {
@@ -114,17 +122,31 @@ QString TrialEngine::speedLabel(int criterion) const
 
 QString TrialEngine::chosenSpeedText() const
 {
+    const QString speed = speedText(m_criterion);
+    return m_review ? speed + ResultRecord::reviewSuffix() : speed;
+}
+
+int TrialEngine::criterionOf(const QString &speed) const
+{
+    const QString text = speed.trimmed();
+    if (text.startsWith(speedText(2).trimmed()))
+        return 2;
+    return text == speedText(1).trimmed() ? 1 : 0;
+}
+
+QString TrialEngine::speedText(int criterion) const
+{
     using Kind = FlashDurations::Setting::Kind;
-    if (m_criterion == 0 || m_criterion == 1) {
+    if (criterion == 0 || criterion == 1) {
         // The duration the teacher set, not the frames it became: the same
         // setting reads the same on every screen.
         if (m_durations.kind == Kind::Fixed)
-            return ResultRecord::fixedText(m_criterion == 1 ? m_durations.tresRapideMs
+            return ResultRecord::fixedText(criterion == 1 ? m_durations.tresRapideMs
                                                             : m_durations.rapideMs);
         if (m_durations.kind == Kind::Untimed)
             return ResultRecord::untimedText();
     }
-    return ResultRecord::speedText(m_criterion);
+    return ResultRecord::speedText(criterion);
 }
 
 void TrialEngine::setDurations(const FlashDurations::Setting &setting)
@@ -181,16 +203,44 @@ void TrialEngine::chooseTheOnlySpeed()
     }
 }
 
-void TrialEngine::chooseSpeed(int criterion)
+void TrialEngine::chooseSpeed(int choice)
 {
-    if (!choosingSpeed() || !offers(criterion))
+    if (!choosingSpeed() || !offers(choice))
         return;
     m_onlySpeedChosen = false;
-    if (m_criterion != criterion) {
+    const bool review = choice == Review;
+    const int criterion = review ? reviewCriterion() : choice;
+    if (m_criterion != criterion || m_review != review) {
         m_criterion = criterion;
+        m_review = review;
         m_speed = chosenSpeedText();
         if (!m_started)
             m_phase = Phase::Ready;
+    }
+    emit changed();
+}
+
+int TrialEngine::reviewCriterion() const
+{
+    return offers(m_reviewCriterion) ? m_reviewCriterion : 0;
+}
+
+void TrialEngine::offerReview(const QStringList &answers, int words, int criterion)
+{
+    // An exercise under way keeps the plan it started with.
+    if (m_started && m_phase != Phase::Finished && m_phase != Phase::WaitingNextPupil)
+        return;
+    m_plan = answers;
+    m_planWords = words;
+    m_reviewCriterion = criterion;
+    if (m_review) {
+        // Nothing left to review: the pupil plays at the review's speed.
+        if (m_plan.isEmpty())
+            m_review = false;
+        else
+            m_criterion = reviewCriterion();
+        if (m_phase != Phase::Finished)
+            m_speed = chosenSpeedText();
     }
     emit changed();
 }
@@ -249,7 +299,7 @@ void TrialEngine::beginTrial()
     clearBoxes();
     if (m_level.masks)
         m_masksShown = true;
-    const QString planned = m_plan.value(m_trial - 1);
+    const QString planned = m_review ? m_plan.value(m_trial - 1) : QString();
     m_draw = planned.isEmpty() ? TrialDraw::draw(m_level, m_table, m_random)
                                : TrialDraw::drawFor(m_level, m_table, planned, m_random);
     TrialOutcome outcome;
@@ -364,7 +414,8 @@ void TrialEngine::nextTrial()
         clearBoxes();
         m_phase = Phase::Finished;
         if (m_staircase)
-            m_speed = ResultRecord::ownPaceText(m_staircase->threshold());
+            m_speed = ResultRecord::ownPaceText(m_staircase->threshold())
+                + (m_review ? ResultRecord::reviewSuffix() : QString());
         emit changed();
         emit finished(m_points);
         m_bravoTicks = 0;

@@ -47,8 +47,9 @@ public:
     WordTable &table() { return m_table; }
 
     // User actions.
-    // 0 "rapide", 1 "très rapide", 2 "à ma vitesse".
-    void chooseSpeed(int criterion);
+    // 0 "rapide", 1 "très rapide", 2 "à ma vitesse", 3 (Review) the review
+    // offered.
+    void chooseSpeed(int choice);
     // Where the staircase of "à ma vitesse" starts, and the screen's refresh
     // period that its durations are whole multiples of (0 when unknown). Set
     // before each start: every pupil starts from their own threshold.
@@ -71,19 +72,28 @@ public:
     // setOwnPace(), or no time limit, where "rapide" alone is offered. Set
     // before each start, since the next pupil may have others.
     void setDurations(const FlashDurations::Setting &setting);
-    // The answers of the next exercise's trials, in order (a review); none
-    // draws every trial at random, as usual.
-    void setPlan(const QStringList &answers) { m_plan = answers; }
+    // The review the pupil may choose now: the answers of its trials in
+    // order, the number of items it practises, and the speed it is played at
+    // (0 to 2; a speed the pupil does not have falls back to "rapide"). An
+    // empty plan offers no review; a review chosen then gives way to its
+    // speed. Set before each start, like the durations.
+    void offerReview(const QStringList &answers, int words, int criterion);
+    bool review() const { return m_review; }
+    // The speed (0 to 2) whose record reads `speed`, at the durations in
+    // force: "rapide" for any the pupil does not have now.
+    int criterionOf(const QString &speed) const;
     const FlashDurations::Setting &durations() const { return m_durations; }
     bool untimed() const { return m_durations.kind == FlashDurations::Setting::Kind::Untimed; }
     // Whether the pupil may choose the speed now: before the first start,
     // and again while the screen waits for the next pupil.
     bool choosingSpeed() const { return !m_started || m_phase == Phase::WaitingNextPupil; }
-    // Whether the screen offers that speed to the pupil.
-    bool offers(int criterion) const;
+    static constexpr int Review = 3;
+    static constexpr int Choices = 4;
+    // Whether the screen offers that speed, or the review, to the pupil.
+    bool offers(int choice) const;
     // What the speed shows on the screen: "rapide", "1500 ms",
-    // "sans limite de temps"…
-    QString speedLabel(int criterion) const;
+    // "sans limite de temps"…, and "révision (5 mots)".
+    QString speedLabel(int choice) const;
     // Without a time limit: the pupil has read the item (a click on it, or
     // Space); the candidates come and the answer's ticks start.
     void reveal();
@@ -101,6 +111,8 @@ public:
     // What the screen shows.
     Phase phase() const { return m_phase; }
     int criterion() const { return m_criterion; } // -1 until chosen
+    // What the pupil chose: the speed, or Review.
+    int choice() const { return m_review ? Review : m_criterion; }
     const QString &speed() const { return m_speed; }
     QString windowTitle() const { return m_level.title + m_speed; }
     int interval() const;
@@ -154,6 +166,10 @@ private:
     void showCandidates();
     // The record's speed text of the chosen speed before the exercise ends.
     QString chosenSpeedText() const;
+    // The record's speed text of a speed, without the review's mark.
+    QString speedText(int criterion) const;
+    // The speed a review is played at, among those the pupil has.
+    int reviewCriterion() const;
     // The flash of one of the two standard speeds, whose ticks also count
     // the answer.
     bool standardFlash() const;
@@ -173,6 +189,9 @@ private:
     Random &m_random;
     WordTable m_table;
     QStringList m_plan;
+    int m_planWords = 0;
+    int m_reviewCriterion = 0;
+    bool m_review = false;
     Ticker *m_bravoTimer;
     Ticker *m_displayTimer;
     Ticker *m_feedbackTimer;

@@ -7,6 +7,7 @@
 #include "ui/exercise/ItemLabels.h"
 #include "core/results/ExerciseSaving.h"
 #include "core/results/ResultsFiles.h"
+#include "core/results/ReviewBoxes.h"
 #include "core/results/TrialLog.h"
 #include "core/trial/FrameTiming.h"
 #include "core/trial/Staircase.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/Navigator.h"
 #include "core/store/DataFiles.h"
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,6 +38,7 @@ const QColor kGreen(0, 255, 0);
 constexpr int kWidth = 792;  // 11880 twips
 constexpr int kHeight = 577; // 8655 twips
 constexpr int kSpeeds = 3;    // rapide, très rapide, à ma vitesse
+constexpr int kChoices = TrialEngine::Choices; // and the review, beside them
 // "Commencer" under the speeds, or lower to leave room for the line of the
 // reading aids.
 const QRect kStartPlace((kWidth - 190) / 2, 280 + kSpeeds * 52 + 8, 190, 44);
@@ -69,7 +72,8 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     m_engine->setFramePaced(m_pacer->paced());
     m_items = new ItemLabels(m_flashedLabel, QVector<QLabel *>(m_boxes.begin(), m_boxes.end()), this);
     m_keys = new KeyboardPlay(this, *m_engine,
-                              {{m_speedChoices[0], m_speedChoices[1], m_speedChoices[2]}, m_startButton, m_restartButton, m_boxes});
+                              {{m_speedChoices[0], m_speedChoices[1], m_speedChoices[2], m_speedChoices[3]},
+                               m_startButton, m_restartButton, m_boxes});
 
     connect(m_engine, &TrialEngine::changed, this, &ExerciseScreen::render);
     connect(m_engine, &TrialEngine::flashShown, this, &ExerciseScreen::showFlash);
@@ -86,8 +90,9 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
 
     // The load step.
     m_random->seedFromClock();
-    copyNames();
+    // The words first: the pupil's review is drawn from them.
     loadWords();
+    copyNames();
     render();
     Look::centre(this);
     m_fill = std::make_unique<FullScreenWindow>(this);
@@ -135,13 +140,20 @@ void ExerciseScreen::buildControls()
                              Look::times(21.75, true), QColor(0x80, 0, 0x80), cyan, false);
     m_aidsLine->hide();
 
-    const QString speeds[kSpeeds] = {QStringLiteral("rapide"), QStringLiteral("très rapide"),
-                                     QStringLiteral("à ma vitesse")};
-    for (int i = 0; i < kSpeeds; ++i) {
+    const QString speeds[kChoices] = {QStringLiteral("rapide"), QStringLiteral("très rapide"),
+                                      QStringLiteral("à ma vitesse"), QString()};
+    for (int i = 0; i < kChoices; ++i) {
         m_speedChoices[i] = new ClickLabel(speeds[i], this);
         m_speedChoices[i]->setObjectName(QStringLiteral("Critère%1").arg(i));
         m_speedChoices[i]->setProperty("index", i);
-        m_speedChoices[i]->setGeometry((kWidth - 220) / 2, 280 + i * 52, 220, 44);
+        // The speeds in a column; the review, when there is one, beside
+        // the middle one.
+        if (i < kSpeeds)
+            m_speedChoices[i]->setGeometry((kWidth - 220) / 2, 280 + i * 52, 220, 44);
+        else
+            m_speedChoices[i]->setGeometry((kWidth + 220) / 2 + 24, 280 + 52, 236, 44);
+        if (speeds[i].isEmpty())
+            m_speedChoices[i]->setAccessibleName(QStringLiteral("révision"));
         m_speedChoices[i]->setFont(Look::times(24));
         m_speedChoices[i]->setAlignment(Qt::AlignCenter);
         connect(m_speedChoices[i], &ClickLabel::clicked, this, [this, i] { m_engine->chooseSpeed(i); });
@@ -294,6 +306,7 @@ void ExerciseScreen::showPupil(const QString &name)
     m_pupilLabel->setAccessibleName(QStringLiteral("Élève : ") + name);
     applyDurations();
     applyAids();
+    offerReview();
 }
 
 // Read anew for each pupil and each start: the teacher may have changed
@@ -322,6 +335,19 @@ void ExerciseScreen::applyAids()
     else
         m_startButton->setGeometry(start);
     render();
+}
+
+void ExerciseScreen::offerReview()
+{
+    const QString pupil = pupilName();
+    const TrialLog::Contents log = pupil.isEmpty() ? TrialLog::Contents() : TrialLog::read(pupil);
+    m_reviewLog = log.exercises;
+    m_reviewEntries = ReviewBoxes::entries(m_level, m_engine->table());
+    const ReviewBoxes::Offer offer = ReviewBoxes::offer(m_reviewLog, m_level.number, m_reviewEntries,
+                                                        m_services.clock->today(), *m_random);
+    m_reviewBefore = offer.review;
+    m_engine->offerReview(offer.plan, int(offer.practised.size()),
+                          m_engine->criterionOf(offer.usualSpeed));
 }
 
 void ExerciseScreen::sayAnswer(const QString &answer)
@@ -371,22 +397,25 @@ void ExerciseScreen::render()
     const bool choosing = e.choosingSpeed();
     const bool running = !choosing;
 
-    if (m_shownCriterion != e.criterion()) {
-        for (int i = 0; i < kSpeeds; ++i)
-            restyle(m_speedChoices[i], Look::paintSheet(Qt::black, e.criterion() == i ? kGreen : kWhite, true));
-        m_shownCriterion = e.criterion();
+    if (m_shownCriterion != e.choice()) {
+        for (int i = 0; i < kChoices; ++i)
+            restyle(m_speedChoices[i], Look::paintSheet(Qt::black, e.choice() == i ? kGreen : kWhite, true));
+        m_shownCriterion = e.choice();
     }
     setWindowTitle(e.windowTitle());
-    for (int i = 0; i < kSpeeds; ++i) {
+    for (int i = 0; i < kChoices; ++i) {
         // "sans limite de temps" is longer than the speeds the labels were
         // drawn for: it takes a smaller size of their font.
-        if (const QString label = e.speedLabel(i); m_speedChoices[i]->text() != label)
+        if (const QString label = e.speedLabel(i); m_speedChoices[i]->text() != label) {
             fitName(m_speedChoices[i], label);
+            if (i == TrialEngine::Review)
+                m_speedChoices[i]->setAccessibleName(label.isEmpty() ? QStringLiteral("révision") : label);
+        }
         m_speedChoices[i]->setVisible(choosing && e.offers(i));
     }
     if (const QString text = instruction(); m_instruction->text() != text)
         m_instruction->setText(text);
-    const QString threshold = e.thresholdText();
+    const QString threshold = bannerText();
     if (!threshold.isEmpty() && m_thresholdLabel->text() != threshold) {
         m_thresholdLabel->setText(threshold);
         m_thresholdLabel->raise();
@@ -433,6 +462,15 @@ void ExerciseScreen::render()
     m_restartButton->setVisible(e.restartVisible());
     nameControls();
     m_keys->sync();
+}
+
+QString ExerciseScreen::bannerText() const
+{
+    QStringList parts{m_engine->thresholdText()};
+    if (m_engine->phase() == TrialEngine::Phase::Finished && m_engine->review())
+        parts.append(m_reviewProgress);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 void ExerciseScreen::fitName(QLabel *label, const QString &text)
@@ -502,9 +540,17 @@ QStringList ExerciseScreen::frameLines(const QDateTime &when)
 void ExerciseScreen::record(int points)
 {
     const QDateTime now = m_services.clock->now();
+    const LoggedExercise done = m_engine->logged(now);
+    // What the review achieved, from the log it was planned from: the
+    // pupil reads it whatever becomes of the record.
+    m_reviewProgress.clear();
+    if (m_engine->review())
+        m_reviewProgress = ReviewBoxes::progressText(ReviewBoxes::progress(
+            m_reviewBefore, ReviewBoxes::after(m_reviewLog, done, m_level.number, m_reviewEntries)));
+    render();
     const ExerciseSaving::Saved saved = ExerciseSaving::save(
         {pupilName(), m_level.recordLevel(), points, m_services.clock->today(), m_engine->speed(),
-         TrialLog::format(m_engine->logged(now)), frameLines(now)});
+         TrialLog::format(done), frameLines(now)});
     const QString title = QStringLiteral("Clignomot");
     if (!saved.replayed.isEmpty())
         m_services.messages->notice(this, title, saved.replayed);
@@ -522,6 +568,7 @@ void ExerciseScreen::prepareStart()
 {
     applyDurations();
     applyAids();
+    offerReview();
 
     const auto last = ResultsFiles::lastOwnPace(pupilName(), m_level.recordLevel());
     m_engine->setOwnPace(last.value_or(Staircase::FirstMs),
@@ -580,6 +627,15 @@ bool ExerciseScreen::hasWords()
                                                     "Pour l'enseignant : ")
                                          + m_wordsProblem);
     return false;
+}
+
+void ExerciseScreen::showEvent(QShowEvent *event)
+{
+    // A screen left open overnight offers the new day's review when it is
+    // shown again.
+    if (m_engine->choosingSpeed() && !event->spontaneous())
+        offerReview();
+    QWidget::showEvent(event);
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/levels/LevelTable.h"
+#include "core/results/ReviewBoxes.h"
 #include "core/trial/FrameTiming.h"
 #include "core/trial/TrialEngine.h"
 #include <QVector>
@@ -40,6 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -68,6 +70,12 @@ private:
     // durations.
     void applyAids();
     void sayAnswer(const QString &answer);
+    // The review of the pupil at the screen, from their trial log, read
+    // anew like the durations.
+    void offerReview();
+    // What lblSeuil says at the end: the threshold found "à ma vitesse",
+    // what a review achieved.
+    QString bannerText() const;
     // What lblConsDép asks, for the speeds the pupil has.
     QString instruction() const;
     void otherPupil();
@@ -97,7 +105,12 @@ private:
     QLabel *m_instruction = nullptr;
     QLabel *m_aidsLine = nullptr;
     bool m_speaking = false;
-    ClickLabel *m_speedChoices[3] = {};
+    ClickLabel *m_speedChoices[TrialEngine::Choices] = {};
+    // The log and the boxes the review was planned from.
+    QVector<LoggedExercise> m_reviewLog;
+    QStringList m_reviewEntries;
+    ReviewBoxes::Review m_reviewBefore;
+    QString m_reviewProgress;
     QLabel *m_thresholdLabel = nullptr;
     QPushButton *m_startButton = nullptr;
     QVector<ClickLabel *> m_boxes;

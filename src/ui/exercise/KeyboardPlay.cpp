@@ -12,9 +12,11 @@
 namespace {
 // Around the focused box, outside its feedback frame.
 constexpr int kFrameMargin = 4;
-// The key of each speed: Rapide, Très rapide, à ma Vitesse.
-constexpr Qt::Key kSpeedKeys[KeyboardPlay::Speeds] = {Qt::Key_R, Qt::Key_T, Qt::Key_V};
-const char *const kSpeedKeyNames[KeyboardPlay::Speeds] = {"Touche R", "Touche T", "Touche V"};
+// The key of each speed: Rapide, Très rapide, à ma Vitesse, and of the
+// rÉvision.
+constexpr Qt::Key kSpeedKeys[KeyboardPlay::Speeds] = {Qt::Key_R, Qt::Key_T, Qt::Key_V, Qt::Key_E};
+const char *const kSpeedKeyNames[KeyboardPlay::Speeds] = {"Touche R", "Touche T", "Touche V",
+                                                          "Touche E"};
 } // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget *screen, TrialEngine &engine, const Controls &controls)
@@ -92,7 +94,7 @@ bool KeyboardPlay::handleKey(int key, const QString &text, bool keypad)
     // Enter presses the start button on show, before and between exercises.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         const int speed = focusedSpeed();
-        if (speed >= 0 && m_engine.criterion() != speed) {
+        if (speed >= 0 && m_engine.choice() != speed) {
             m_engine.chooseSpeed(speed);
             return true;
         }
@@ -225,9 +227,7 @@ void KeyboardPlay::placeFrame()
     // At the end the boxes are empty: there is nothing left to answer.
     const auto phase = m_engine.phase();
     const bool over = phase == TrialEngine::Phase::Finished || phase == TrialEngine::Phase::WaitingNextPupil;
-    if (!m_used || !target || !target->isVisible() || (over && target != m_controls.critere[0]
-                                                       && target != m_controls.critere[1]
-                                                       && target != m_controls.critere[2])) {
+    if (!m_used || !target || !target->isVisible() || (over && focusedSpeed() < 0)) {
         m_focusFrame->hide();
         return;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/trial/TrialEngine.h"
 #include <QObject>
 #include <QVector>
 
@@ -8,21 +9,21 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
-class TrialEngine;
 
 // The keyboard on an exercise screen, for a pupil who plays without a mouse:
-// R, T and V (or Tab and Space) choose the speed, Enter starts, the digit keys
-// answer the boxes in reading order, and the arrow keys move a focus frame
-// that Enter or Space answers; without a time limit Space also says the item
-// has been read. A key goes to the engine exactly as a click on
-// the same box would, at the tick it arrives. The boxes show their key in a
-// corner, and the screen says which keys answer, once a key has been used:
-// the mouse player sees the screen unchanged.
+// R, T and V (or Tab and Space) choose the speed, E the review, Enter
+// starts, the digit keys answer the boxes in reading order, and the arrow
+// keys move a focus frame that Enter or Space answers; without a time limit
+// Space also says the item has been read. A key goes to the engine exactly as
+// a click on the same box would, at the tick it arrives. The boxes show their
+// key in a corner, and the screen says which keys answer, once a key has been
+// used: the mouse player sees the screen unchanged.
 class KeyboardPlay : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int Speeds = 3; // rapide, très rapide, à ma vitesse
+    // rapide, très rapide, à ma vitesse, révision
+    static constexpr int Speeds = TrialEngine::Choices;
     struct Controls
     {
         ClickLabel *critere[Speeds];

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/WordsToReviewPanel.h"
+#include "core/results/ReviewBoxes.h"
 #include "core/results/Csv.h"
 #include "core/pupils/NameLists.h"
 #include "core/results/ResultsFiles.h"
@@ -157,6 +158,7 @@ void WordsToReviewPanel::readLogs()
     const TrialLog::Contents own = TrialLog::read(m_pupil);
     m_pupilExercises = own.exercises;
     m_pupilDamaged = own.damaged;
+    m_reviews = ReviewBoxes::reviews(m_pupilExercises);
     if (m_className.isEmpty())
         return;
     // Two pupils of one name share their files: each file is read once.
@@ -190,8 +192,11 @@ void WordsToReviewPanel::refresh()
     const bool wholeClass = classChosen();
     if (wholeClass)
         m_model->setRows(Confusions::table(m_classLogs, filter), true);
-    else
-        m_model->setRows(Confusions::table(m_pupilExercises, filter));
+    else {
+        QVector<ConfusionRow> rows = Confusions::table(m_pupilExercises, filter);
+        ReviewBoxes::markBoxes(rows, m_reviews, filter.level);
+        m_model->setRows(rows);
+    }
     fitColumns();
     const int damaged = wholeClass ? m_classDamaged : m_pupilDamaged;
     m_abimees->setText(damaged == 0 ? QString()

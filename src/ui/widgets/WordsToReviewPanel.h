@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/results/Confusions.h"
+#include "core/results/ReviewBoxes.h"
 #include "core/platform/Services.h"
 #include <QWidget>
 
@@ -49,6 +50,8 @@ private:
     QString m_className;
     QVector<LoggedExercise> m_pupilExercises;
     QVector<PupilLog> m_classLogs;
+    // The pupil's review of each level played, where each item stands.
+    QMap<int, ReviewBoxes::Review> m_reviews;
     int m_pupilDamaged = 0;
     int m_classDamaged = 0;
 

@@ -28,6 +28,8 @@ private slots:
     void known();
     void plan_data();
     void plan();
+    void offer();
+    void boxesInTheTable();
     void progress_data();
     void progress();
     void difficulties_data();
@@ -167,7 +169,12 @@ void TestReviewBoxes::build_data()
     QTest::newRow("right then missed in one review")
         << QStringList{"0 o bain-", "1 r bain+ bain+ bain-"} << kEntries << "bain:1@1";
     QTest::newRow("missed then right in one review")
-        << QStringList{"0 o bain-", "1 r bain- bain+ bain+"} << kEntries << "bain:3@1";
+        << QStringList{"0 o bain-", "1 r bain- bain+ bain+"} << kEntries << "bain:1@1";
+    QTest::newRow("right three times in one review: one box")
+        << QStringList{"0 o bain-", "1 r bain+ lune+ bain+ bain+"} << kEntries << "bain:2@1";
+    QTest::newRow("a review before the day it is due")
+        << QStringList{"0 o bain-", "1 r bain+", "2 r bain+", "3 r bain+"} << kEntries
+        << "bain:3@3";
     QTest::newRow("exercises out of order")
         << QStringList{"1 r bain+", "0 o bain-"} << kEntries << "bain:2@1";
     QTest::newRow("other level ignored") << QStringList{"0 o5 bain-", "1 o lune-"} << kEntries
@@ -315,23 +322,78 @@ void TestReviewBoxes::plan()
     }
 }
 
+// The offer of the day: the due items, the plan, and the speed of the last
+// ordinary exercise of the level, whatever the reviews were played at.
+void TestReviewBoxes::offer()
+{
+    QVector<LoggedExercise> log = history({"0 o bain- lune+ rat+", "1 o5 bain-", "2 r bain+"});
+    log[0].speed = QStringLiteral("très rapide");
+    log[1].speed = QStringLiteral("à ma vitesse 420 ms");
+    log[2].speed = reviewSpeed(QStringLiteral("rapide"));
+    SeededRandom random(7);
+
+    const Offer early = ReviewBoxes::offer(log, 4, kEntries, kDay0.addDays(3), random);
+    QVERIFY(early.plan.isEmpty()); // bain waits in box 2 until day 4
+    QCOMPARE(early.usualSpeed, QStringLiteral("très rapide"));
+
+    const Offer due = ReviewBoxes::offer(log, 4, kEntries, kDay0.addDays(4), random);
+    QCOMPARE(due.practised, (QVector<Item>{{QStringLiteral("bain"), 2, kDay0.addDays(2)}}));
+    QCOMPARE(due.plan.size(), 20);
+    QCOMPARE(QSet<QString>(due.plan.cbegin(), due.plan.cend()),
+             (QSet<QString>{QStringLiteral("bain"), QStringLiteral("lune"), QStringLiteral("rat")}));
+}
+
+// The pupil's own table says where each item stands, level by level when
+// the table shows every level.
+void TestReviewBoxes::boxesInTheTable()
+{
+    QMap<int, Review> reviews;
+    reviews.insert(4, ReviewBoxes::build(history({"0 o bain- lune-", "1 r bain+ lune+", "3 r lune+",
+                                                  "7 r lune+", "15 r lune+"}),
+                                         4, kEntries));
+    reviews.insert(5, ReviewBoxes::build(history({"2 o5 lune-"}), 5, kEntries));
+    QVector<ConfusionRow> rows(3);
+    rows[0].item = QStringLiteral("bain");
+    rows[1].item = QStringLiteral("lune");
+    rows[2].item = QStringLiteral("rat");
+    const auto marks = [&](int level) {
+        ReviewBoxes::markBoxes(rows, reviews, level);
+        QStringList texts;
+        for (const ConfusionRow &r : std::as_const(rows))
+            texts.append(QStringLiteral("%1 %2").arg(r.box).arg(r.boxOrder));
+        return texts;
+    };
+    QCOMPARE(marks(4), (QStringList{"boîte 2 2", "appris 5", " 6"}));
+    QCOMPARE(marks(5), (QStringList{" 6", "boîte 1 1", " 6"}));
+    QCOMPARE(marks(0), (QStringList{"boîte 2 2", "appris (niveau 4), boîte 1 (niveau 5) 1", " 6"}));
+}
+
 void TestReviewBoxes::progress_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QString>("review"); // the exercise just finished
     QTest::addColumn<int>("movedUp");
     QTest::addColumn<int>("learned");
+    QTest::addColumn<QString>("text"); // what the pupil reads
     const QStringList bainInBox4 = {"0 o bain- lune-", "1 r bain+", "3 r bain+", "7 r bain+"};
     QTest::newRow("two up, one missed")
-        << QStringList{"0 o bain- lune- rat-"} << "1 r bain+ lune+ rat-" << 2 << 0;
+        << QStringList{"0 o bain- lune- rat-"} << "1 r bain+ lune+ rat-" << 2 << 0
+        << "2 mots montent d'une boîte.";
     QTest::newRow("a new miss is no progress")
-        << QStringList{"0 o bain-"} << "1 r bain+ vélo-" << 1 << 0;
+        << QStringList{"0 o bain-"} << "1 r bain+ vélo-" << 1 << 0 << "1 mot monte d'une boîte.";
     QTest::newRow("missed and right again")
-        << QStringList{"0 o bain-", "1 r bain+"} << "3 r bain- bain+" << 0 << 0;
+        << QStringList{"0 o bain-", "1 r bain+"} << "3 r bain- bain+" << 0 << 0
+        << "Ces mots reviendront demain : continue, tu vas les apprendre !";
     QTest::newRow("learned")
-        << (QStringList(bainInBox4) << "15 r lune+") << "16 r bain+ lune+" << 1 << 1;
+        << (QStringList(bainInBox4) << "15 r lune+") << "17 r bain+ lune+" << 1 << 1
+        << "1 mot appris ! 1 mot monte d'une boîte.";
     QTest::newRow("learned before")
-        << (QStringList(bainInBox4) << "15 r bain+") << "16 r lune+" << 1 << 0;
+        << (QStringList(bainInBox4) << "15 r bain+") << "16 r lune+" << 1 << 0
+        << "1 mot monte d'une boîte.";
+    QTest::newRow("three learned")
+        << QStringList{"0 o bain- lune- rat-", "1 r bain+ lune+ rat+", "3 r bain+ lune+ rat+",
+                       "7 r bain+ lune+ rat+"}
+        << "15 r bain+ lune+ rat+" << 0 << 3 << "3 mots appris !";
 }
 
 void TestReviewBoxes::progress()
@@ -340,9 +402,11 @@ void TestReviewBoxes::progress()
     QFETCH(QString, review);
     QFETCH(int, movedUp);
     QFETCH(int, learned);
+    QFETCH(QString, text);
     const Review before = ReviewBoxes::build(history(script), 4, kEntries);
-    const Review after = ReviewBoxes::build(history(script << review), 4, kEntries);
+    const Review after = ReviewBoxes::after(history(script), history({review}).first(), 4, kEntries);
     QCOMPARE(ReviewBoxes::progress(before, after), (Progress{movedUp, learned}));
+    QCOMPARE(ReviewBoxes::progressText({movedUp, learned}), text);
 }
 
 void TestReviewBoxes::difficulties_data()

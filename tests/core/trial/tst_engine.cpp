@@ -26,6 +26,7 @@ private slots:
     void wrongThenRight();
     void twoWrongClicksEndTheTrial();
     void plannedAnswersInOrder();
+    void reviewChoiceComesAndGoes();
     void blueFrameOnLowestMatchingBox();
     void scoreOf90ShowsBravo89ShowsFin_data();
     void scoreOf90ShowsBravo89ShowsFin();
@@ -223,17 +224,24 @@ void TestEngine::twoWrongClicksEndTheTrial()
     QCOMPARE(e->pointsText(), QString());
 }
 
-// A planned exercise asks its answers in order, then draws at random; a
-// trial with a wrong click says its answer once it is framed.
+// A review asks its planned answers in order, then draws at random; a
+// trial with a wrong click says its answer once it is framed. It is played
+// at the speed it was offered at, and its record says it was a review.
 void TestEngine::plannedAnswersInOrder()
 {
     auto e = makeEngine(4);
+    QVERIFY(!e->offers(TrialEngine::Review));
     const QStringList plan{"g3k2", "g7k5", "g3k2"};
-    e->setPlan(plan);
+    e->offerReview(plan, 2, 1);
+    QVERIFY(e->offers(TrialEngine::Review));
+    QCOMPARE(e->speedLabel(TrialEngine::Review), QStringLiteral("révision (2 mots)"));
     QStringList missed;
     connect(e.get(), &TrialEngine::missedTrialEnded, this,
             [&missed](const QString &answer) { missed.append(answer); });
-    e->chooseSpeed(0);
+    e->chooseSpeed(TrialEngine::Review);
+    QCOMPARE(e->choice(), int(TrialEngine::Review));
+    QCOMPARE(e->criterion(), 1);
+    QCOMPARE(e->speed().trimmed(), QStringLiteral("très rapide, révision"));
     e->start();
     for (const QString &answer : plan) {
         Play::toCandidates(*e);
@@ -246,6 +254,29 @@ void TestEngine::plannedAnswersInOrder()
     Play::toCandidates(*e);
     QCOMPARE(e->trial(), 4);
     QVERIFY(e->boxTexts().contains(e->currentDraw().answer));
+}
+
+// A speed chosen after the review drops its plan; a review no longer due
+// gives way to its speed.
+void TestEngine::reviewChoiceComesAndGoes()
+{
+    auto e = makeEngine(4);
+    e->offerReview({"g3k2"}, 1, 2);
+    e->chooseSpeed(TrialEngine::Review);
+    QCOMPARE(e->speed().trimmed(), QStringLiteral("à ma vitesse, révision"));
+    e->chooseSpeed(0);
+    QVERIFY(!e->review());
+    QCOMPARE(e->speed().trimmed(), QStringLiteral("rapide"));
+    e->chooseSpeed(TrialEngine::Review);
+    e->offerReview({}, 0, 2);
+    QVERIFY(!e->review() && !e->offers(TrialEngine::Review));
+    QCOMPARE(e->choice(), 2);
+    QCOMPARE(e->speed().trimmed(), QStringLiteral("à ma vitesse"));
+    // The usual speed read from a record, at the durations in force.
+    QCOMPARE(e->criterionOf(QStringLiteral("très rapide")), 1);
+    QCOMPARE(e->criterionOf(QStringLiteral("à ma vitesse 420 ms")), 2);
+    QCOMPARE(e->criterionOf(QStringLiteral("1500 ms")), 0);
+    QCOMPARE(e->criterionOf(QString()), 0);
 }
 
 void TestEngine::blueFrameOnLowestMatchingBox()
