@@ -14,6 +14,10 @@
 #include "core/results/ResultsCsv.h"
 #include "core/results/ResultsDeletion.h"
 #include "core/results/ResultsFiles.h"
+#include "core/results/ReviewBoxes.h"
+#include "core/results/ReviewCache.h"
+#include "core/results/TrialLog.h"
+#include "core/levels/LevelTable.h"
 #include "core/store/TextFile.h"
 #include "core/platform/LazyCharts.h"
 #include "ui/progress/ClassTableWindow.h"
@@ -27,6 +31,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
@@ -175,6 +180,32 @@ void writeClass(const QString &className, const char *prefix, int pupils, int pe
     NameLists::rewritePupils(className, names);
 }
 
+// A trial log of `exercises` exercises on every level, one a day back from
+// `today`, each trial on an entry of the level's delivered list, one in ten
+// missed: the log a pupil would leave after `records` records.
+QStringList trialLog(int exercises, const QDate &today)
+{
+    QMap<int, QStringList> entries = ReviewBoxes::allListEntries();
+    QStringList lines;
+    for (int n = 0; n < exercises; ++n) {
+        LoggedExercise e;
+        e.level = 1 + n % Levels::Count;
+        e.when = QDateTime(today.addDays(n - exercises), QTime(9, 0));
+        e.speed = n % 7 == 6 ? ReviewBoxes::reviewSpeed(QStringLiteral("rapide")) : QStringLiteral("rapide");
+        e.score = 90;
+        const QStringList &items = entries[e.level];
+        for (int t = 1; t <= 20; ++t) {
+            const QString item = items.value((n * 7 + t * 13) % std::max<qsizetype>(1, items.size()));
+            TrialOutcome o{t, item, item, {}, 3, 4};
+            if ((n + t) % 10 == 0)
+                o.wrong = {QStringLiteral("autre")};
+            e.trials.append(o);
+        }
+        lines += TrialLog::format(e);
+    }
+    return lines;
+}
+
 QWidget *topLevel(const char *name)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -232,6 +263,47 @@ void progressViews(PassWatch &passes, Bench::Heartbeat &heartbeat, const Service
               (new ClassTableWindow(services, QStringLiteral("CM2"), {}))->show();
           }));
     printData("ClassSummary::forClass", timed([&] { ClassSummary::forClass(QStringLiteral("CM2")); }));
+    closeWindow("frmTableauClasse");
+
+    // The names marked where a review is late: every trial log of the class
+    // is read beside the window.
+    std::printf("\nfrmTableauClasse, the same with a trial log of 500 exercises per pupil\n");
+    const QStringList log = trialLog(500, services.clock->today());
+    TextFile::makeFolder(DataFiles::trialLogFolder());
+    for (const QString &pupil : NameLists::pupilNames(QStringLiteral("CM2")))
+        TextFile::rewrite(*DataFiles::trialLogFile(pupil), log);
+    std::printf("      each log: %lld lines, %.1f MB\n", static_cast<long long>(log.size()),
+                double(log.join(QStringLiteral("\r\n")).size()) / 1e6);
+    const auto openMarked = [&](const char *what) {
+        qint64 marked = 0, clicked = 0;
+        const Outcome table = measure(passes, heartbeat, "frmTableauClasse", [&] {
+            clicked = now();
+            auto *w = new ClassTableWindow(services, QStringLiteral("CM2"), {});
+            QObject::connect(w, &ClassTableWindow::lateReviewsMarked, [&marked] { marked = now(); });
+            w->show();
+        });
+        print(what, table);
+        while (marked == 0 && msSince(clicked, now()) < 60000)
+            Bench::runEvents(50);
+        std::printf("  %-62s %7.1f ms after the click\n", "  the late reviews marked",
+                    marked > 0 ? msSince(clicked, marked) : -1.0);
+    };
+    // This computer has not read the logs yet, then has.
+    QFile::remove(ReviewCache::filePath());
+    openMarked("open the table, the logs read for the first time");
+    closeWindow("frmTableauClasse");
+    openMarked("open the table again, no log changed");
+    int late = 0;
+    const auto firstDue = [&] {
+        late = 0;
+        const auto due = ReviewCache::firstDue(NameLists::pupilNames(QStringLiteral("CM2")));
+        for (const ReviewCache::Due &d : due)
+            late += ReviewCache::late(d, services.clock->today());
+    };
+    printData("ReviewCache::firstDue, every log kept", timed(firstDue));
+    QFile::remove(ReviewCache::filePath());
+    printData("ReviewCache::firstDue, no log kept (200 logs read)", timed(firstDue));
+    std::printf("      %d pupils marked\n", late);
 
     std::printf("\nExport of that class for a spreadsheet\n");
     saving.path = QDir::current().filePath(QStringLiteral("export CM2.csv"));

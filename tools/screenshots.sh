@@ -8,8 +8,8 @@
 # retravailler"), docs/gerer-listes.png (the teacher's "Gérer les listes"
 # with names pasted), docs/editeur-indices.png (the level-4 word editor
 # showing its hints), docs/aides-syllabes.png and docs/aides-cursive.png (a
-# pupil's reading aids on level 2) and docs/tableau.png (an exercise at the
-# board).
+# pupil's reading aids on level 2), docs/revision.png (a pupil's review
+# offered on level 4) and docs/tableau.png (an exercise at the board).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -316,6 +316,24 @@ aids_picture habituelle aides-syllabes.png
 aids_picture cursive aides-cursive.png
 rm "$data/AIDES.ini"
 echo "written: $out/aides-syllabes.png $out/aides-cursive.png"
+
+# Léa's review on level 4: the words she missed in November are due, and
+# the review is offered beside the speeds (docs/revision.png).
+(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+sleep 1
+xdotool mousemove --window "$main" 33 $((menu_bar + 261)) click 1 # level 4
+screen=$(wait_window '^Trouver un mot parmi 12 mots de m.{1,4}me longueur')
+sleep 0.5
+xdotool mousemove --window "$screen" 648 354 click 1 # the review
+sleep 0.5
+xdotool mousemove --window "$screen" 700 250
+sleep 0.3
+import -window "$screen" "$out/revision.png"
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+program_pid=""
+echo "written: $out/revision.png"
 
 # At the board: the same exercise with "Plein écran" checked on a 1920 x 1080
 # screen, the computer's own setting kept under XDG_CONFIG_HOME.

@@ -91,14 +91,30 @@ QStringList listEntries(int level)
     return entries(shape, table);
 }
 
+QMap<int, QStringList> allListEntries()
+{
+    QMap<int, QStringList> entries;
+    for (int level = 1; level <= Levels::Count; ++level)
+        entries.insert(level, listEntries(level));
+    return entries;
+}
+
 QMap<int, Review> reviews(const QVector<LoggedExercise> &exercises)
+{
+    QMap<int, QStringList> entries;
+    for (const LoggedExercise &e : exercises)
+        if (!entries.contains(e.level))
+            entries.insert(e.level, listEntries(e.level));
+    return reviews(exercises, entries);
+}
+
+QMap<int, Review> reviews(const QVector<LoggedExercise> &exercises,
+                          const QMap<int, QStringList> &entries)
 {
     QMap<int, Review> byLevel;
     for (const LoggedExercise &e : exercises)
         if (!byLevel.contains(e.level))
-            byLevel.insert(e.level, {});
-    for (auto it = byLevel.begin(); it != byLevel.end(); ++it)
-        *it = build(exercises, it.key(), listEntries(it.key()));
+            byLevel.insert(e.level, build(exercises, e.level, entries.value(e.level)));
     return byLevel;
 }
 

@@ -66,6 +66,8 @@ Review build(const QVector<LoggedExercise> &exercises, int level,
 QVector<Item> due(const Review &review, const QDate &today);
 // Some item has been due for more than a week.
 bool longOverdue(const Review &review, const QDate &today);
+// The entries of every level's list, by level.
+QMap<int, QStringList> allListEntries();
 
 // The items of the level the pupil has answered right and that are not in
 // the review, in the entries' order; every entry when the pupil has not
@@ -96,8 +98,11 @@ Offer offer(const QVector<LoggedExercise> &exercises, int level, const QStringLi
 Review after(const QVector<LoggedExercise> &exercises, const LoggedExercise &done, int level,
              const QStringList &levelEntries);
 
-// Each level's review of a pupil, for the levels of the log.
+// Each level's review of a pupil, for the levels of the log, with the
+// lists of the working folder or the entries given by level.
 QMap<int, Review> reviews(const QVector<LoggedExercise> &exercises);
+QMap<int, Review> reviews(const QVector<LoggedExercise> &exercises,
+                          const QMap<int, QStringList> &entries);
 // Writes into each row where its item stands in those reviews: of the level
 // chosen, or of every level (0).
 void markBoxes(QVector<ConfusionRow> &rows, const QMap<int, Review> &reviews, int level);

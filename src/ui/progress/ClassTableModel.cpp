@@ -40,8 +40,16 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
         return {};
     const ClassSummary::Row &row = m_rows[index.row()];
     if (index.column() == 0) {
-        if (role == Qt::DisplayRole || role == Qt::UserRole || role == Qt::AccessibleTextRole)
+        const bool late = m_lateReviews.contains(row.pupil);
+        if (role == Qt::DisplayRole)
+            return late ? row.pupil + lateReviewMark() : row.pupil;
+        if (role == Qt::UserRole)
             return row.pupil;
+        if (role == Qt::AccessibleTextRole || (role == Qt::ToolTipRole && late))
+            return late ? QStringLiteral("%1 : des mots attendent sa révision depuis plus d'une "
+                                         "semaine")
+                              .arg(row.pupil)
+                        : row.pupil;
         return {};
     }
     const int level = index.column();
@@ -97,6 +105,18 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     default:
         return {};
     }
+}
+
+void ClassTableModel::setLateReviews(const QSet<QString> &pupils)
+{
+    m_lateReviews = pupils;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0));
+}
+
+QString ClassTableModel::lateReviewMark()
+{
+    return QStringLiteral(" (à revoir)");
 }
 
 QString ClassTableModel::pupil(int row) const

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/results/ClassSummary.h"
 #include <QAbstractTableModel>
+#include <QSet>
 
 // The class table: one row per pupil in the list's order, the pupil's name
 // then one column per level, each cell "best (count)" on the colour of its
@@ -18,6 +19,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The pupils with items of their review due for more than a week: their
+    // name is marked.
+    void setLateReviews(const QSet<QString> &pupils);
+    static QString lateReviewMark();
+
     QString pupil(int row) const;
     const QList<ClassSummary::Row> &rows() const { return m_rows; }
     int skippedLines() const;
@@ -26,4 +32,5 @@ public:
 
 private:
     QList<ClassSummary::Row> m_rows;
+    QSet<QString> m_lateReviews;
 };

@@ -2,6 +2,8 @@
 #include "ui/progress/ClassTableWindow.h"
 #include "ui/progress/ClassTableModel.h"
 #include "ui/progress/ResultsExport.h"
+#include "core/platform/Clock.h"
+#include "core/results/ReviewCache.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/Export.h"
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -129,7 +132,8 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     const QFontMetrics metrics(m_view->font());
     int names = metrics.horizontalAdvance(QStringLiteral("Élève"));
     for (int r = 0; r < m_model->rowCount(); ++r)
-        names = std::max(names, metrics.horizontalAdvance(m_model->pupil(r)));
+        names = std::max(names, metrics.horizontalAdvance(m_model->pupil(r)
+                                                          + ClassTableModel::lateReviewMark()));
     m_view->setColumnWidth(0, std::clamp(names + 16, 120, 220));
     const int level = std::max(metrics.horizontalAdvance(QStringLiteral("Niveau 10")),
                                metrics.horizontalAdvance(QStringLiteral("100* (99)")))
@@ -149,6 +153,12 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
                                 .arg(QChar(ClassSummary::UntimedMark)),
                             this);
     mark->setObjectName(QStringLiteral("lblSansChrono"));
+    auto *late = new QLabel(QStringLiteral("%1 : des mots attendent la révision de l'élève depuis "
+                                           "plus d'une semaine.")
+                                .arg(ClassTableModel::lateReviewMark().trimmed()),
+                            this);
+    late->setObjectName(QStringLiteral("lblÀRevoir"));
+    late->hide();
     legend->addStretch(1);
 
     auto *leftOut = new QLabel(this);
@@ -183,6 +193,7 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     layout->addWidget(new WholeRows(m_view, this), 1);
     layout->addLayout(legend);
     layout->addWidget(mark);
+    layout->addWidget(late);
     layout->addWidget(leftOut);
     layout->addWidget(hint);
     layout->addLayout(buttons);
@@ -197,6 +208,46 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
     if (m_sorted->rowCount() > 0)
         m_view->selectionModel()->setCurrentIndex(m_sorted->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
+    findLateReviews(late);
+}
+
+ClassTableWindow::~ClassTableWindow()
+{
+    if (m_lateReviews) {
+        m_lateReviews->requestInterruption();
+        m_lateReviews->wait();
+    }
+}
+
+void ClassTableWindow::findLateReviews(QLabel *legend)
+{
+    // Every trial log of the class that changed since this computer last
+    // read it is read again: on a large class that takes seconds, so it is
+    // done beside the window, which marks the names when it is done.
+    QStringList pupils;
+    for (const ClassSummary::Row &row : m_model->rows())
+        pupils.append(row.pupil);
+    pupils.removeDuplicates();
+    const QDate today = m_services.clock->today();
+    m_lateReviews.reset(QThread::create([this, pupils, today, legend] {
+        const auto stop = [] { return QThread::currentThread()->isInterruptionRequested(); };
+        const QHash<QString, ReviewCache::Due> due = ReviewCache::firstDue(pupils, stop);
+        if (stop())
+            return;
+        QSet<QString> late;
+        for (auto it = due.cbegin(); it != due.cend(); ++it)
+            if (ReviewCache::late(it.value(), today))
+                late.insert(it.key());
+        QMetaObject::invokeMethod(
+            this,
+            [this, late, legend] {
+                m_model->setLateReviews(late);
+                legend->setVisible(!late.isEmpty());
+                emit lateReviewsMarked();
+            },
+            Qt::QueuedConnection);
+    }));
+    m_lateReviews->start(QThread::LowPriority);
 }
 
 void ClassTableWindow::open(const QModelIndex &index)

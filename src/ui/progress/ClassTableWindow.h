@@ -3,10 +3,13 @@
 #include "core/platform/Services.h"
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class ClassTableModel;
 class QSortFilterProxyModel;
+class QLabel;
 class QTableView;
+class QThread;
 
 // The teacher's overview of a class (frmTableauClasse): one row per pupil and
 // one column per level, each cell the best score and the number of
@@ -19,12 +22,18 @@ public:
     using OpenProgress = std::function<void(const QString &pupil)>;
     ClassTableWindow(const Services &services, const QString &className, OpenProgress openProgress,
                      QWidget *parent = nullptr);
+    ~ClassTableWindow() override;
 
     ClassTableModel *model() const { return m_model; }
     QTableView *view() const { return m_view; }
 
+signals:
+    // The names of the pupils whose review is late are marked.
+    void lateReviewsMarked();
+
 private:
     void open(const QModelIndex &index);
+    void findLateReviews(QLabel *legend);
 
     Services m_services;
     QString m_className;
@@ -32,4 +41,5 @@ private:
     ClassTableModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_view = nullptr;
+    std::unique_ptr<QThread> m_lateReviews;
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Doubles.h"
+#include "Play.h"
+#include "core/results/TrialLog.h"
 #include "WorkDir.h"
 #include "ui/progress/ClassTableModel.h"
 #include "ui/progress/ClassTableWindow.h"
@@ -27,6 +29,7 @@ private slots:
     void readByScreenReader();
     void exportsTheClass();
     void everyRowWholeOnScreen();
+    void lateReviewsMarked();
 
 private:
     ClassTableWindow *open()
@@ -248,6 +251,37 @@ void TestClassTable::everyRowWholeOnScreen()
     QCOMPARE(last.bottom() + 1, view->viewport()->height() - 1);
     QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblSansChrono"))->text(),
              QStringLiteral("* : meilleure note à ma vitesse ou sans limite de temps."));
+}
+
+// Léa missed a word ten days ago and has not reviewed it: it has been due
+// for nine days, her name is marked. Tom's, missed five days ago, is not
+// late yet.
+void TestClassTable::lateReviewsMarked()
+{
+    Play::writeLevel1();
+    const QDate today = m_ts->clock.date;
+    const auto missedOn = [](const QDate &day) {
+        LoggedExercise e;
+        e.level = 1;
+        e.when = QDateTime(day, QTime(9, 0));
+        e.speed = QStringLiteral("rapide");
+        e.trials = {{1, QStringLiteral("aa1"), QStringLiteral("aa1"), {QStringLiteral("bb1")}, 4, 3}};
+        return e;
+    };
+    QCOMPARE(TrialLog::append(QStringLiteral("Léa"), missedOn(today.addDays(-10))), TextFile::WriteStatus::Ok);
+    QCOMPARE(TrialLog::append(QStringLiteral("Tom"), missedOn(today.addDays(-5))), TextFile::WriteStatus::Ok);
+
+    ClassTableWindow *w = open();
+    QSignalSpy marked(w, &ClassTableWindow::lateReviewsMarked);
+    QVERIFY(marked.wait());
+    auto *view = w->findChild<QTableView *>(QStringLiteral("tblClasse"));
+    QCOMPARE(column(view, 0), (QStringList{"Tom", "Léa (à revoir)", "Zoé"}));
+    QCOMPARE(view->model()->index(1, 0).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Léa : des mots attendent sa révision depuis plus d'une semaine"));
+    QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblÀRevoir"))->isVisibleTo(w));
+    // Sorted by name, the mark does not count.
+    view->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(column(view, 0).first(), QStringLiteral("Léa (à revoir)"));
 }
 
 QTEST_MAIN(TestClassTable)
