@@ -74,6 +74,20 @@ wait_gone() {
   return 1
 }
 
+# start_program [LOG]: the program in the data folder; main becomes its
+# main window once shown.
+start_program() {
+  (cd "$data" && exec "$exe") >"$tmp/${1:-program}.log" 2>&1 &
+  program_pid=$!
+  main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+}
+
+# stop_program: the program ends.
+stop_program() {
+  kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+
 # eleves_item KEY: the item of the main window's Elèves menu whose
 # underlined letter is KEY.
 eleves_item() {
@@ -162,9 +176,7 @@ start_x 1024x768
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
-program_pid=$!
-main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+start_program
 sleep 1 # the title blinks every 500 ms: catch it red
 mkdir -p "$out"
 import -window "$main" "$out/fenetre-principale.png"
@@ -185,10 +197,8 @@ import -window "$screen" "$out/exercice.png"
 
 # The exercise would go on, and its end screens take the focus from the
 # windows below: the program starts again for them.
-kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
-(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
-program_pid=$!
-main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+stop_program
+start_program
 sleep 1
 
 # The chosen pupil's progress: Elèves, "Progrès de l'élève choisi".
@@ -258,15 +268,12 @@ import -window "$lists" "$out/gerer-listes.png"
 echo "written: $out/fenetre-principale.png $out/exercice.png $out/progres-eleve.png" \
   "$out/progres-seuil.png $out/tableau-classe.png $out/mots-a-retravailler.png" \
   "$out/gerer-listes.png"
-kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
-program_pid=""
+stop_program
 
 # The level-4 editor, opened as the teacher does: the password (MDP, Saisie
 # du mot de passe), then Fichier, Changer des mots ou phrases du niveau, 4.
 # Positions are in the main window, whose menu bar is at its top.
-(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
-program_pid=$!
-main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+start_program
 xdotool mousemove --window "$main" 210 10 click 1
 sleep 0.5
 xdotool mousemove --window "$main" 259 33 click 1
@@ -290,16 +297,13 @@ sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/editeur-indices.png"
 
-kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
-program_pid=""
+stop_program
 
 # Léa's reading aids on level 2: coloured syllables, then the school cursive
 # too (docs/aides-syllabes.png, docs/aides-cursive.png).
 aids_picture() {
   printf '[\xe9l\xe8ve L\xe9a Martin]\r\nsyllabes=oui\r\npolice=%s\r\n' "$1" >"$data/AIDES.ini"
-  (cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
-  program_pid=$!
-  main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+  start_program
   sleep 1
   xdotool mousemove --window "$main" 33 $((menu_bar + 173)) click 1 # level 2
   screen=$(wait_window '^Trouver un mot parmi 8 mots de forme diff.{1,4}rente$')
@@ -309,8 +313,7 @@ aids_picture() {
   xdotool mousemove --window "$screen" 396 498 click 1 # Commencer, below the aids
   sleep 2.3
   import -window "$screen" "$out/$2"
-  kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
-  program_pid=""
+  stop_program
 }
 aids_picture habituelle aides-syllabes.png
 aids_picture cursive aides-cursive.png
@@ -319,9 +322,7 @@ echo "written: $out/aides-syllabes.png $out/aides-cursive.png"
 
 # Léa's review on level 4: the words she missed in November are due, and
 # the review is offered beside the speeds (docs/revision.png).
-(cd "$data" && exec "$exe") >"$tmp/program.log" 2>&1 &
-program_pid=$!
-main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+start_program
 sleep 1
 xdotool mousemove --window "$main" 33 $((menu_bar + 261)) click 1 # level 4
 screen=$(wait_window '^Trouver un mot parmi 12 mots de m.{1,4}me longueur')
@@ -331,8 +332,7 @@ sleep 0.5
 xdotool mousemove --window "$screen" 700 250
 sleep 0.3
 import -window "$screen" "$out/revision.png"
-kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
-program_pid=""
+stop_program
 echo "written: $out/revision.png"
 
 # At the board: the same exercise with "Plein écran" checked on a 1920 x 1080
@@ -341,9 +341,7 @@ start_x 1920x1080
 export XDG_CONFIG_HOME="$tmp/config"
 mkdir -p "$XDG_CONFIG_HOME/Clignomot"
 printf '[ecran]\nPleinEcran=true\n' >"$XDG_CONFIG_HOME/Clignomot/Clignomot.conf"
-(cd "$data" && exec "$exe") >"$tmp/board.log" 2>&1 &
-program_pid=$!
-main=$(wait_window '^CLIGNOMOT     F.{1,4}vrier 2007$')
+start_program board
 sleep 1
 bar=$(import -window "$main" -crop 1x200+2+0 -depth 8 txt:- |
   awk -F'[ :,]+' '/#FFFF00/ { print $2; exit }')
