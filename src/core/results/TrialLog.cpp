@@ -24,13 +24,43 @@ QString field(const QString &text)
 
 // The decimal text of a number in [min, max], exactly as written by
 // QString::number: no sign, no leading zero, no space.
-std::optional<int> number(const QString &text, int min, int max)
+std::optional<int> number(QStringView text, int min, int max)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < min || value > max || QString::number(value) != text)
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0'))
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value < min || value > max)
         return std::nullopt;
     return value;
+}
+
+// "dd/MM/yyyy HH:mm:ss", every field of its width, as whenText writes it;
+// invalid when the text is anything else.
+QDateTime when(QStringView text)
+{
+    static constexpr int kDigits[] = {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18};
+    if (text.size() != 19 || text[2] != u'/' || text[5] != u'/' || text[10] != u' '
+        || text[13] != u':' || text[16] != u':')
+        return {};
+    for (int i : kDigits)
+        if (text[i] < u'0' || text[i] > u'9')
+            return {};
+    const auto at = [text](int from, int width) {
+        int v = 0;
+        for (int i = from; i < from + width; ++i)
+            v = v * 10 + (text[i].unicode() - u'0');
+        return v;
+    };
+    const QDate day(at(6, 4), at(3, 2), at(0, 2));
+    const QTime time(at(11, 2), at(14, 2), at(17, 2));
+    if (!day.isValid() || !time.isValid())
+        return {};
+    return QDateTime(day, time);
 }
 
 std::optional<LoggedExercise> header(const QStringList &f)
@@ -38,13 +68,15 @@ std::optional<LoggedExercise> header(const QStringList &f)
     if (f.size() != 5 || f.at(0) != kHeader || f.at(3).isEmpty())
         return std::nullopt;
     const auto level = number(f.at(1), 1, 10);
-    const QDateTime when = QDateTime::fromString(f.at(2), kWhen);
+    const QDateTime at = when(f.at(2));
     const auto score = number(f.at(4), 0, kTrials * kMaxPoints);
-    if (!level || !score || !when.isValid() || when.toString(kWhen) != f.at(2))
+    // A time the clock skipped (the spring change) reads as another: not
+    // what was written.
+    if (!level || !score || !at.isValid() || at.toString(kWhen) != f.at(2))
         return std::nullopt;
     LoggedExercise e;
     e.level = *level;
-    e.when = when;
+    e.when = at;
     e.speed = f.at(3);
     e.score = *score;
     return e;

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <QSet>
+#include <array>
+#include <vector>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cerrno>
@@ -34,23 +35,40 @@ bool failWith(int error)
     return false;
 }
 
-// The characters that have a byte in Windows-1252, found by decoding every
-// byte once, so that a text is checked before it is encoded.
-const QSet<char16_t> &representable()
+// The code page as tables, made once by decoding every byte with the
+// system's converter: what each byte reads as, and which byte each character
+// that has one is written as. Reading and writing through them gives the
+// converter's own results, many times faster.
+struct CodePage
 {
-    static const QSet<char16_t> set = [] {
-        QSet<char16_t> s;
+    std::array<char16_t, 256> toUnicode{};
+    std::vector<short> toByte = std::vector<short>(65536, -1); // -1: none
+    bool singleUnits = false; // each byte reads as one UTF-16 unit
+
+    CodePage()
+    {
         QByteArray all(256, '\0');
         for (int i = 0; i < 256; ++i)
             all[i] = static_cast<char>(i);
         QStringDecoder decoder(kCodePage);
         const QString text = decoder(all);
-        for (QChar c : text)
-            if (c != QChar::ReplacementCharacter)
-                s.insert(c.unicode());
-        return s;
-    }();
-    return set;
+        singleUnits = text.size() == 256;
+        if (!singleUnits)
+            return;
+        for (int i = 0; i < 256; ++i) {
+            const char16_t c = text.at(i).unicode();
+            toUnicode[size_t(i)] = c;
+            if (c != QChar::ReplacementCharacter && toByte[c] < 0)
+                toByte[c] = short(i);
+        }
+    }
+    bool has(QChar c) const { return toByte[c.unicode()] >= 0; }
+};
+
+const CodePage &codePage()
+{
+    static const CodePage page;
+    return page;
 }
 
 QByteArray linesToBytes(const QStringList &lines)
@@ -350,30 +368,47 @@ void syncFolder(const QByteArray &folder)
 
 QByteArray encode(const QString &text)
 {
-    QStringEncoder encoder(kCodePage);
-    return encoder(text);
+    const CodePage &page = codePage();
+    // A character without a byte is written as the converter writes it.
+    if (!page.singleUnits || !firstUnencodable(text).isNull()) {
+        QStringEncoder encoder(kCodePage);
+        return encoder(text);
+    }
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (QChar c : text)
+        *out++ = static_cast<char>(page.toByte[c.unicode()]);
+    return bytes;
 }
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder(kCodePage);
-    return decoder(bytes);
+    const CodePage &page = codePage();
+    if (!page.singleUnits) {
+        QStringDecoder decoder(kCodePage);
+        return decoder(bytes);
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char b : bytes)
+        *out++ = QChar(page.toUnicode[static_cast<unsigned char>(b)]);
+    return text;
 }
 
 QChar firstUnencodable(const QString &text)
 {
-    const auto &set = representable();
+    const CodePage &page = codePage();
     for (QChar c : text)
-        if (!set.contains(c.unicode()))
+        if (!page.has(c))
             return c;
     return QChar();
 }
 
 QString firstUnencodableCharacter(const QString &text)
 {
-    const auto &set = representable();
+    const CodePage &page = codePage();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (set.contains(text.at(i).unicode()))
+        if (page.has(text.at(i)))
             continue;
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size()
                           && text.at(i + 1).isLowSurrogate();

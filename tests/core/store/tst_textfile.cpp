@@ -3,6 +3,8 @@
 #include "core/pupils/DefaultPupil.h"
 #include "core/store/TextFile.h"
 #include "core/levels/WordTable.h"
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 // The text-file service and the small files built on it.
@@ -11,6 +13,7 @@ class TestTextFile : public QObject
     Q_OBJECT
 private slots:
     void roundTripKeepsWindows1252Bytes();
+    void codePageAsTheSystemConverts();
     void readsEveryLineEnding_data();
     void readsEveryLineEnding();
     void refusesTextTheCodePageCannotHold();
@@ -31,6 +34,25 @@ void TestTextFile::roundTripKeepsWindows1252Bytes()
     QCOMPARE(TextFile::readLines(QStringLiteral("a.txt")), lines);
     QCOMPARE(TextFile::readAll(QStringLiteral("a.txt")),
              QStringLiteral("cœur à 5 € l’été\r\n  espace \r\n\r\n"));
+}
+
+// Every byte reads, and every character is written, exactly as the system's
+// converter does it.
+void TestTextFile::codePageAsTheSystemConverts()
+{
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<char>(i);
+    QStringDecoder decoder("windows-1252");
+    QCOMPARE(TextFile::decode(all), decoder(all));
+    for (int u = 0; u < 0x10000; ++u) {
+        const QString c{QChar(char16_t(u))};
+        QStringEncoder encoder("windows-1252");
+        const QByteArray expected = encoder(c);
+        QCOMPARE(TextFile::encode(c), expected);
+        // A character has a byte when the byte reads back as it.
+        QCOMPARE(TextFile::encodable(c), TextFile::decode(expected) == c && u != 0xFFFD);
+    }
 }
 
 void TestTextFile::readsEveryLineEnding_data()
