@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/results/ResultsReader.h"
+#include "core/store/Digits.h"
 #include "core/results/ResultRecord.h"
 #include "core/pupils/NameLists.h"
 #include "core/results/ResultsFiles.h"
@@ -38,39 +39,13 @@ qsizetype wordEnd(QStringView s, qsizetype i)
     return i;
 }
 
-std::optional<int> number(QStringView digits, int maxDigits)
-{
-    if (digits.isEmpty() || digits.size() > maxDigits)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-// DD/MM/YYYY, two digits for the day and the month, four for the year.
-QDate dateOf(QStringView text)
-{
-    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
-        return QDate();
-    const auto day = number(text.mid(0, 2), 2);
-    const auto month = number(text.mid(3, 2), 2);
-    const auto year = number(text.mid(6, 4), 4);
-    if (!day || !month || !year)
-        return QDate();
-    return QDate(*year, *month, *day); // invalid for 31/02 and the like
-}
-
 // "420": the decimal text of a duration as the writer puts it, no zero
 // first, five digits at most.
 std::optional<int> milliseconds(QStringView digits)
 {
     if (digits.startsWith(u'0'))
         return std::nullopt;
-    const auto ms = number(digits, 5);
+    const auto ms = Digits::value(digits, 5);
     if (!ms || *ms == 0)
         return std::nullopt;
     return ms;
@@ -127,7 +102,7 @@ std::optional<ScoreRecord> parse(QStringView line)
     if (start == i)
         return std::nullopt;
     qsizetype end = wordEnd(line, start);
-    const auto score = number(line.mid(start, end - start), 3);
+    const auto score = Digits::value(line.mid(start, end - start), 3);
     if (!score || *score > 100)
         return std::nullopt;
     r.score = *score;
@@ -137,7 +112,7 @@ std::optional<ScoreRecord> parse(QStringView line)
     if (start == i)
         return std::nullopt;
     end = wordEnd(line, start);
-    r.date = dateOf(line.mid(start, end - start));
+    r.date = Digits::date(line.mid(start, end - start));
     if (!r.date.isValid())
         return std::nullopt;
 

@@ -2,6 +2,7 @@
 #include "core/results/TrialLog.h"
 #include "core/results/ResultsFiles.h"
 #include "core/store/DataFiles.h"
+#include "core/store/Digits.h"
 
 namespace TrialLog {
 namespace {
@@ -26,15 +27,10 @@ QString field(const QString &text)
 // QString::number: no sign, no leading zero, no space.
 std::optional<int> number(QStringView text, int min, int max)
 {
-    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0'))
+    if (text.size() > 1 && text.front() == u'0')
         return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < min || value > max)
+    const auto value = Digits::value(text, 9);
+    if (!value || *value < min || *value > max)
         return std::nullopt;
     return value;
 }
@@ -43,24 +39,16 @@ std::optional<int> number(QStringView text, int min, int max)
 // invalid when the text is anything else.
 QDateTime when(QStringView text)
 {
-    static constexpr int kDigits[] = {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18};
-    if (text.size() != 19 || text[2] != u'/' || text[5] != u'/' || text[10] != u' '
-        || text[13] != u':' || text[16] != u':')
+    if (text.size() != 19 || text[10] != u' ' || text[13] != u':' || text[16] != u':')
         return {};
-    for (int i : kDigits)
-        if (text[i] < u'0' || text[i] > u'9')
-            return {};
-    const auto at = [text](int from, int width) {
-        int v = 0;
-        for (int i = from; i < from + width; ++i)
-            v = v * 10 + (text[i].unicode() - u'0');
-        return v;
-    };
-    const QDate day(at(6, 4), at(3, 2), at(0, 2));
-    const QTime time(at(11, 2), at(14, 2), at(17, 2));
-    if (!day.isValid() || !time.isValid())
+    const QDate day = Digits::date(text.left(10));
+    const auto hours = Digits::value(text.mid(11, 2), 2);
+    const auto minutes = Digits::value(text.mid(14, 2), 2);
+    const auto seconds = Digits::value(text.mid(17, 2), 2);
+    if (!day.isValid() || !hours || !minutes || !seconds)
         return {};
-    return QDateTime(day, time);
+    const QTime time(*hours, *minutes, *seconds);
+    return time.isValid() ? QDateTime(day, time) : QDateTime();
 }
 
 std::optional<LoggedExercise> header(const QStringList &f)
