@@ -29,6 +29,8 @@
 #include "BenchSupport.h"
 #include "QTimerTicker.h"
 #include "ui/exercise/ExerciseScreen.h"
+#include "ui/exercise/LessonScreen.h"
+#include "core/levels/LevelTable.h"
 #include "core/trial/TrialEngine.h"
 #include "core/platform/FramePresentation.h"
 #include "core/platform/SystemServices.h"
@@ -148,21 +150,38 @@ public:
     {
         m_screen = screen;
         TrialEngine &engine = screen->engine();
-        m_display = engine.displayTimer();
-        m_motDep = screen->findChild<QLabel *>(QStringLiteral("lblMotDép"));
-        m_motDep->installEventFilter(this);
-        screen->installEventFilter(this);
-        connect(&engine, &TrialEngine::flashShown, this, [this] { m_cur.flash = now(); });
-        connect(&engine, &TrialEngine::candidatesShown, this, [this] {
-            m_cur.candidates = now();
-            QTimer::singleShot(kClickDelayMs, Qt::PreciseTimer, this, &FlashProbe::clickAnswer);
-        });
+        watch(screen, engine);
         connect(&engine, &TrialEngine::finished, this, [this] {
             printFrames();
             QTimer::singleShot(kRestartPauseMs, this, [this] {
                 m_screen->engine().otherPupil();
                 m_screen->engine().restart();
             });
+        });
+    }
+
+    // A lesson at the board: the teacher's Space starts each trial once the
+    // candidates have been read.
+    void attachLesson(LessonScreen *lesson)
+    {
+        m_lesson = lesson;
+        watch(lesson, lesson->engine());
+    }
+
+    // The window's flashed item, its repaint passes and its engine's flash
+    // and candidates; the answer comes kClickDelayMs after the candidates.
+    template <typename Engine>
+    void watch(QWidget *window, Engine &engine)
+    {
+        m_window = window;
+        m_display = engine.displayTimer();
+        m_motDep = window->findChild<QLabel *>(QStringLiteral("lblMotDép"));
+        m_motDep->installEventFilter(this);
+        window->installEventFilter(this);
+        connect(&engine, &Engine::flashShown, this, [this] { m_cur.flash = now(); });
+        connect(&engine, &Engine::candidatesShown, this, [this] {
+            m_cur.candidates = now();
+            QTimer::singleShot(kClickDelayMs, Qt::PreciseTimer, this, &FlashProbe::clickAnswer);
         });
     }
 
@@ -219,7 +238,7 @@ public:
             m_mainPass.append(now() - begin);
             return true;
         }
-        if (watched == m_screen && event->type() == QEvent::UpdateRequest) {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
             // The repaint pass paints every dirty widget and hands the window's
             // image to the window system: the moment the pupil's screen can
             // change is when it is over, so run it here and stamp its end.
@@ -255,7 +274,7 @@ private:
     // them: printed once per exercise, where frames are reported.
     void printFrames()
     {
-        if (!m_frames || m_framesPrinted)
+        if (!m_frames || m_framesPrinted || !m_screen)
             return;
         m_framesPrinted = true;
         for (const FrameTiming::Count &c : m_screen->frameCounts())
@@ -288,6 +307,10 @@ private:
             });
             return;
         }
+        if (m_lesson) {
+            QTest::keyClick(m_lesson, Qt::Key_Space);
+            return;
+        }
         if (m_done % 20 == 1)
             m_framesPrinted = false;
         TrialEngine &engine = m_screen->engine();
@@ -314,6 +337,8 @@ private:
     int m_trials;
     int m_done = 0;
     ExerciseScreen *m_screen = nullptr;
+    LessonScreen *m_lesson = nullptr;
+    QWidget *m_window = nullptr; // the window whose repaint passes are timed
     MainWindow *m_main = nullptr;
     Ticker *m_blink = nullptr;
     qint64 m_blinkAt = 0;
@@ -382,6 +407,34 @@ int runOurs(int argc, char **argv, int interval, int trials, bool plainTimer, bo
     QTest::mouseClick(screen->findChild<QLabel *>(QStringLiteral("Critère%1").arg(setting->criterion)),
                       Qt::LeftButton);
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    return app.exec();
+}
+
+// The same flashes in a lesson at the board, on the 1920 x 1080 screen.
+int runLesson(int argc, char **argv, int interval, int trials)
+{
+    QApplication app(argc, argv);
+    const Setting *setting = settingFor(interval);
+    if (!setting)
+        return 2;
+    Bench::WorkFolder folder;
+    folder.copyWordLists();
+    FlashProbe probe(trials);
+    StampedTickerFactory<PreciseTicker> tickers(probe);
+    Bench::ProgramRun run({.tickers = &tickers});
+    run.start(QStringLiteral("CM1"), QStringLiteral("Banc"));
+    using Kind = LessonEngine::Speed::Kind;
+    auto *lesson = new LessonScreen(Levels::level(setting->level),
+                                    {setting->criterion == 1 ? Kind::TresRapide : Kind::Rapide, 0},
+                                    run.services(), run.program().classroom());
+    lesson->open();
+    if (!QTest::qWaitForWindowExposed(lesson))
+        return 3;
+    std::printf("S %dx%d %d\n", lesson->width(), lesson->height(),
+                lesson->findChild<QLabel *>(QStringLiteral("lblMotDép"))->height());
+    probe.attachLesson(lesson);
+    probe.attachBlink(run.program().mainWindow());
+    QTest::keyClick(lesson, Qt::Key_Space);
     return app.exec();
 }
 
@@ -630,7 +683,7 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 "p99", "max", "n");
     for (int interval : intervals) {
         const Job *floor = nullptr, *coarse = nullptr, *ours = nullptr, *plainTimer = nullptr,
-                  *board = nullptr;
+                  *board = nullptr, *lesson = nullptr;
         for (const Job *j : jobs) {
             if (j->interval != interval)
                 continue;
@@ -644,9 +697,11 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
                 plainTimer = j;
             else if (j->platform == platform && j->role == QLatin1String("board"))
                 board = j;
+            else if (j->platform == platform && j->role == QLatin1String("lesson"))
+                lesson = j;
         }
         std::printf("  %d ms\n", interval);
-        for (const Job *j : {floor, coarse, ours, plainTimer, board})
+        for (const Job *j : {floor, coarse, ours, plainTimer, board, lesson})
             if (j && !j->error.isEmpty())
                 std::printf("    %s %s: %s\n", qPrintable(j->role), qPrintable(j->platform),
                             qPrintable(j->error));
@@ -724,6 +779,22 @@ void report(const QString &title, const QVector<Job *> &jobs, const QVector<int>
             if (floor && b.n > 0)
                 std::printf("    board target (median < 1 ms, p99 <= 1.2 x floor): %s\n",
                             b.median < 1.0 && b.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
+        }
+        if (lesson) {
+            const Bench::Stats l = Bench::stats(errorsMs(lesson->samples, &Sample::flash, interval));
+            std::printf("    a lesson at the board, paced by Space (%s):\n", qPrintable(lesson->screen));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("lesson: flash shown to hidden"), l)));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("lesson: flash painted to painted empty"),
+                                               Bench::stats(errorsMs(lesson->samples, &Sample::painted, interval)))));
+            std::printf("%s\n", qPrintable(row(QStringLiteral("lesson: display tick to tick"),
+                                               Bench::stats(errorsMs(lesson->samples, &Sample::ticks, interval)))));
+            QVector<double> passes = errorsMs(lesson->samples, &Sample::passOn, 0);
+            passes += errorsMs(lesson->samples, &Sample::passOff, 0);
+            std::printf("%s\n", qPrintable(row(QStringLiteral("(lesson: repaint passes of the screen, ms)"),
+                                               Bench::stats(passes))));
+            if (floor && l.n > 0)
+                std::printf("    lesson target (median < 1 ms, p99 <= 1.2 x floor): %s\n",
+                            l.median < 1.0 && l.p99 <= 1.2 * f.p99 ? "met" : "NOT met");
         }
     }
     for (const Job *j : jobs) {
@@ -859,8 +930,10 @@ int runDriver(int argc, char **argv)
                 add(QStringLiteral("ours"), platform);
                 if (proposed)
                     add(QStringLiteral("qtimer"), platform);
-                if (onBoard && (platform != QLatin1String("xcb") || boardServer.running()))
+                if (onBoard && (platform != QLatin1String("xcb") || boardServer.running())) {
                     add(QStringLiteral("board"), platform);
+                    add(QStringLiteral("lesson"), platform);
+                }
             }
         }
         if (adaptive)
@@ -874,7 +947,7 @@ int runDriver(int argc, char **argv)
         auto launch = [&](Job &job) {
             job.process = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            const bool board = job.role == QLatin1String("board");
+            const bool board = job.role == QLatin1String("board") || job.role == QLatin1String("lesson");
             if (!job.platform.isEmpty())
                 env.insert(QStringLiteral("QT_QPA_PLATFORM"), job.platform);
             if (board && job.platform == QLatin1String("offscreen"))
@@ -974,6 +1047,8 @@ int main(int argc, char **argv)
         return runOurs(argc, argv, interval, trials, true, false, false);
     if (role == QLatin1String("board"))
         return runOurs(argc, argv, interval, trials, false, false, true);
+    if (role == QLatin1String("lesson"))
+        return runLesson(argc, argv, interval, trials);
     if (role == QLatin1String("adaptive"))
         return runOurs(argc, argv, interval, trials, false, true, false);
     if (role == QLatin1String("floor"))

@@ -9,7 +9,8 @@
 # with names pasted), docs/editeur-indices.png (the level-4 word editor
 # showing its hints), docs/aides-syllabes.png and docs/aides-cursive.png (a
 # pupil's reading aids on level 2), docs/revision.png (a pupil's review
-# offered on level 4) and docs/tableau.png (an exercise at the board).
+# offered on level 4), docs/tableau.png (an exercise at the board) and
+# docs/lecon-tableau.png (a lesson at the board).
 #
 #   tools/screenshots.sh            uses build/src/clignomot, built if missing
 #   CLIGNOMOT_EXE=path tools/screenshots.sh
@@ -190,7 +191,7 @@ screen=$(wait_window '^Trouver un mot parmi 8 mots de longueur diff.{1,4}rente')
 sleep 0.5
 xdotool mousemove --window "$screen" 396 302 click 1 # Critère(0): "rapide"
 sleep 0.3
-xdotool mousemove --window "$screen" 396 414 click 1 # Commencer
+xdotool mousemove --window "$screen" 396 466 click 1 # Commencer
 # The word flashes for one 1000 ms tick, then the eight candidates show.
 sleep 2.3
 import -window "$screen" "$out/exercice.png"
@@ -345,9 +346,10 @@ start_program board
 sleep 1
 bar=$(import -window "$main" -crop 1x200+2+0 -depth 8 txt:- |
   awk -F'[ :,]+' '/#FFFF00/ { print $2; exit }')
-# Where a design point of the main window's yellow area lands once scaled.
-read -r f ox oy < <(awk -v b="$bar" 'BEGIN { f = 1920 / 820; g = (1080 - b) / (600 - b);
-  if (g < f) f = g; printf "%f %f %f\n", f, (1920 - 820 * f) / 2, b + int((1080 - b - (600 - b) * f) / 2) }')
+# Where a design point of the main window's yellow area lands once scaled
+# (the menu bar grows with it: $menu_bar is its height at the design size).
+read -r f ox oy < <(awk -v b="$bar" -v d="$menu_bar" 'BEGIN { f = 1920 / 820; g = (1080 - b) / (600 - d);
+  if (g < f) f = g; printf "%f %f %f\n", f, (1920 - 820 * f) / 2, b + int((1080 - b - (600 - d) * f) / 2) }')
 xdotool mousemove --window "$main" "$(awk -v f="$f" -v o="$ox" 'BEGIN { print int(o + 33 * f) }')" \
   "$(awk -v f="$f" -v o="$oy" 'BEGIN { print int(o + 129 * f) }')" click 1
 screen=$(wait_window '^Trouver un mot parmi 8 mots de longueur diff.{1,4}rente')
@@ -357,8 +359,34 @@ ox=$(awk -v f="$f" 'BEGIN { print (1920 - 792 * f) / 2 }')
 at() { awk -v f="$f" -v o="$ox" -v x="$1" -v y="$2" 'BEGIN { print int(o + x * f), int(y * f) }'; }
 xdotool mousemove --window "$screen" $(at 396 302) click 1
 sleep 0.3
-xdotool mousemove --window "$screen" $(at 396 414) click 1
+xdotool mousemove --window "$screen" $(at 396 466) click 1
 sleep 2.3
 import -window root "$out/tableau.png"
 
-echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png $out/tableau.png"
+# A lesson at the board (docs/lecon-tableau.png): the teacher's password,
+# Options, "Leçon au tableau…" without a time limit, the first word shown.
+stop_program
+start_program board
+sleep 1
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+m
+sleep 0.5
+xdotool key Return
+wait_window '^Mot de passe$' >/dev/null
+xdotool type KX74MQTD
+xdotool key Return
+wait_gone '^Mot de passe$'
+xdotool windowfocus --sync "$main"
+xdotool key --window "$main" alt+o
+sleep 0.5
+xdotool key t
+wait_window '^Le.{1,4}on au tableau$' >/dev/null
+sleep 0.3
+xdotool key alt+s Return
+wait_window '^Le.{1,4}on au tableau : niveau 1$' >/dev/null
+sleep 0.5
+xdotool key space
+sleep 1.8
+import -window root "$out/lecon-tableau.png"
+
+echo "written: $out/fenetre-principale.png $out/exercice.png $out/editeur-indices.png $out/tableau.png $out/lecon-tableau.png"

@@ -58,6 +58,7 @@ constexpr Row kRows[] = {
      C::FlashDurations},
     {"mnuAidesLecture", "Aides à la &lecture…", Menu::Options, E::ClassTeacher, true,
      C::ReadingAids},
+    {"mnuLeçonTableau", "Leçon au &tableau…", Menu::Options, E::Changer, true, C::Lesson},
     {"mnuAnnonceLecteur", "Faire dire le mot montré par le lecteur d'écran", Menu::Options,
      E::Changer, true, C::AnnounceFlash, true},
     {"mnuPleinEcran", "Plein écran", Menu::Options, E::OutsidePupilMode, false, C::FullScreen,

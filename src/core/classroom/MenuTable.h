@@ -33,6 +33,7 @@ enum class Command {
     RemoveDefaultPupil,
     FlashDurations,
     ReadingAids,
+    Lesson,            // a lesson at the board
     AnnounceFlash,     // a switch: screen readers say the flashed item
     FullScreen,        // a switch
     PupilMode,         // a switch, the way out behind the password

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 #include <QtGlobal>
+#include <chrono>
+#include <cmath>
 
 // A flash can only last a whole number of the screen's refresh periods: a
 // duration asked for is rounded to the nearest one, so what the pupil sees
@@ -19,6 +21,30 @@ double period(double refreshHz);
 double toFrames(double ms, double refreshHz);
 // The same with the period itself (0 when unknown).
 double toPeriods(double ms, double periodMs);
+// A duration in ms, kept finer than the millisecond.
+inline std::chrono::nanoseconds exactly(double ms)
+{
+    return std::chrono::nanoseconds(std::llround(ms * 1e6));
+}
+// A flash of `ms` in whole periods, as the ticker counts it.
+inline std::chrono::nanoseconds flash(double ms, double periodMs)
+{
+    return exactly(toPeriods(ms, periodMs));
+}
+
+// What the tick that shows a flashed item does to the display ticker:
+// without a time limit the item stays until it has been read; on frames the
+// window system paces the screen ends the flash, and the ticker ends it
+// only if the frames stop coming (a window the compositor no longer shows).
+constexpr std::chrono::milliseconds PacingGrace{250};
+template <typename DisplayTicker>
+void itemShown(DisplayTicker &display, std::chrono::nanoseconds flash, bool untimed, bool paced)
+{
+    if (untimed)
+        display.stop();
+    else if (paced)
+        display.startPrecise(flash + PacingGrace);
+}
 
 // How many frames a flash was on screen, from the reports of the frame that
 // showed it, of each frame drawn while it stayed, and of the frame that hid

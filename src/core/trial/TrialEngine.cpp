@@ -14,7 +14,6 @@ constexpr int kFeedbackTicks = 3;
 constexpr int kBravoCloseTick = 4;
 constexpr int kFinCloseTick = 3;
 constexpr int kBravoScore = 89; // a score above it earns the congratulation
-constexpr std::chrono::milliseconds kPacingGrace{250};
 } // namespace
 
 TrialEngine::TrialEngine(const Level &level, TickerFactory &tickers, Random &random,
@@ -53,14 +52,14 @@ int TrialEngine::interval() const
 std::chrono::nanoseconds TrialEngine::flashDuration() const
 {
     using Kind = FlashDurations::Setting::Kind;
-    const auto exactly = [](double ms) { return std::chrono::nanoseconds(std::llround(ms * 1e6)); };
+    using FrameTiming::exactly;
     if (ownPace())
         return exactly(m_staircase ? m_staircase->duration() : m_ownPaceStartMs);
     if (m_durations.kind == Kind::Fixed && m_criterion >= 0) {
         const int ms = m_criterion == 1 ? m_durations.tresRapideMs : m_durations.rapideMs;
-        return exactly(FrameTiming::toPeriods(ms, m_framePeriodMs));
+        return FrameTiming::flash(ms, m_framePeriodMs);
     }
-    return exactly(FrameTiming::toPeriods(answerIntervalMs(), m_framePeriodMs));
+    return FrameTiming::flash(answerIntervalMs(), m_framePeriodMs);
 }
 
 int TrialEngine::answerIntervalMs() const
@@ -319,13 +318,7 @@ void TrialEngine::displayTick()
     if (m_ticks < 2) {
         m_flashText = m_draw.flashed;
         m_phase = Phase::Flash;
-        // Without a time limit the item stays until the pupil has read it.
-        // On paced frames the screen ends the flash; the ticker ends it only
-        // if the frames stop coming (a window the compositor no longer shows).
-        if (untimed())
-            m_displayTimer->stop();
-        else if (framePaced())
-            m_displayTimer->startPrecise(flashDuration() + kPacingGrace);
+        FrameTiming::itemShown(*m_displayTimer, flashDuration(), untimed(), framePaced());
         emit flashShown();
     } else if (m_phase == Phase::Flash) {
         showCandidates();

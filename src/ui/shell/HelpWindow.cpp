@@ -33,6 +33,7 @@ const Page kGuidePages[] = {
     {"frmMotsÀRetravailler", "Les mots à retravailler"},
     {"frmDuréeAffichage", "Des durées pour une classe ou un élève"},
     {"frmAidesLecture", "Des aides à la lecture pour un élève"},
+    {"frmLeçon", "La leçon au tableau"},
     {"frmGérerListes", "Gérer les listes de classes et d'élèves"},
     {"frmLectRésultElèves", "Imprimer les résultats"},
     {"frmLecRésElCh", "Imprimer les résultats"},

@@ -9,6 +9,8 @@
 #include "ui/shell/Teacher.h"
 #include "ui/editor/Editors.h"
 #include "ui/exercise/EndScreens.h"
+#include "ui/exercise/LessonDialog.h"
+#include "ui/exercise/LessonScreen.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "core/levels/LevelTable.h"
 #include "ui/progress/ProgressViews.h"
@@ -145,6 +147,9 @@ void Program::run(MenuTable::Command command, bool checked)
     case C::ReadingAids:
         m_pupils->openReadingAidsDialog();
         break;
+    case C::Lesson:
+        openLessonDialog();
+        break;
     case C::AnnounceFlash:
         m_main->setAnnounceFlash(checked);
         break;
@@ -170,6 +175,29 @@ void Program::run(MenuTable::Command command, bool checked)
         openAbout();
         break;
     }
+}
+
+void Program::openLessonDialog()
+{
+    for (QWidget *open : {static_cast<QWidget *>(m_lessonDialog.data()), static_cast<QWidget *>(m_lesson.data())})
+        if (open && open->isVisible()) {
+            bringForward(open);
+            return;
+        }
+    m_lessonDialog = new LessonDialog(m_main.get());
+    m_lessonDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_lessonDialog, &QDialog::accepted, this, [this, dialog = m_lessonDialog.data()] {
+        m_lesson = new LessonScreen(Levels::level(dialog->level()), dialog->speed(), m_services,
+                                    m_classroom);
+        m_lesson->open();
+    });
+    m_lessonDialog->show();
+    bringForward(m_lessonDialog);
+}
+
+LessonScreen *Program::lessonScreen() const
+{
+    return m_lesson;
 }
 
 ExerciseScreen *Program::exerciseScreen(int level) const

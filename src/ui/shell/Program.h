@@ -16,6 +16,8 @@ class TeacherTimeout;
 class Editors;
 class EndScreens;
 class ExerciseScreen;
+class LessonDialog;
+class LessonScreen;
 class ProgressViews;
 class Pupils;
 class Reports;
@@ -50,6 +52,9 @@ public:
 
     // The exercise screen of a level if it is open.
     ExerciseScreen *exerciseScreen(int level) const;
+    // Leçon au tableau: the level and speed asked, then the lesson.
+    void openLessonDialog();
+    LessonScreen *lessonScreen() const;
     void openExercise(int level);
 
     // Closes every other window of the program.
@@ -88,6 +93,8 @@ private:
     bool m_closing = false;
     std::unique_ptr<MainWindow> m_main;
     std::array<QPointer<ExerciseScreen>, 10> m_screens;
+    QPointer<LessonDialog> m_lessonDialog;
+    QPointer<LessonScreen> m_lesson;
     std::unique_ptr<Pupils> m_pupils;
     std::unique_ptr<ResultWindows> m_resultWindows;
     std::unique_ptr<ProgressViews> m_progress;

@@ -2,6 +2,9 @@
 #include "ui/widgets/FullScreenWindow.h"
 #include "ui/widgets/Look.h"
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,6 +17,25 @@ bool FullScreenWindow::fills(const QWidget *window)
     return window->property(kFills).toBool();
 }
 
+QMenuBar *FullScreenWindow::menuBar() const
+{
+    const auto *main = qobject_cast<QMainWindow *>(m_window);
+    if (!main || m_canvas == m_window)
+        return nullptr;
+    return qobject_cast<QMenuBar *>(main->menuWidget());
+}
+
+void FullScreenWindow::scaleMenus(QMenuBar *bar, double factor)
+{
+    QFont font = m_menuFont;
+    font.setPointSizeF(m_menuFont.pointSizeF() * factor);
+    bar->setFont(font);
+    // The menus open as windows of their own: they do not take the bar's
+    // font by themselves.
+    for (QMenu *menu : bar->findChildren<QMenu *>())
+        menu->setFont(font);
+}
+
 FullScreenWindow::FullScreenWindow(QWidget *window, QWidget *canvas)
     : m_window(window),
       m_canvas(canvas ? canvas : window),
@@ -24,6 +46,8 @@ FullScreenWindow::FullScreenWindow(QWidget *window, QWidget *canvas)
       m_maximum(window->maximumSize()),
       m_flags(window->windowFlags())
 {
+    if (QMenuBar *bar = menuBar())
+        m_menuFont = bar->font();
 }
 
 void FullScreenWindow::set(bool on, bool onTop)
@@ -42,10 +66,17 @@ void FullScreenWindow::set(bool on, bool onTop)
     if (on) {
         QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen->geometry();
-        // What the window keeps around the canvas (a menu bar) keeps its size.
-        const QSize chrome = m_windowDesign - m_canvasDesign;
+        // What the window keeps around the canvas (a menu bar) grows with
+        // the canvas, so that a finger can hit its items on a board.
+        QSize chrome = m_windowDesign - m_canvasDesign;
+        double factor = Scaler::fitFactor(m_canvasDesign, area.size() - chrome);
+        if (QMenuBar *bar = menuBar()) {
+            const int designBar = bar->sizeHint().height();
+            scaleMenus(bar, factor);
+            chrome.rheight() += bar->sizeHint().height() - designBar;
+            factor = Scaler::fitFactor(m_canvasDesign, area.size() - chrome);
+        }
         const QSize room = area.size() - chrome;
-        const double factor = Scaler::fitFactor(m_canvasDesign, room);
         const QSize drawn(qRound(m_canvasDesign.width() * factor),
                           qRound(m_canvasDesign.height() * factor));
         m_window->setMinimumSize(0, 0);
@@ -55,6 +86,8 @@ void FullScreenWindow::set(bool on, bool onTop)
         m_scaler.apply(factor, QPoint((room.width() - drawn.width()) / 2,
                                       (room.height() - drawn.height()) / 2));
     } else {
+        if (QMenuBar *bar = menuBar())
+            scaleMenus(bar, 1.0);
         m_scaler.apply(1.0);
         m_window->setMinimumSize(m_minimum);
         m_window->setMaximumSize(m_maximum);

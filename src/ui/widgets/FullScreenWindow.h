@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "ui/widgets/Scaler.h"
+#include <QFont>
 #include <QSize>
 
+class QMenuBar;
 class QWidget;
 
 // One window of the program that can fill the screen it opens on: it is
@@ -15,7 +17,7 @@ class FullScreenWindow
 {
 public:
     // `canvas` holds the scaled controls: the window itself, or the central
-    // widget of a main window whose menu bar keeps its size.
+    // widget of a main window, whose menu bar then grows with it.
     explicit FullScreenWindow(QWidget *window, QWidget *canvas = nullptr);
 
     Scaler &scaler() { return m_scaler; }
@@ -31,6 +33,10 @@ public:
     static bool fills(const QWidget *window);
 
 private:
+    // The menu bar of a main window whose canvas is its central widget.
+    QMenuBar *menuBar() const;
+    void scaleMenus(QMenuBar *bar, double factor);
+
     QWidget *m_window;
     QWidget *m_canvas;
     Scaler m_scaler;
@@ -41,4 +47,5 @@ private:
     Qt::WindowFlags m_flags;
     bool m_on = false;
     bool m_onTop = false;
+    QFont m_menuFont; // the menu bar's, at the design size
 };

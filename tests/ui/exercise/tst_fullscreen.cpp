@@ -6,6 +6,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
+#include <QMenuBar>
 #include <QtTest>
 
 // An exercise at the board: on a 1920 x 1080 screen the screen fills it,
@@ -93,9 +94,16 @@ void TestFullScreen::coversTheBoard()
     auto *pupil = child<QLabel>(s, QStringLiteral("lblNomElève"));
     const int designName = QFontMetrics(pupil->font()).height();
     const QColor background = s->palette().color(QPalette::Window);
+    QMenuBar *bar = f.main()->menuBar();
+    const int designBar = bar->sizeHint().height();
+    const double designBarPoints = bar->font().pointSizeF();
 
     f.classroom().setFullScreen(true);
     QVERIFY(QTest::qWaitForWindowExposed(s));
+    // The main window's menus grow with it, for a finger on the board.
+    QVERIFY(bar->font().pointSizeF() >= 1.8 * designBarPoints);
+    QVERIFY(bar->sizeHint().height() > designBar);
+    QCOMPARE(f.main()->geometry(), QRect(0, 0, 1920, 1080));
     QCOMPARE(s->geometry(), QRect(0, 0, 1920, 1080));
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(motDep->height() >= 1.8 * designHeight);
@@ -117,6 +125,7 @@ void TestFullScreen::coversTheBoard()
 
     f.classroom().setFullScreen(false);
     QCOMPARE(s->size(), QSize(792, 577));
+    QCOMPARE(bar->sizeHint().height(), designBar);
     QCOMPARE(motDep->height(), designHeight);
 }
 
