@@ -3,6 +3,7 @@
 #include "core/share/ComputerSettings.h"
 #include "ProgramFixture.h"
 #include "ui/exercise/ExerciseScreen.h"
+#include "ui/exercise/LessonScreen.h"
 #include "ui/shell/HelpWindow.h"
 #include <QLabel>
 #include <QProcess>
@@ -26,6 +27,7 @@ private slots:
     void endScreenAboveTheExercise();
     void helpAboveTheFullScreenWindow_data();
     void helpAboveTheFullScreenWindow();
+    void lessonAbovePupilMode();
 };
 
 namespace {
@@ -178,6 +180,38 @@ void TestStacking::helpAboveTheFullScreenWindow()
     // Closed, it gives the pupil the exercise back.
     help->close();
     QTRY_VERIFY(QApplication::activeWindow() == s);
+}
+
+// The teacher opens a lesson on a computer in pupil mode: it covers the
+// main window, and its help comes above it.
+void TestStacking::lessonAbovePupilMode()
+{
+    ProgramFixture f;
+    Play::writeLevel1();
+    ComputerSettings::setPupilMode(true);
+    f.start();
+    QWidget *main = f.main();
+    QVERIFY(QTest::qWaitFor([main] {
+        return main->windowHandle() && main->windowHandle()->isExposed()
+               && main->frameGeometry() == main->screen()->geometry();
+    }));
+    f.unlock();
+    f.item("mnuLeçonTableau")->trigger();
+    QWidget *dialog = ProgramFixture::window(QStringLiteral("frmLeçon"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(above(dialog, main));
+    realClick(child<QPushButton>(dialog, QStringLiteral("cmdCommencer")));
+    QTRY_VERIFY(f.program.lessonScreen());
+    LessonScreen *lesson = f.program.lessonScreen();
+    QTRY_VERIFY(above(lesson, main));
+    QCOMPARE(lesson->frameGeometry(), lesson->screen()->geometry());
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+    QTRY_VERIFY(f.program.helpWindow());
+    QTRY_VERIFY(above(f.program.helpWindow(), lesson));
+    f.program.helpWindow()->close();
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QTRY_VERIFY(!f.program.lessonScreen());
 }
 
 QTEST_MAIN(TestStacking)
