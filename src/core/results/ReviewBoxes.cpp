@@ -364,6 +364,22 @@ QString progressText(const Progress &p)
     return parts.join(QLatin1Char(' '));
 }
 
+const Offer &Session::plan(const QString &pupil, const Level &level, const WordTable &table,
+                          const QDate &today, Random &random)
+{
+    m_log = pupil.isEmpty() ? QVector<LoggedExercise>() : TrialLog::read(pupil).exercises;
+    m_entries = entries(level, table);
+    m_level = level.number;
+    m_offer = offer(m_log, m_level, m_entries, today, random);
+    return m_offer;
+}
+
+QString Session::progressText(const LoggedExercise &done) const
+{
+    return ReviewBoxes::progressText(
+        progress(m_offer.review, after(m_log, done, m_level, m_entries)));
+}
+
 QVector<Difficulty> difficulties(const QVector<PupilLog> &pupils, int level)
 {
     QHash<QString, Difficulty> counts;

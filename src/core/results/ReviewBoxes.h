@@ -118,6 +118,25 @@ Progress progress(const Review &before, const Review &after);
 // What the pupil reads at the end of a review: "3 mots appris !"…
 QString progressText(const Progress &progress);
 
+// The review of the pupil at an exercise screen: planned from the pupil's
+// log, and what the exercise played from that plan achieved.
+class Session
+{
+public:
+    // Reads the pupil's trial log (nothing for no pupil) and plans the
+    // level's review for today from the words of `table`.
+    const Offer &plan(const QString &pupil, const Level &level, const WordTable &table,
+                      const QDate &today, Random &random);
+    // What the exercise `done`, played from the last plan, achieved.
+    QString progressText(const LoggedExercise &done) const;
+
+private:
+    QVector<LoggedExercise> m_log;
+    QStringList m_entries;
+    int m_level = 0;
+    Offer m_offer;
+};
+
 // An item that gives the class trouble.
 struct Difficulty
 {

@@ -4,28 +4,19 @@
 #include "core/results/ReviewBoxes.h"
 #include "core/results/TrialLog.h"
 #include "core/store/DataFiles.h"
+#include "core/store/FieldEncoding.h"
 #include "core/store/TextFile.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace ReviewCache {
 
 namespace {
 
-// Every field is percent-encoded UTF-8: the file is plain ASCII whatever
-// the folder's path and the pupils' names.
-QString encoded(const QString &field)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(field));
-}
-
-QString decoded(const QString &field)
-{
-    return QUrl::fromPercentEncoding(field.toLatin1());
-}
+using FieldEncoding::decode;
+using FieldEncoding::encode;
 
 // What a file is now: its size and the time it was last written; empty
 // when it is missing.
@@ -70,7 +61,7 @@ QHash<QString, Due> firstDue(const QStringList &pupils, const std::function<bool
 {
     // One line per log: the folder, the log's name, its stamp, the lists'
     // stamp, the first day due ("-" for none).
-    const QString folder = encoded(QDir::currentPath());
+    const QString folder = encode(QDir::currentPath());
     const QString lists = listsStamp();
     QStringList kept = TextFile::readLines(filePath());
     QHash<QString, qsizetype> lineOf;
@@ -91,7 +82,7 @@ QHash<QString, Due> firstDue(const QStringList &pupils, const std::function<bool
             due.insert(pupil, std::nullopt);
             continue;
         }
-        const QString name = encoded(*log);
+        const QString name = encode(*log);
         const QString now = stamp(*log);
         if (now.isEmpty()) {
             due.insert(pupil, std::nullopt);
@@ -130,7 +121,7 @@ QHash<QString, Due> firstDue(const QStringList &pupils, const std::function<bool
             const QString of = line.section(u' ', 0, 0);
             const auto known = exists.constFind(of);
             const bool there = known != exists.cend() ? *known
-                                                      : *exists.insert(of, QDir(decoded(of)).exists());
+                                                      : *exists.insert(of, QDir(decode(of)).exists());
             if (there)
                 lines.append(line);
         }

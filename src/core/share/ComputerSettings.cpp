@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/share/ComputerSettings.h"
+#include "core/store/FieldEncoding.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace ComputerSettings {
 namespace {
@@ -28,7 +28,7 @@ void setFlag(const QString &key, bool on)
 QString folderGroup(const QString &folder)
 {
     return QStringLiteral("dossier-")
-           + QString::fromLatin1(QUrl::toPercentEncoding(QDir(folder).absolutePath()));
+           + FieldEncoding::encode(QDir(folder).absolutePath());
 }
 
 // "true", "oui" or "1", in any case, as the launcher reads them too;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/share/PendingResults.h"
+#include "core/store/FieldEncoding.h"
 #include "core/share/FolderLock.h"
 #include "core/share/SharedFolder.h"
 #include "core/store/TextFile.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 #include <algorithm>
 
 namespace PendingResults {
@@ -23,31 +23,22 @@ QString queueFolder()
     return QFileInfo(filePath()).absolutePath();
 }
 
-// Every field is percent-encoded UTF-8, so the file is plain ASCII
-// whatever the folder's path holds.
-QString encodeField(const QString &field)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(field));
-}
-
-QString decodeField(const QString &field)
-{
-    return QUrl::fromPercentEncoding(field.toLatin1());
-}
+using FieldEncoding::decode;
+using FieldEncoding::encode;
 
 // Four fields as the first versions wrote them (folder, size, file, record),
 // then the file system and the trial log.
 QString toLine(const Entry &entry)
 {
-    return QStringList{encodeField(entry.folder),
+    return QStringList{encode(entry.folder),
                        QString::number(entry.sizeBefore),
-                       encodeField(entry.file),
-                       encodeField(entry.line),
-                       encodeField(entry.mountType),
-                       encodeField(entry.mountSource),
+                       encode(entry.file),
+                       encode(entry.line),
+                       encode(entry.mountType),
+                       encode(entry.mountSource),
                        QString::number(entry.logSizeBefore),
-                       encodeField(entry.logFile),
-                       encodeField(entry.logLines.join(u'\n'))}
+                       encode(entry.logFile),
+                       encode(entry.logLines.join(u'\n'))}
         .join(u' ');
 }
 
@@ -58,14 +49,14 @@ QList<Entry> readQueue()
         const QStringList fields = line.split(u' ');
         if (fields.size() != 4 && fields.size() != 9)
             continue;
-        Entry entry{decodeField(fields.at(0)), decodeField(fields.at(2)),
-                    decodeField(fields.at(3)), fields.at(1).toLongLong()};
+        Entry entry{decode(fields.at(0)), decode(fields.at(2)),
+                    decode(fields.at(3)), fields.at(1).toLongLong()};
         if (fields.size() == 9) {
-            entry.mountType = decodeField(fields.at(4));
-            entry.mountSource = decodeField(fields.at(5));
+            entry.mountType = decode(fields.at(4));
+            entry.mountSource = decode(fields.at(5));
             entry.logSizeBefore = fields.at(6).toLongLong();
-            entry.logFile = decodeField(fields.at(7));
-            const QString log = decodeField(fields.at(8));
+            entry.logFile = decode(fields.at(7));
+            const QString log = decode(fields.at(8));
             if (!log.isEmpty())
                 entry.logLines = log.split(u'\n');
         }

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/levels/LevelTable.h"
 #include "core/levels/WordTable.h"
+#include "core/trial/FeedbackFrame.h"
 #include "core/trial/TrialDraw.h"
 #include <QObject>
 #include <QStringList>
@@ -23,7 +24,7 @@ class LessonEngine : public QObject
     Q_OBJECT
 public:
     enum class Phase { Waiting, WaitingFlash, Flash, Candidates };
-    enum class Frame { None, Green, Red, Blue };
+    using Frame = FeedbackFrame;
 
     // The speed of the lesson.
     struct Speed

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/trial/FeedbackFrame.h"
 #include "core/trial/TrialDraw.h"
 #include "core/levels/LevelTable.h"
 #include "core/pupils/FlashDurations.h"
@@ -34,7 +35,7 @@ public:
         Finished,
         WaitingNextPupil,
     };
-    enum class Frame { None, Green, Red, Blue };
+    using Frame = FeedbackFrame;
 
     TrialEngine(const Level &level, TickerFactory &tickers, Random &random,
                 QObject *parent = nullptr);

@@ -44,13 +44,6 @@ constexpr int kChoices = TrialEngine::Choices; // and the review, beside them
 const QRect kStartPlace((kWidth - 190) / 2, 280 + kSpeeds * 52 + 8, 190, 44);
 const QRect kStartBelowAids((kWidth - 190) / 2, 476, 190, 44);
 
-QString frameStyle(TrialEngine::Frame frame)
-{
-    const char *colour = frame == TrialEngine::Frame::Green ? "#00FF00"
-                         : frame == TrialEngine::Frame::Red ? "#FF0000"
-                                                            : "#0000FF";
-    return QStringLiteral("border: 4px solid %1; background: transparent;").arg(QLatin1String(colour));
-}
 } // namespace
 
 ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Classroom &classroom,
@@ -66,7 +59,7 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(level.title);
     setFixedSize(kWidth, kHeight);
-    Look::background(this, QColor(0xC0, 0xFF, 0xC0));
+    Look::background(this, Look::ScreenGround);
     buildControls();
     m_pacer = new FlashPacer(m_flashedLabel, services.frames, FlashPacer::windowSystemPaces(), this);
     m_engine->setFramePaced(m_pacer->paced());
@@ -126,7 +119,7 @@ void ExerciseScreen::buildControls()
     // Without a time limit the pupil clicks the item once it is read.
     auto *flashed = new ClickLabel(this);
     Look::dress(flashed, "lblMotDép", QString(), ref, Look::times(m_level.refFontPt, true), Qt::black,
-                QColor(0xFF, 0xFF, 0xC0), true);
+                Look::FlashGround, true);
     connect(flashed, &ClickLabel::clicked, this, [this] { m_engine->reveal(); });
     m_flashedLabel = flashed;
 
@@ -252,7 +245,7 @@ void ExerciseScreen::placeBoxes()
         box->setGeometry(r);
         box->setFont(font);
         box->setAlignment(Qt::AlignCenter);
-        Look::paint(box, Qt::black, QColor(0x80, 0xFF, 0xFF), true);
+        Look::paint(box, Qt::black, Look::CandidateGround, true);
         connect(box, &ClickLabel::clicked, this, [this, i] { m_engine->click(i); });
         m_boxes.append(box);
     }
@@ -339,13 +332,8 @@ void ExerciseScreen::applyAids()
 
 void ExerciseScreen::offerReview()
 {
-    const QString pupil = pupilName();
-    const TrialLog::Contents log = pupil.isEmpty() ? TrialLog::Contents() : TrialLog::read(pupil);
-    m_reviewLog = log.exercises;
-    m_reviewEntries = ReviewBoxes::entries(m_level, m_engine->table());
-    const ReviewBoxes::Offer offer = ReviewBoxes::offer(m_reviewLog, m_level.number, m_reviewEntries,
-                                                        m_services.clock->today(), *m_random);
-    m_reviewBefore = offer.review;
+    const ReviewBoxes::Offer &offer = m_review.plan(pupilName(), m_level, m_engine->table(),
+                                                    m_services.clock->today(), *m_random);
     m_engine->offerReview(offer.plan, int(offer.practised.size()),
                           m_engine->criterionOf(offer.usualSpeed));
 }
@@ -439,7 +427,7 @@ void ExerciseScreen::render()
         const TrialEngine::Frame f = e.frames().at(i);
         if (f != m_shownFrames[i]) {
             if (f != TrialEngine::Frame::None)
-                restyle(m_frames[i], frameStyle(f));
+                restyle(m_frames[i], Look::feedbackFrameSheet(f, 4));
             m_shownFrames[i] = f;
         }
         m_frames[i]->setVisible(f != TrialEngine::Frame::None);
@@ -543,10 +531,7 @@ void ExerciseScreen::record(int points)
     const LoggedExercise done = m_engine->logged(now);
     // What the review achieved, from the log it was planned from: the
     // pupil reads it whatever becomes of the record.
-    m_reviewProgress.clear();
-    if (m_engine->review())
-        m_reviewProgress = ReviewBoxes::progressText(ReviewBoxes::progress(
-            m_reviewBefore, ReviewBoxes::after(m_reviewLog, done, m_level.number, m_reviewEntries)));
+    m_reviewProgress = m_engine->review() ? m_review.progressText(done) : QString();
     render();
     const ExerciseSaving::Saved saved = ExerciseSaving::save(
         {pupilName(), m_level.recordLevel(), points, m_services.clock->today(), m_engine->speed(),

@@ -106,10 +106,7 @@ private:
     QLabel *m_aidsLine = nullptr;
     bool m_speaking = false;
     ClickLabel *m_speedChoices[TrialEngine::Choices] = {};
-    // The log and the boxes the review was planned from.
-    QVector<LoggedExercise> m_reviewLog;
-    QStringList m_reviewEntries;
-    ReviewBoxes::Review m_reviewBefore;
+    ReviewBoxes::Session m_review;
     QString m_reviewProgress;
     QLabel *m_thresholdLabel = nullptr;
     QPushButton *m_startButton = nullptr;

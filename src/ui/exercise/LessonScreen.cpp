@@ -25,19 +25,6 @@ namespace {
 // follow the screen's height, since a projector reports no physical size.
 constexpr double kDesignLines = 1080;
 constexpr int kControlHeight = 64; // at least 48 at 1080 lines, for a finger
-const QColor kCandidateGround(0x80, 0xFF, 0xFF);
-const QColor kFlashGround(0xFF, 0xFF, 0xC0);
-
-QString frameStyle(LessonEngine::Frame frame, int width)
-{
-    const char *colour = frame == LessonEngine::Frame::Green ? "#00FF00"
-                         : frame == LessonEngine::Frame::Red ? "#FF0000"
-                                                             : "#0000FF";
-    return QStringLiteral("border: %1px solid %2; background: transparent;")
-        .arg(width)
-        .arg(QLatin1String(colour));
-}
-
 QFont boldTimes(int pixels)
 {
     QFont f = Look::times(12, true);
@@ -91,7 +78,7 @@ LessonScreen::LessonScreen(const Level &level, const LessonEngine::Speed &speed,
     setWindowTitle(QStringLiteral("Leçon au tableau : niveau %1").arg(level.number));
     // Above everything, pupil mode included.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    Look::background(this, QColor(0xC0, 0xFF, 0xC0));
+    Look::background(this, Look::ScreenGround);
     m_engine->setSpeed(speed);
     m_engine->table().load(DataFiles::wordListFile(level.number));
     m_random->seedFromClock();
@@ -128,7 +115,7 @@ void LessonScreen::buildControls()
     m_flashed->setAccessibleName(QStringLiteral("Mot montré"));
     m_flashed->setAlignment(Qt::AlignCenter);
     m_flashed->setWordWrap(wraps(m_engine->level()));
-    Look::paint(m_flashed, Qt::black, kFlashGround, false);
+    Look::paint(m_flashed, Qt::black, Look::FlashGround, false);
 
     const int n = m_engine->level().candidates;
     for (int i = 0; i < n; ++i) {
@@ -136,7 +123,7 @@ void LessonScreen::buildControls()
         box->setObjectName(QStringLiteral("lblMotFin%1").arg(i));
         box->setAccessibleName(QStringLiteral("Case %1").arg(i + 1));
         box->setAlignment(Qt::AlignCenter);
-        Look::paint(box, Qt::black, kCandidateGround, true);
+        Look::paint(box, Qt::black, Look::CandidateGround, true);
         connect(box, &ClickLabel::clicked, this, [this, i] {
             acted();
             m_engine->click(i);
@@ -251,8 +238,7 @@ void LessonScreen::place()
     }
     // Drawn again at the new size.
     m_fittedFor.clear();
-    for (ClickLabel *box : std::as_const(m_boxes))
-        box->setProperty("item", QVariant());
+    m_shownItems.clear();
     render();
 }
 
@@ -352,18 +338,18 @@ void LessonScreen::render()
         prepareFlash();
     for (int i = 0; i < m_boxes.size(); ++i) {
         const QString item = e.boxTexts().at(i);
-        if (!m_boxes[i]->property("item").isValid() || m_boxes[i]->property("item").toString() != item) {
-            m_boxes[i]->setProperty("item", item);
+        if (m_shownItems.size() != m_boxes.size() || m_shownItems.at(i) != item)
             write(m_boxes[i], item, aided(m_boxes[i], item));
-        }
         m_boxes[i]->setAccessibleName(item.isEmpty() ? QStringLiteral("Case %1").arg(i + 1)
                                                      : QStringLiteral("Case %1 : %2").arg(i + 1).arg(item));
         const LessonEngine::Frame f = e.frames().at(i);
         if (f != LessonEngine::Frame::None)
-            m_frames[i]->setStyleSheet(frameStyle(f, std::max(2, int(std::lround(6 * height() / kDesignLines)))));
+            m_frames[i]->setStyleSheet(
+                Look::feedbackFrameSheet(f, std::max(2, int(std::lround(6 * height() / kDesignLines)))));
         m_frames[i]->setVisible(f != LessonEngine::Frame::None);
         m_frames[i]->raise();
     }
+    m_shownItems = e.boxTexts();
     m_answer->setEnabled(candidates);
     m_hint->setVisible(e.phase() == LessonEngine::Phase::Waiting);
 }

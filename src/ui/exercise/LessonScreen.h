@@ -83,6 +83,7 @@ private:
     QPushButton *m_end = nullptr;
     QLabel *m_hint = nullptr;
     QString m_fittedFor; // the candidates the boxes' font was fitted to
+    QStringList m_shownItems; // what the boxes show; none after a resize
     QFont m_flashFont;   // the lesson's size for the flashed item
     QPixmap m_flashPicture;
 };

@@ -128,7 +128,7 @@ void ReadingAidsDialog::buildControls()
 
     // The words as the pupil will see them, in the boxes' colours and size.
     m_sample = Look::label(this, "lblAperçu", QString(), QRect(), Look::times(24, true),
-                           Qt::black, QColor(0xFF, 0xFF, 0xC0), true);
+                           Qt::black, Look::FlashGround, true);
     m_sample->setMinimumSize(Look::twips(5655), Look::twips(735));
     m_sample->setAccessibleName(QStringLiteral("Exemple : ") + kSample);
     page->addWidget(m_sample, 0, Qt::AlignHCenter);

@@ -336,3 +336,13 @@ QLabel *Look::dress(QLabel *label, const char *name, const QString &text, const 
     paint(label, textColour, background, border);
     return label;
 }
+
+QString Look::feedbackFrameSheet(FeedbackFrame frame, int width)
+{
+    const char *colour = frame == FeedbackFrame::Green ? "#00FF00"
+                         : frame == FeedbackFrame::Red ? "#FF0000"
+                                                       : "#0000FF";
+    return QStringLiteral("border: %1px solid %2; background: transparent;")
+        .arg(width)
+        .arg(QLatin1String(colour));
+}

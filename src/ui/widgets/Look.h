@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/levels/Fonts.h"
+#include "core/trial/FeedbackFrame.h"
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -48,6 +49,15 @@ QLabel *dress(QLabel *label, const char *name, const QString &text, const QRect 
 
 // Background only.
 void background(QWidget *widget, const QColor &color);
+
+// The grounds of the exercise screens, of the flashed item and of the
+// candidates.
+inline const QColor ScreenGround{0xC0, 0xFF, 0xC0};
+inline const QColor FlashGround{0xFF, 0xFF, 0xC0};
+inline const QColor CandidateGround{0x80, 0xFF, 0xFF};
+// The style of a candidate's feedback frame, `width` pixels wide, over the
+// candidate.
+QString feedbackFrameSheet(FeedbackFrame frame, int width);
 
 // The font, or the same font in a smaller size, in which the text fits the
 // width on one line; never smaller than 6 points.
