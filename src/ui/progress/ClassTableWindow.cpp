@@ -6,6 +6,7 @@
 #include "core/results/ReviewCache.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/Export.h"
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -212,6 +213,18 @@ ClassTableWindow::ClassTableWindow(const Services &services, const QString &clas
 }
 
 ClassTableWindow::~ClassTableWindow()
+{
+    stopLateReviews();
+}
+
+void ClassTableWindow::closeEvent(QCloseEvent *event)
+{
+    // A closed window reads no more logs, though it is deleted later.
+    stopLateReviews();
+    QWidget::closeEvent(event);
+}
+
+void ClassTableWindow::stopLateReviews()
 {
     if (m_lateReviews) {
         m_lateReviews->requestInterruption();

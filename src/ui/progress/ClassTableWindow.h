@@ -31,9 +31,13 @@ signals:
     // The names of the pupils whose review is late are marked.
     void lateReviewsMarked();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void open(const QModelIndex &index);
     void findLateReviews(QLabel *legend);
+    void stopLateReviews();
 
     Services m_services;
     QString m_className;
