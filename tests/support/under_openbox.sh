@@ -33,7 +33,7 @@ XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/da
   openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 wm_pid=$!
 # The manager is ready once it names itself on the root window.
-for ((step = 0; step < 100; step++)); do
+for ((step = 0; step < 600; step++)); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   kill -0 "$wm_pid" 2>/dev/null || break
   sleep 0.1

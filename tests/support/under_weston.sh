@@ -46,7 +46,7 @@ chrt -f 1 true 2>/dev/null && rt="chrt -f 1"
 $rt weston --backend=headless-backend.so --socket="$socket" --config="$tmp/weston.ini" \
   --width="${size%x*}" --height="${size#*x}" --idle-time=0 >"$tmp/weston.log" 2>&1 &
 weston_pid=$!
-for ((step = 0; step < 100; step++)); do
+for ((step = 0; step < 600; step++)); do
   [ -S "$tmp/$socket" ] && grep -q "launching '.*weston-desktop-shell'" "$tmp/weston.log" && break
   kill -0 "$weston_pid" 2>/dev/null || { cat "$tmp/weston.log"; echo "FAIL: Weston did not start"; exit 1; }
   sleep 0.1

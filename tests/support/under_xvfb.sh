@@ -20,7 +20,7 @@ trap cleanup EXIT
 # Xvfb picks a free display itself and writes its number once it is ready.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
-for ((step = 0; step < 100; step++)); do
+for ((step = 0; step < 600; step++)); do
   grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
   kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
   sleep 0.1

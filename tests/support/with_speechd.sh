@@ -60,7 +60,7 @@ env HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/home/.
   "$daemon" -s -C "$tmp/conf" -m "$module" -c unix_socket -S "$socket" -t 0 \
   -P "$tmp/speechd.pid" >"$tmp/log/daemon.out" 2>&1 &
 daemon_pid=$!
-for ((step = 0; step < 100; step++)); do
+for ((step = 0; step < 600; step++)); do
   [ -S "$socket" ] && break
   kill -0 "$daemon_pid" 2>/dev/null || {
     cat "$tmp"/log/*

@@ -505,11 +505,11 @@ void ExerciseScreen::showFlash()
 
 void ExerciseScreen::showCandidates()
 {
-    m_pacer->abandon();
     m_flashedLabel->clear();
     const QStringList &texts = m_engine->boxTexts();
     for (int i = 0; i < m_boxes.size(); ++i)
         m_items->showBox(i, texts.at(i));
+    m_pacer->hideNow();
     nameControls();
 }
 

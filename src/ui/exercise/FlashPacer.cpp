@@ -55,6 +55,17 @@ void FlashPacer::flash(int frames, std::function<void()> end)
         m_window->requestUpdate();
 }
 
+void FlashPacer::hideNow()
+{
+    if (m_counted < 0)
+        return;
+    m_counted = -1;
+    m_end = nullptr;
+    m_trials.last().complete = true;
+    drawAll();
+    stopWatching();
+}
+
 void FlashPacer::abandon()
 {
     if (m_counted < 0)

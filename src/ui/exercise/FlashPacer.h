@@ -37,8 +37,13 @@ public:
     // when paced, `end` is called in the frame `frames` frames later, after
     // which the pacer draws whatever the end changed in that same frame.
     void flash(int frames, std::function<void()> end);
-    // The flash ended otherwise (by the safety ticker, the window closed):
-    // that trial is not measured.
+    // The safety ticker ended the flash (the frames came too slowly): the
+    // item has just been taken away, and the frame that hides it is drawn
+    // now, its report asked for, so that what the pupil saw is still
+    // counted where the window system reports its frames.
+    void hideNow();
+    // The flash ended otherwise (the window closed): that trial is not
+    // measured.
     void abandon();
     // What the pupil saw of each trial of the exercise: frames asked, and
     // presented where the window system reported them.

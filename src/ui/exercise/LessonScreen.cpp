@@ -368,8 +368,8 @@ void LessonScreen::showFlash()
 
 void LessonScreen::showCandidates()
 {
-    m_pacer->abandon();
     write(m_flashed, QString(), QPixmap());
+    m_pacer->hideNow();
 }
 
 void LessonScreen::advance()

@@ -65,7 +65,7 @@ start_x() {
   local i=$1 step
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display$i" 2>"$tmp/xvfb$i.log" &
   xvfb_pids+=($!)
-  for ((step = 0; step < 100; step++)); do
+  for ((step = 0; step < 600; step++)); do
     grep -q '^[0-9][0-9]*$' "$tmp/display$i" 2>/dev/null && break
     sleep 0.1
   done
@@ -95,16 +95,29 @@ shown_windows() {
   done
 }
 
+# menu_shown: whether one of the program's menus is open on this display.
+menu_shown() {
+  local window
+  for window in $(xdotool search --onlyvisible --class Clignomot 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
+      return 0
+  done
+  return 1
+}
+
 # open_class_dialog MAIN: Alt+E opens the Elèves menu, C its item "Entrée et
-# choix de la classe". A key pressed before the menu showed is lost: then
-# Escape closes whatever opened, and the keys are pressed again, which is
-# said on stderr (stdout is the dialog's window).
+# choix de la classe", once the menu shows. Where the menu or the dialog does
+# not come, Escape closes whatever opened, and the keys are pressed again,
+# which is said on stderr (stdout is the dialog's window).
 open_class_dialog() {
   local main=$1 try step window
   for ((try = 0; try < 10; try++)); do
     xdotool windowfocus --sync "$main" 2>/dev/null
     xdotool key --clearmodifiers alt+e
-    sleep 0.3
+    for ((step = 0; step < 30; step++)); do
+      menu_shown && break
+      sleep 0.1
+    done
     xdotool key c
     for ((step = 0; step < 30; step++)); do
       window=$(xdotool search --onlyvisible --name "$DIALOG_TITLE" 2>/dev/null | head -n 1)
@@ -199,11 +212,11 @@ if [ "$driven" = no ]; then
 fi
 
 for i in 1 2; do
-  for ((step = 0; step < 100; step++)); do
+  for ((step = 0; step < WAIT_STEPS; step++)); do
     kill -0 "${computer_pids[$i]}" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "${computer_pids[$i]}" 2>/dev/null && fail "program $i did not quit within 10 s of Alt+Q"
+  kill -0 "${computer_pids[$i]}" 2>/dev/null && fail "program $i did not quit within $((WAIT_STEPS / 10)) s of Alt+Q"
   wait "${computer_pids[$i]}" || fail "program $i ended with status $?"
   unset "computer_pids[$i]"
 done

@@ -55,7 +55,7 @@ start_x() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb_pid=$!
   local step
-  for ((step = 0; step < 100; step++)); do
+  for ((step = 0; step < 600; step++)); do
     grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
     kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
     sleep 0.1
@@ -118,13 +118,13 @@ run_once() {
   # Alt+Q presses the Quitter button of the main window.
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key --clearmodifiers alt+q
-  for ((step = 0; step < 100; step++)); do
+  for ((step = 0; step < WAIT_STEPS; step++)); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$program_pid" 2>/dev/null; then
     show_log "$log"
-    fail "$name: the program did not quit within 10 s of Alt+Q"
+    fail "$name: the program did not quit within $((WAIT_STEPS / 10)) s of Alt+Q"
   fi
   wait "$program_pid"
   status=$?

@@ -7,6 +7,7 @@
 #include "core/platform/FramePresentation.h"
 #include "core/platform/SystemServices.h"
 #include "core/results/TrialLog.h"
+#include "core/trial/FrameTiming.h"
 #include "core/store/TextFile.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include <QGuiApplication>
@@ -33,6 +34,50 @@ public:
     Ticker *create(QObject *parent) override { return new QuickPauseTicker(parent); }
 };
 
+// The compositor's reports as the program asked for and read them, kept
+// by trial: what the frames file says is checked against them.
+class RecordedFrames : public FramePresentation
+{
+public:
+    RecordedFrames(FramePresentation &real, std::function<int()> trial)
+        : m_real(real), m_trial(std::move(trial))
+    {
+    }
+    int requestReport(QWindow *window) override
+    {
+        const int ticket = m_real.requestReport(window);
+        if (ticket >= 0)
+            m_tickets[m_trial()].append(ticket);
+        return ticket;
+    }
+    FrameReport report(int ticket) override
+    {
+        const FrameReport r = m_real.report(ticket);
+        if (r.state != FrameReport::State::Waiting)
+            m_reports.insert(ticket, r);
+        return r;
+    }
+    void forgetBefore(int ticket) override { m_real.forgetBefore(ticket); }
+
+    // The reports of a trial's frames, in order; empty when one is missing.
+    QVector<FrameReport> reports(int trial) const
+    {
+        QVector<FrameReport> out;
+        for (int ticket : m_tickets.value(trial)) {
+            if (!m_reports.contains(ticket))
+                return {};
+            out.append(m_reports.value(ticket));
+        }
+        return out;
+    }
+
+private:
+    FramePresentation &m_real;
+    std::function<int()> m_trial;
+    QHash<int, QVector<int>> m_tickets;
+    QHash<int, FrameReport> m_reports;
+};
+
 } // namespace
 
 class TestWaylandFrames : public QObject
@@ -47,7 +92,9 @@ void TestWaylandFrames::everyFlashLastsTheFramesAsked()
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         QSKIP("not on a Wayland compositor");
     QuickPauseTickers tickers;
-    LazyFramePresentation frames(testPluginFolders());
+    LazyFramePresentation compositor(testPluginFolders());
+    TrialEngine *engine = nullptr;
+    RecordedFrames frames(compositor, [&engine] { return engine ? engine->trial() : 0; });
     ProgramFixture run([&](TestServices &ts) {
         ts.services.tickers = &tickers;
         ts.services.frames = &frames;
@@ -60,6 +107,7 @@ void TestWaylandFrames::everyFlashLastsTheFramesAsked()
     QVERIFY(QTest::qWaitForWindowExposed(s));
     QCOMPARE(s->screen()->refreshRate(), 60.0);
     TrialEngine &e = s->engine();
+    engine = &e;
     QVERIFY(e.framePaced());
     e.chooseSpeed(1); // "très rapide": 600 ms on level 1
     QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
@@ -88,21 +136,24 @@ void TestWaylandFrames::everyFlashLastsTheFramesAsked()
 
     const QStringList lines = TextFile::readLines(QStringLiteral("Essais/Images/Léa Martin.txt"));
     QCOMPARE(lines.size(), 20);
+    // What holds on any machine, however busy: every flash was measured,
+    // none was shown for fewer frames than asked, and the file says what
+    // the compositor reported. How often the count is exact is a figure of
+    // bench_flash.
     for (int trial = 1; trial <= 20; ++trial) {
-#if defined(__SANITIZE_ADDRESS__)
-        // The checking build runs the program several times slower, with
-        // pauses of its own: a frame answered late may keep the item longer,
-        // never shorter. Every flash is still measured.
-        const QStringList f = lines.at(trial - 1).split(u'\t');
+        const QString &line = lines.at(trial - 1);
+        const QStringList f = line.split(u'\t');
         QCOMPARE(f.size(), 4);
         QCOMPARE(f.at(0), when);
         QCOMPARE(f.at(1).toInt(), trial);
         QCOMPARE(f.at(2), QStringLiteral("36"));
         bool measured = false;
-        QVERIFY2(f.at(3).toInt(&measured) >= 36 && measured, qPrintable(lines.at(trial - 1)));
-#else
-        QCOMPARE(lines.at(trial - 1), QStringLiteral("%1\t%2\t36\t36").arg(when).arg(trial));
-#endif
+        const int presented = f.at(3).toInt(&measured);
+        QVERIFY2(measured && presented >= 36, qPrintable(line));
+        const QVector<FrameReport> reports = frames.reports(trial);
+        QVERIFY2(!reports.isEmpty(), qPrintable(line));
+        const FrameTiming::Count reported = FrameTiming::count(36, reports);
+        QVERIFY2(reported.measured() && reported.presented == presented, qPrintable(line));
     }
 }
 

@@ -54,18 +54,27 @@ void TestFlashPacer::hidesAfterTheFramesAsked()
     QCOMPARE(ended, 1);
     QCOMPARE(reports.m_next, 4);
 
-    // A second trial ended by the safety ticker is not measured.
+    // A second trial ended by the safety ticker, one frame after its show,
+    // is still measured: the frame that hid it was reported.
     item->setText(QStringLiteral("bateau"));
+    pacer.flash(60, [&] { ++ended; });
+    item->clear();
+    pacer.hideNow();
+    QCOMPARE(reports.m_next, 6);
+    // A third one, its window closed, is not.
+    item->setText(QStringLiteral("vélo"));
     pacer.flash(60, [&] { ++ended; });
     pacer.abandon();
     QTest::qWait(50);
     QCOMPARE(ended, 1);
     const QVector<FrameTiming::Count> counts = pacer.counts();
-    QCOMPARE(counts.size(), 2);
+    QCOMPARE(counts.size(), 3);
     QCOMPARE(counts.at(0).asked, 3);
     QCOMPARE(counts.at(0).presented, 3);
     QCOMPARE(counts.at(1).asked, 60);
-    QVERIFY(!counts.at(1).measured());
+    QCOMPARE(counts.at(1).presented, 1);
+    QCOMPARE(counts.at(2).asked, 60);
+    QVERIFY(!counts.at(2).measured());
 
     pacer.newExercise();
     QVERIFY(pacer.counts().isEmpty());

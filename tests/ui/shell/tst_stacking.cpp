@@ -2,6 +2,7 @@
 #include "Play.h"
 #include "core/share/ComputerSettings.h"
 #include "ProgramFixture.h"
+#include "RealDesktop.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "ui/exercise/LessonScreen.h"
 #include "ui/shell/HelpWindow.h"
@@ -31,6 +32,10 @@ private slots:
 };
 
 namespace {
+// How long the desktop may take to show, place or stack a window on a
+// machine busy with other work.
+constexpr int kDesktopMs = 30000;
+
 // The managed windows, from the bottom of the pile to its top.
 QList<WId> stacking()
 {
@@ -59,20 +64,6 @@ bool above(QWidget *top, QWidget *below)
 
 enum class Mode { FullScreen, PupilMode };
 
-// A click or a key as the pupil makes it, through the X server: the window
-// manager sees the user's time, as it does in class.
-void xdotool(const QStringList &arguments)
-{
-    QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
-
-void realClick(QWidget *control)
-{
-    const QPoint at = control->mapToGlobal(control->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
 // Léo at level 1, the exercise screen opened by a click on its button, over
 // the whole screen.
 ExerciseScreen *openOverTheScreen(ProgramFixture &f, Mode mode)
@@ -83,23 +74,20 @@ ExerciseScreen *openOverTheScreen(ProgramFixture &f, Mode mode)
     ComputerSettings::setPupilMode(mode == Mode::PupilMode);
     ComputerSettings::setFullScreen(mode == Mode::FullScreen);
     f.start();
-    // The main window has taken the whole screen (the click gives it the
-    // keyboard); a slow manager gets more clicks below.
+    // The main window has taken the whole screen before the pupil clicks.
     QWidget *main = f.main();
     if (!QTest::qWaitFor([main] {
             return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
                    && main->frameGeometry() == main->screen()->geometry();
-        }))
+        }, kDesktopMs))
         qWarning() << "the main window is slow to fill the screen" << main->frameGeometry();
-    // The manager may still be placing the window it was given: the click
-    // is made again until it lands.
-    for (int attempt = 0; attempt < 5 && !f.program.exerciseScreen(1); ++attempt) {
-        realClick(child(f.main(), QStringLiteral("cmd1")));
-        if (QTest::qWaitFor([&f] { return f.program.exerciseScreen(1) != nullptr; }, 1000))
-            break;
+    if (!RealDesktop::click(child(f.main(), QStringLiteral("cmd1")))) {
+        qWarning() << "the window manager did not place the main window";
+        return nullptr;
     }
+    QTest::qWaitFor([&f] { return f.program.exerciseScreen(1) != nullptr; }, kDesktopMs);
     ExerciseScreen *s = f.program.exerciseScreen(1);
-    if (!s || !QTest::qWaitForWindowActive(s)) {
+    if (!s || !QTest::qWaitForWindowActive(s, kDesktopMs)) {
         qWarning() << "the exercise screen did not open over the main window" << s;
         return nullptr;
     }
@@ -138,7 +126,7 @@ void TestStacking::endScreenAboveTheExercise()
     ProgramFixture f;
     ExerciseScreen *s = openOverTheScreen(f, mode);
     QVERIFY(s);
-    QTRY_VERIFY(above(s, f.main()));
+    QTRY_VERIFY_WITH_TIMEOUT(above(s, f.main()), kDesktopMs);
     QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère0")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     TrialEngine &e = s->engine();
@@ -148,10 +136,10 @@ void TestStacking::endScreenAboveTheExercise()
     end->fire();
     QWidget *screen = ProgramFixture::window(bravo ? QStringLiteral("frmBravo") : QStringLiteral("frmFin"));
     QVERIFY(screen);
-    QTRY_VERIFY(above(screen, s));
+    QTRY_VERIFY_WITH_TIMEOUT(above(screen, s), kDesktopMs);
     // The next request of the exercise's timer keeps it there.
     end->fire();
-    QTRY_VERIFY(above(screen, s));
+    QTRY_VERIFY_WITH_TIMEOUT(above(screen, s), kDesktopMs);
     // The pupil's keys still go to the exercise.
     QCOMPARE(QApplication::activeWindow(), s);
 }
@@ -169,17 +157,17 @@ void TestStacking::helpAboveTheFullScreenWindow()
     ProgramFixture f;
     ExerciseScreen *s = openOverTheScreen(f, mode);
     QVERIFY(s);
-    QTRY_VERIFY(above(s, f.main()));
-    QVERIFY(QTest::qWaitForWindowActive(s));
-    xdotool({QStringLiteral("key"), QStringLiteral("F1")});
-    QTRY_VERIFY(f.program.helpWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(above(s, f.main()), kDesktopMs);
+    QVERIFY(QTest::qWaitForWindowActive(s, kDesktopMs));
+    RealDesktop::key(QStringLiteral("F1"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.program.helpWindow(), kDesktopMs);
     HelpWindow *help = f.program.helpWindow();
-    QTRY_VERIFY(above(help, s));
+    QTRY_VERIFY_WITH_TIMEOUT(above(help, s), kDesktopMs);
     QCOMPARE(help->reader(), HelpWindow::Reader::Pupil);
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(QTest::qWaitForWindowActive(help, kDesktopMs));
     // Closed, it gives the pupil the exercise back.
     help->close();
-    QTRY_VERIFY(QApplication::activeWindow() == s);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == s, kDesktopMs);
 }
 
 // The teacher opens a lesson on a computer in pupil mode: it covers the
@@ -194,24 +182,26 @@ void TestStacking::lessonAbovePupilMode()
     QVERIFY(QTest::qWaitFor([main] {
         return main->windowHandle() && main->windowHandle()->isExposed()
                && main->frameGeometry() == main->screen()->geometry();
-    }));
+    }, kDesktopMs));
     f.unlock();
     f.item("mnuLeçonTableau")->trigger();
     QWidget *dialog = ProgramFixture::window(QStringLiteral("frmLeçon"));
     QVERIFY(dialog);
-    QTRY_VERIFY(above(dialog, main));
-    realClick(child<QPushButton>(dialog, QStringLiteral("cmdCommencer")));
-    QTRY_VERIFY(f.program.lessonScreen());
+    QTRY_VERIFY_WITH_TIMEOUT(above(dialog, main), kDesktopMs);
+    QVERIFY(RealDesktop::click(child<QPushButton>(dialog, QStringLiteral("cmdCommencer"))));
+    QTRY_VERIFY_WITH_TIMEOUT(f.program.lessonScreen(), kDesktopMs);
     LessonScreen *lesson = f.program.lessonScreen();
-    QTRY_VERIFY(above(lesson, main));
-    QCOMPARE(lesson->frameGeometry(), lesson->screen()->geometry());
-    QVERIFY(QTest::qWaitForWindowActive(lesson));
-    xdotool({QStringLiteral("key"), QStringLiteral("F1")});
-    QTRY_VERIFY(f.program.helpWindow());
-    QTRY_VERIFY(above(f.program.helpWindow(), lesson));
+    QTRY_VERIFY_WITH_TIMEOUT(above(lesson, main), kDesktopMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lesson->frameGeometry(), lesson->screen()->geometry(), kDesktopMs);
+    QVERIFY(QTest::qWaitForWindowActive(lesson, kDesktopMs));
+    RealDesktop::key(QStringLiteral("F1"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.program.helpWindow(), kDesktopMs);
+    QTRY_VERIFY_WITH_TIMEOUT(above(f.program.helpWindow(), lesson), kDesktopMs);
     f.program.helpWindow()->close();
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    QTRY_VERIFY(!f.program.lessonScreen());
+    // Échap goes to the lesson once the desktop has given it the keyboard back.
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == lesson, kDesktopMs);
+    RealDesktop::key(QStringLiteral("Escape"));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.program.lessonScreen(), kDesktopMs);
 }
 
 QTEST_MAIN(TestStacking)
