@@ -29,8 +29,8 @@ NAMED_ROLES = {
 
 
 def find_application(name):
-    # The program registers with the bus while it starts: give it a moment.
-    for _ in range(100):
+    # The program registers with the bus while it starts: give it up to a minute on a busy machine.
+    for _ in range(600):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)

@@ -45,7 +45,7 @@ fail() {
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null && break
   kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
   sleep 0.1
@@ -60,7 +60,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$tmp/work"
 (cd "$tmp/work" && exec "$probe" "$tmp/expected") >"$tmp/probe.log" 2>&1 &
 probe_pid=$!
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   grep -q '^READY$' "$tmp/probe.log" && break
   kill -0 "$probe_pid" 2>/dev/null || fail "the probe ended before its windows were shown"
   sleep 0.1
