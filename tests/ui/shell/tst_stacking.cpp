@@ -85,9 +85,10 @@ ExerciseScreen *openOverTheScreen(ProgramFixture &f, Mode mode)
         qWarning() << "the window manager did not place the main window";
         return nullptr;
     }
-    QTest::qWaitFor([&f] { return f.program.exerciseScreen(1) != nullptr; }, kDesktopMs);
+    const bool opened =
+        QTest::qWaitFor([&f] { return f.program.exerciseScreen(1) != nullptr; }, kDesktopMs);
     ExerciseScreen *s = f.program.exerciseScreen(1);
-    if (!s || !QTest::qWaitForWindowActive(s, kDesktopMs)) {
+    if (!opened || !QTest::qWaitForWindowActive(s, kDesktopMs)) {
         qWarning() << "the exercise screen did not open over the main window" << s;
         return nullptr;
     }
