@@ -347,8 +347,8 @@ Outcome renamePupil(const QString &className, const QString &from, const QString
         // folder next, from any computer, finds where it belongs.
         const Work work = renamePupilNow(j, className, from, to);
         return work.refusal.isEmpty() && !work.failed
-                       && PupilRenames::record(from, to, when.date()) != TextFile::WriteStatus::Ok
-                   ? done(false)
+                   ? done(j.rewrite(PupilRenames::fileName(),
+                                    PupilRenames::withRename(from, to, when.date())))
                    : work;
     });
 }

@@ -3,16 +3,12 @@
 #include "core/share/LockedEdits.h"
 #include "core/store/DataFiles.h"
 #include "core/store/Digits.h"
+#include "core/store/TextFile.h"
 #include <QSet>
 #include <algorithm>
 
 namespace PupilRenames {
 namespace {
-
-QString fileName()
-{
-    return QLatin1String(DataFiles::renamesFileName());
-}
 
 QString toLine(const Entry &entry)
 {
@@ -35,16 +31,21 @@ std::optional<Entry> fromLine(const QString &line)
     return entry;
 }
 
+QStringList linesOf(const QList<Entry> &list)
+{
+    QStringList lines;
+    for (const Entry &entry : list)
+        lines.append(toLine(entry));
+    return lines;
+}
+
 TextFile::WriteStatus rewrite(const QList<Entry> &list)
 {
     if (list.isEmpty())
         return !TextFile::exists(fileName()) || TextFile::remove(fileName())
                    ? TextFile::WriteStatus::Ok
                    : TextFile::WriteStatus::Failed;
-    QStringList lines;
-    for (const Entry &entry : list)
-        lines.append(toLine(entry));
-    return TextFile::rewrite(fileName(), lines);
+    return TextFile::rewrite(fileName(), linesOf(list));
 }
 
 // In a class list now, in any case, as the lists' own checks compare names.
@@ -101,15 +102,21 @@ QList<Entry> entries(const QDate &today)
     return out;
 }
 
-TextFile::WriteStatus record(const QString &from, const QString &to, const QDate &today)
+QString fileName()
+{
+    return QLatin1String(DataFiles::renamesFileName());
+}
+
+QStringList withRename(const QString &from, const QString &to, const QDate &today)
 {
     QList<Entry> list = entries(today);
     list.removeIf([&](const Entry &e) {
         return LockedEdits::sameName(e.from, from) || LockedEdits::sameName(e.from, to);
     });
     list.append(Entry{today, from, to});
-    return rewrite(list);
+    return linesOf(list);
 }
+
 
 QString Owner::file(const QString &file) const
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "core/store/TextFile.h"
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The pupils renamed this school year, kept in the data folder
 // ("RENOMMAGES.log", one line per rename: date, old name, new name, tab
@@ -33,10 +33,13 @@ QDate schoolYearStart(const QDate &day);
 // year or that are not entries are left out.
 QList<Entry> entries(const QDate &today);
 
-// Notes a finished rename. Entries of an earlier school year go, and so do
-// those whose old name is listed again: `from` was listed until now, `to`
-// is from now on.
-TextFile::WriteStatus record(const QString &from, const QString &to, const QDate &today);
+QString fileName();
+
+// The lines of the file once a finished rename is noted. Entries of an
+// earlier school year go, and so do those whose old name is listed again:
+// `from` was listed until now, `to` is from now on.
+// The rename writes them, with its other files.
+QStringList withRename(const QString &from, const QString &to, const QDate &today);
 
 // Where a result made for `pupil` goes: `to` differs from `from` when the
 // pupil was renamed (through every later rename) and the old name is in no

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FolderSnapshot.h"
 #include "WorkDir.h"
 #include "core/pupils/ListChanges.h"
 #include "core/share/LockedEdits.h"
@@ -47,6 +48,7 @@ private slots:
     void resultOfTheOldNameReachesTheNewOne();
     void resultKeptAsideReachesTheNewName();
     void newPupilOfTheOldNameKeepsTheirResults();
+    void renameNotRecordedIsNotMade();
 
 private:
     std::unique_ptr<WorkDir> m_dir;
@@ -118,11 +120,9 @@ void TestPupilRenames::recordKeepsTheSchoolYear()
 {
     WorkDir::writeLines(kRenames, {"20/06/2006\tAnne\tAnna", "10/09/2006\tLéo\tLéon",
                                    "12/10/2006\tMax\tMaxime\t2"});
-    QCOMPARE(PupilRenames::record(QStringLiteral("Maxime"), QStringLiteral("Léo"), QDate(2007, 3, 7)),
-             TextFile::WriteStatus::Ok);
-    QCOMPARE(WorkDir::readBytes(kRenames),
-             TextFile::encode(QStringLiteral("12/10/2006\tMax\tMaxime\t2\r\n"
-                                             "07/03/2007\tMaxime\tLéo\r\n")));
+    QCOMPARE(PupilRenames::withRename(QStringLiteral("Maxime"), QStringLiteral("Léo"),
+                                      QDate(2007, 3, 7)),
+             QStringList({"12/10/2006\tMax\tMaxime\t2", "07/03/2007\tMaxime\tLéo"}));
 }
 
 void TestPupilRenames::resultOfTheOldNameReachesTheNewOne()
@@ -186,6 +186,23 @@ void TestPupilRenames::newPupilOfTheOldNameKeepsTheirResults()
     QCOMPARE(TextFile::readLines(QStringLiteral("Paul.txt")), QStringList{kRecord});
     QVERIFY(!QFile::exists(QStringLiteral("Pierre.txt")));
     QCOMPARE(PupilRenames::tellTeacher(QDate::currentDate()), QString());
+}
+
+// Without its line, a result of the old name made elsewhere would be lost
+// to the pupil: the rename is refused, every file put back.
+void TestPupilRenames::renameNotRecordedIsNotMade()
+{
+    writeLists(QStringLiteral("Paul"));
+    WorkDir::writeLines(QStringLiteral("Paul.txt"), {kRecord});
+    QVERIFY(QDir().mkdir(kRenames));
+    const auto before = folderSnapshot();
+    const auto outcome = ListChanges::renamePupil(QStringLiteral("CM1"), QStringLiteral("Paul"),
+                                                  QStringLiteral("Pierre"),
+                                                  QDateTime::currentDateTime());
+    QVERIFY2(outcome.problem.contains(QStringLiteral("« RENOMMAGES.log »")),
+             qPrintable(outcome.problem));
+    QVERIFY(outcome.problem.contains(QStringLiteral("Rien n'a été changé")));
+    QCOMPARE(folderSnapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(TestPupilRenames)
