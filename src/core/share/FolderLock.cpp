@@ -157,7 +157,8 @@ std::optional<Made> linkWhole(const QString &path, const QByteArray &bytes, QByt
 {
     // A name that the start's cleaning of temporaries knows, should a kill
     // leave it.
-    QByteArray own = QFile::encodeName(QFileInfo(path).dir().filePath(QStringLiteral(".clignomot-XXXXXX")));
+    QByteArray own =
+        QFile::encodeName(QFileInfo(path).dir().filePath(QStringLiteral(".clignomot-XXXXXX")));
     const int fd = ::mkostemp(own.data(), O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;

@@ -26,7 +26,8 @@ std::optional<Entry> fromLine(const QString &line)
     Entry entry{Digits::date(fields.at(0)), fields.at(1), fields.at(2)};
     if (fields.size() == 4)
         entry.untold = Digits::value(fields.at(3), 9).value_or(0);
-    if (!entry.date.isValid() || !DataFiles::resultsFile(entry.from) || !DataFiles::resultsFile(entry.to))
+    if (!entry.date.isValid() || !DataFiles::resultsFile(entry.from)
+        || !DataFiles::resultsFile(entry.to))
         return std::nullopt;
     return entry;
 }
@@ -122,7 +123,8 @@ QString Owner::file(const QString &file) const
 {
     if (!moved())
         return file;
-    for (const auto kind : {&DataFiles::resultsFile, &DataFiles::trialLogFile, &DataFiles::frameLogFile}) {
+    for (const auto kind :
+         {&DataFiles::resultsFile, &DataFiles::trialLogFile, &DataFiles::frameLogFile}) {
         if (kind(from) == file)
             return kind(to).value_or(file);
     }
@@ -175,7 +177,7 @@ QString tellTeacher(const QDate &today)
             return QString();
     }
     QStringList told;
-    LockedEdits::underLock([&](FolderLock &) {
+    const LockedEdits::Outcome run = LockedEdits::underLock([&](FolderLock &) {
         QList<Entry> list = entries(today);
         for (Entry &entry : list) {
             if (!untold(entry))
@@ -189,12 +191,15 @@ QString tellTeacher(const QDate &today)
             told.clear();
         return LockedEdits::Status::Ok;
     });
+    // Results kept aside that the lock let in are told too.
+    const QString replayed = run.replayed > 0 ? LockedEdits::replayedMessage(run.replayed) : QString();
     if (told.isEmpty())
-        return QString();
-    return QStringLiteral("Des résultats ont été faits sous l'ancien nom d'un élève que vous avez "
-                          "renommé (un exercice commencé avant le changement de nom, ou un "
-                          "résultat gardé sur un ordinateur en attendant le dossier des "
-                          "données). Ils ont été enregistrés sous son nouveau nom :\n")
+        return replayed;
+    return (replayed.isEmpty() ? QString() : replayed + QStringLiteral("\n\n"))
+           + QStringLiteral("Des résultats ont été faits sous l'ancien nom d'un élève que vous "
+                            "avez renommé (un exercice commencé avant le changement de nom, ou un "
+                            "résultat gardé sur un ordinateur en attendant le dossier des "
+                            "données). Ils ont été enregistrés sous son nouveau nom :\n")
            + told.join(u'\n');
 }
 

@@ -58,7 +58,8 @@ std::optional<QString> frameLogFile(const QString &pupil)
 std::optional<QString> pupilOf(const QString &file)
 {
     QStringView name(file);
-    for (const QString &folder : {trialLogFolder() + QStringLiteral("/Images/"), trialLogFolder() + u'/'}) {
+    for (const QString &folder :
+         {trialLogFolder() + QStringLiteral("/Images/"), trialLogFolder() + u'/'}) {
         if (name.startsWith(folder)) {
             name = name.mid(folder.size());
             break;

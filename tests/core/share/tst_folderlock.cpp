@@ -244,7 +244,9 @@ void TestFolderLock::holderKilledWhileTakingIt()
         if (QFile::exists(FolderLock::fileName())) {
             const QByteArray left = lockBytes();
             QVERIFY2(LockHolder::fromBytes(left).isKnown(),
-                     qPrintable(QStringLiteral("run %1 left a lock of %2 bytes").arg(run).arg(left.size())));
+                     qPrintable(QStringLiteral("run %1 left a lock of %2 bytes")
+                                    .arg(run)
+                                    .arg(left.size())));
         }
         FolderLock next;
         QCOMPARE(next.tryAcquire(), FolderLock::Status::Acquired);

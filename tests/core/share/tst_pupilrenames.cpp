@@ -69,7 +69,8 @@ void TestPupilRenames::owner_data()
                                << "Essais/Pierre.txt";
     QTest::newRow("frames") << paulPierre << "Pierre" << march << "Essais/Images/Paul.txt"
                             << "Essais/Images/Pierre.txt";
-    QTest::newRow("another pupil") << paulPierre << "Pierre,Léa" << march << "Léa.txt" << "Léa.txt";
+    QTest::newRow("another pupil") << paulPierre << "Pierre,Léa" << march << "Léa.txt"
+                                   << "Léa.txt";
     QTest::newRow("not a pupil's file") << paulPierre << "Pierre" << march << "CLASSES.txt"
                                         << "CLASSES.txt";
     QTest::newRow("renamed twice")
@@ -145,8 +146,9 @@ void TestPupilRenames::resultOfTheOldNameReachesTheNewOne()
     QCOMPARE(TextFile::readLines(QStringLiteral("Essais/Images/Pierre.txt")).size(), 1);
 
     const QString told = PupilRenames::tellTeacher(now.date());
-    QVERIFY2(told.contains(QStringLiteral("1 résultat au nom de « Paul », renommé « Pierre » le ")),
-             qPrintable(told));
+    QVERIFY2(
+        told.contains(QStringLiteral("1 résultat au nom de « Paul », renommé « Pierre » le ")),
+        qPrintable(told));
     QCOMPARE(PupilRenames::tellTeacher(now.date()), QString());
 }
 
