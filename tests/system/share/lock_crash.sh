@@ -68,8 +68,10 @@ full_run=$RIG_PID
 rig_wait_for "$RIG_DIR/holding.asked" || fail "the full-disk holder's computer: $(cat "$RIG_DIR/full")"
 rig_run 2 "$worker" add --wait 3000 Bruno >"$RIG_DIR/other"
 wait "$RIG_PID"
-kill -KILL $(cat "/proc/$full_run/task/$full_run/children" 2>/dev/null) "$full_run" 2>/dev/null
-wait "$full_run" 2>/dev/null
+{
+  kill -KILL $(cat "/proc/$full_run/task/$full_run/children" 2>/dev/null) "$full_run"
+  wait "$full_run"
+} 2>/dev/null
 [ "$(sed -n 1p "$RIG_DIR/full")" = "lock bytes 0" ] || fail "the full-disk holder's lock: $(cat "$RIG_DIR/full")"
 [ "$(sed -n 2p "$RIG_DIR/full")" = "here failed busy" ] || fail "its own computer: $(cat "$RIG_DIR/full")"
 [ "$(cat "$RIG_DIR/other")" = "failed busy" ] || fail "another computer: $(cat "$RIG_DIR/other")"
