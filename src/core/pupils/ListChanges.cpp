@@ -8,6 +8,7 @@
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
 #include "core/share/PendingResults.h"
+#include "core/share/PupilRenames.h"
 #include "core/store/TextFile.h"
 #include "core/store/Trash.h"
 #include "core/store/DataFiles.h"
@@ -341,7 +342,15 @@ Outcome renamePupil(const QString &className, const QString &from, const QString
         return {problem};
     if (to == from)
         return {};
-    return locked(when, [&](Journal &j) { return renamePupilNow(j, className, from, to); });
+    return locked(when, [&](Journal &j) {
+        // Under the same lock: a result of the old name that reaches the
+        // folder next, from any computer, finds where it belongs.
+        const Work work = renamePupilNow(j, className, from, to);
+        return work.refusal.isEmpty() && !work.failed
+                   ? done(j.rewrite(PupilRenames::fileName(),
+                                    PupilRenames::withRename(from, to, when.date())))
+                   : work;
+    });
 }
 
 Outcome movePupil(const QString &pupil, const QString &from, const QString &to,

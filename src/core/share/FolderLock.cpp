@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSysInfo>
@@ -135,20 +136,64 @@ enum class Made {
     Error,
 };
 
+// What an attempt to create a lock file ended in.
+Made madeOrExists(const QString &path, int error)
+{
+    // SFTP has no "file exists" answer: sshfs says EPERM. Whether the
+    // file is there is asked of the server itself, by opening it.
+    if (error == EEXIST || readLock(path))
+        return Made::Exists;
+    return error == EPERM ? Made::Vanished : Made::Error;
+}
+
+// The lock is written whole under a name of its own first, then linked to
+// the lock's name, which then appears with every byte in it: a holder killed
+// while it takes the lock leaves a whole lock, whose process id tells this
+// system that it is gone, or none. Created empty and then written, it would
+// leave an empty lock that nobody can tell from a live holder's on a full
+// disk, and every computer would wait for it to go stale. Nothing when the
+// folder cannot link (FAT, a server without hard links).
+std::optional<Made> linkWhole(const QString &path, const QByteArray &bytes, QByteArray *written)
+{
+    // A name that the start's cleaning of temporaries knows, should a kill
+    // leave it.
+    QByteArray own =
+        QFile::encodeName(QFileInfo(path).dir().filePath(QStringLiteral(".clignomot-XXXXXX")));
+    const int fd = ::mkostemp(own.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    ::fchmod(fd, 0644);
+    // On a full disk the lock stays empty: a live holder that cannot write.
+    const bool whole = writeAll(fd, bytes);
+    const bool ok = (whole || ::ftruncate(fd, 0) == 0) && ::close(fd) == 0;
+    const int linked = ok ? ::link(own.constData(), QFile::encodeName(path).constData()) : -1;
+    const int error = errno;
+    ::unlink(own.constData());
+    if (!ok)
+        return Made::Error;
+    if (linked == 0) {
+        if (written)
+            *written = whole ? bytes : QByteArray();
+        return Made::Yes;
+    }
+    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK) {
+        if (readLock(path))
+            return Made::Exists;
+        return std::nullopt;
+    }
+    return madeOrExists(path, error);
+}
+
 // `written` receives what the file holds: the bytes, or nothing on a disk
 // too full to take them, where an empty lock still keeps the others out.
 Made createExclusive(const QString &path, const QByteArray &bytes, QByteArray *written = nullptr)
 {
+    if (const auto linked = linkWhole(path, bytes, written))
+        return *linked;
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        // SFTP has no "file exists" answer: sshfs says EPERM. Whether the
-        // file is there is asked of the server itself, by opening it.
-        const int error = errno;
-        if (error == EEXIST || readLock(path))
-            return Made::Exists;
-        return error == EPERM ? Made::Vanished : Made::Error;
-    }
+    if (fd < 0)
+        return madeOrExists(path, errno);
     const bool whole = writeAll(fd, bytes);
     const bool ok = whole || ::ftruncate(fd, 0) == 0;
     const int closed = ::close(fd);

@@ -41,9 +41,13 @@ struct LockHolder
 // (host name, machine id, boot id and process namespace all equal) and its
 // process is gone. Computers cloned from one disk image share their machine
 // id, and the sessions of a terminal server share one kernel, so neither
-// alone says that a lock is ours. A lock without a holder (empty, or torn by
-// a crash while it was written) is judged by its age: its time of change
-// against the folder's own clock, read from a file made there.
+// alone says that a lock is ours. A lock appears whole (written under a
+// name of its own, then linked), so a holder killed while taking it leaves
+// one whose process can be asked for. A lock without a holder is a live
+// holder's on a full disk, or comes from a folder that cannot link (FAT) or
+// from an earlier version: nothing proves its holder gone, and it is judged
+// by its age, its time of change against the folder's own clock, read from
+// a file made there.
 //
 // Before a save under the lock lands, the holder checks that the lock is
 // still the one it wrote (TextFile::CommitCheck, set by LockedEdits): a

@@ -2,6 +2,7 @@
 #include "core/share/LockedEdits.h"
 #include "core/store/DataFolder.h"
 #include "core/share/PendingResults.h"
+#include "core/share/PupilRenames.h"
 #include "core/share/SharedFolder.h"
 #include <QDir>
 #include <QFile>
@@ -103,14 +104,21 @@ Outcome saveResult(const ResultToSave &result)
                && TextFile::appendLines(file, lines) == TextFile::WriteStatus::Ok;
     };
     bool logWritten = true;
+    PupilRenames::Owner owner;
     Outcome outcome = underLock([&](FolderLock &) {
-        const Status status = fromWrite(TextFile::appendLine(result.file, result.line));
+        // The pupil may have been renamed on another computer while the
+        // exercise ran.
+        const QDate today = QDate::currentDate();
+        owner = PupilRenames::ownerOf(result.file, today);
+        const Status status = fromWrite(TextFile::appendLine(owner.file(result.file), result.line));
         if (status == Status::Ok && !result.logFile.isEmpty())
-            logWritten = appendBeside(result.logFile, result.logLines);
+            logWritten = appendBeside(owner.file(result.logFile), result.logLines);
         if (status == Status::Ok && !result.frameFile.isEmpty() && !result.frameLines.isEmpty()
-            && !appendBeside(result.frameFile, result.frameLines))
+            && !appendBeside(owner.file(result.frameFile), result.frameLines))
             qWarning("Les images des essais n'ont pas pu être enregistrées dans « %s ».",
-                     qPrintable(result.frameFile));
+                     qPrintable(owner.file(result.frameFile)));
+        if (status == Status::Ok)
+            PupilRenames::noteSaved(owner, today);
         return status;
     });
     if (outcome.status == Status::Unencodable || (outcome.ok() && logWritten))
@@ -124,6 +132,7 @@ Outcome saveResult(const ResultToSave &result)
     entry.logFile = result.logFile;
     entry.logLines = result.logLines;
     if (outcome.ok()) {
+        entry.logFile = owner.file(result.logFile);
         // The record is in; its log waits alone.
         entry.file.clear();
         entry.line.clear();

@@ -2,8 +2,10 @@
 #include "core/share/PendingResults.h"
 #include "core/store/FieldEncoding.h"
 #include "core/share/FolderLock.h"
+#include "core/share/PupilRenames.h"
 #include "core/share/SharedFolder.h"
 #include "core/store/TextFile.h"
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,6 +196,7 @@ Replay replay(const QString &folder)
         return result;
     const QString key = folderOf(folder);
     const QDir dir(key);
+    const QDate today = QDate::currentDate();
     QList<Entry> queue = readQueue();
     for (qsizetype i = 0; i < queue.size();) {
         Entry &entry = queue[i];
@@ -201,12 +204,19 @@ Replay replay(const QString &folder)
             ++i;
             continue;
         }
+        // Kept under a name the pupil has lost since: their new name's files.
+        const PupilRenames::Owner owner =
+            PupilRenames::ownerOf(entry.hasRecord() ? entry.file : entry.logFile, today);
+        entry.file = owner.file(entry.file);
+        entry.logFile = owner.file(entry.logFile);
         if (entry.hasRecord()) {
             const Append done =
                 appendOnce(queue, entry.sizeBefore, dir.filePath(entry.file), {entry.line});
             if (done == Append::Failed)
                 break;
             result.appended += done == Append::Done ? 1 : 0;
+            if (done == Append::Done)
+                PupilRenames::noteSaved(owner, today);
             // Written: only the log may still wait.
             entry.file.clear();
             entry.line.clear();

@@ -18,7 +18,8 @@ bool isProgramFile(const QString &fileName)
     return own.match(fileName).hasMatch()
            || fileName.compare(QLatin1String(settingsFileName()), Qt::CaseInsensitive) == 0
            || fileName.compare(QLatin1String(readingAidsFileName()), Qt::CaseInsensitive) == 0
-           || fileName.compare(QLatin1String(syllablesFileName()), Qt::CaseInsensitive) == 0;
+           || fileName.compare(QLatin1String(syllablesFileName()), Qt::CaseInsensitive) == 0
+           || fileName.compare(QLatin1String(renamesFileName()), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<QString> pupilListFile(const QString &className)
@@ -52,6 +53,24 @@ std::optional<QString> frameLogFile(const QString &pupil)
     if (!results)
         return std::nullopt;
     return trialLogFolder() + QStringLiteral("/Images/") + *results;
+}
+
+std::optional<QString> pupilOf(const QString &file)
+{
+    QStringView name(file);
+    for (const QString &folder :
+         {trialLogFolder() + QStringLiteral("/Images/"), trialLogFolder() + u'/'}) {
+        if (name.startsWith(folder)) {
+            name = name.mid(folder.size());
+            break;
+        }
+    }
+    if (!name.endsWith(QLatin1String(".txt")))
+        return std::nullopt;
+    const QString pupil = name.chopped(4).toString();
+    if (resultsFile(pupil) != pupil + QStringLiteral(".txt"))
+        return std::nullopt;
+    return pupil;
 }
 
 } // namespace DataFiles

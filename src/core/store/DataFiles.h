@@ -19,6 +19,10 @@ inline const char *durationsFileName() { return "DUREES.txt"; }
 // teacher's own splits of words into written syllables.
 inline const char *readingAidsFileName() { return "AIDES.ini"; }
 inline const char *syllablesFileName() { return "SYLLABES.ini"; }
+// The pupils renamed this school year: where results still made under an
+// old name belong. Not ".txt": older versions take any unknown "X.txt" for
+// the results of a pupil "X".
+inline const char *renamesFileName() { return "RENOMMAGES.log"; }
 // The class list.
 inline QString classListFile() { return QStringLiteral("CLASSES.txt"); }
 // The word list of a level.
@@ -32,7 +36,8 @@ bool staysInFolder(const QString &name);
 // True for a file name that belongs to the program itself: a word list,
 // "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list
 // "ELEVES….txt", the durations "DUREES.txt", the reading aids "AIDES.ini",
-// the syllables "SYLLABES.ini" or the settings file, compared
+// the syllables "SYLLABES.ini", the renames "RENOMMAGES.log" or the
+// settings file, compared
 // without regard to case.
 bool isProgramFile(const QString &fileName);
 
@@ -51,5 +56,9 @@ std::optional<QString> trialLogFile(const QString &pupil);
 // The frames each flash of the pupil's exercises lasted, beside the trial
 // log: "Essais/Images/<pupil>.txt".
 std::optional<QString> frameLogFile(const QString &pupil);
+
+// The pupil whose results file, trial log or frames file this is; nothing
+// for any other file.
+std::optional<QString> pupilOf(const QString &file);
 
 } // namespace DataFiles

@@ -8,6 +8,7 @@
 #include "ui/widgets/PasswordForm.h"
 #include "core/platform/Messages.h"
 #include "core/platform/PasswordHasher.h"
+#include "core/share/PupilRenames.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,8 +39,11 @@ void PasswordDialog::ok()
     PasswordHasher *hasher = m_hasher;
     const auto check = hasher ? PasswordStore::check(*hasher, typed) : PasswordStore::Check::CannotCheck;
     PasswordStore::forget(typed);
+    QString toTell;
     if (check == PasswordStore::Check::Right) {
         m_classroom.rightPassword();
+        // Told here, not at the exercise's end: a pupil reads that screen.
+        toTell = PupilRenames::tellTeacher(QDate::currentDate());
     } else if (check == PasswordStore::Check::Wrong) {
         m_messages.error(this, PasswordStore::wrongMessage());
     } else {
@@ -47,6 +51,8 @@ void PasswordDialog::ok()
     }
     accept();
     bringForward(main);
+    if (!toTell.isEmpty())
+        m_messages.notice(main, QStringLiteral("Clignomot"), toTell);
 }
 
 void PasswordDialog::reject()

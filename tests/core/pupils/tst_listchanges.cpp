@@ -114,6 +114,8 @@ void TestListChanges::renamePupilTakesEverythingAlong()
             {"classe\tCM1\t1500\t1200", "élève\tLéa Martin\tsans limite"});
     changed(files, QStringLiteral("DEFAUT.txt"), {"CM1", "Léa Martin"});
     changed(files, QStringLiteral("DEFAUT-poste2.txt"), {"CM1", "Léa Martin"});
+    // Where a result still made under the old name elsewhere goes.
+    files.insert(QStringLiteral("RENOMMAGES.log"), crlf({"07/03/2007\tLéa Martn\tLéa Martin"}));
     QCOMPARE(folderSnapshot(), files);
 }
 

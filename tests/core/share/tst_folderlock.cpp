@@ -2,7 +2,9 @@
 #include "WorkDir.h"
 #include "core/share/FolderLock.h"
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QtTest>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@ private slots:
     void aLiveHolderKeepsItsLock();
     void lockWithoutHolder_data();
     void lockWithoutHolder();
+    void holderKilledWhileTakingIt();
     void earlierVersionsHonourTheLock();
     void lockTakenOverIsLeftToItsNewHolder();
     void folderThatCannotHoldALock();
@@ -208,6 +211,46 @@ void TestFolderLock::lockWithoutHolder()
     FolderLock lock;
     QCOMPARE(lock.tryAcquire() == FolderLock::Status::Acquired, taken);
     QVERIFY(!LockHolder::fromBytes(lockBytes()).isKnown() || taken);
+}
+
+// A holder killed at any moment leaves no lock, or a whole one naming a
+// process of this system that is gone: the next save here takes it at once
+// instead of waiting for it to go stale. A lock created empty and written
+// afterwards is caught empty now and then.
+void TestFolderLock::holderKilledWhileTakingIt()
+{
+    WorkDir dir;
+    for (int run = 0; run < 300; ++run) {
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            for (bool told = false;; told = true) {
+                FolderLock lock;
+                lock.tryAcquire();
+                if (!told && ::write(ready[1], "x", 1) != 1)
+                    ::_exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char started = 0;
+        QCOMPARE(::read(ready[0], &started, 1), 1);
+        ::close(ready[0]);
+        // Anywhere in its taking and letting go of the lock.
+        QThread::usleep(QRandomGenerator::global()->bounded(300));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        if (QFile::exists(FolderLock::fileName())) {
+            const QByteArray left = lockBytes();
+            QVERIFY2(LockHolder::fromBytes(left).isKnown(),
+                     qPrintable(QStringLiteral("run %1 left a lock of %2 bytes")
+                                    .arg(run)
+                                    .arg(left.size())));
+        }
+        FolderLock next;
+        QCOMPARE(next.tryAcquire(), FolderLock::Status::Acquired);
+    }
 }
 
 // Earlier versions judged a lock by the time written in it against their

@@ -42,21 +42,12 @@ let_go() {
   rm -f "$RIG_DIR/share/Clignomot.lock" # its computer is switched off and on
 }
 
-# expect I WHAT SAID COMMAND…: computer I runs the worker, which must say SAID.
-expect() {
-  local i=$1 what=$2 said=$3
-  shift 3
-  rig_run "$i" "$@" >"$RIG_DIR/said"
-  wait "$RIG_PID"
-  [ "$(cat "$RIG_DIR/said")" = "$said" ] || fail "$what: '$(cat "$RIG_DIR/said")', not '$said'"
-}
-
 rig_start "$(mktemp -d)" || fail "sshd did not start"
 rig_mount 1 || fail "sshfs could not mount for computer 1"
 rig_mount 2 || fail "sshfs could not mount for computer 2"
 
 hold 1 "$RIG_DIR/holding"
-expect 2 "a computer two minutes ahead, the lock held" "failed busy" \
+rig_expect 2 "a computer two minutes ahead, the lock held" "failed busy" \
   env LD_PRELOAD="$faketime" FAKETIME=+2m FAKETIME_DONT_FAKE_MONOTONIC=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$worker" add --wait 1500 Zoé
@@ -68,7 +59,7 @@ stalled_run=$RIG_PID
 stalled=$(rig_worker_pid) || fail "computer 1 did not start"
 rig_wait_for "$RIG_DIR/stalled" || fail "computer 1 did not read the list under the lock"
 kill -STOP "$stalled"
-expect 2 "taking over the lock of a stalled computer" "ok" \
+rig_expect 2 "taking over the lock of a stalled computer" "ok" \
   "$worker" add --stale 2000 --wait 8000 Bruno
 rm -f "$RIG_DIR/stalled"
 kill -CONT "$stalled"
@@ -77,7 +68,7 @@ wait "$stalled_run"
 [ "$(listed)" = "Bruno " ] || fail "after the stalled computer went on, CLASSES.txt holds: $(listed)"
 
 hold 1 "$RIG_DIR/holding"
-expect 1 "another session of the same system, the lock held" "failed busy" \
+rig_expect 1 "another session of the same system, the lock held" "failed busy" \
   "$worker" add --wait 1500 Chloé
 [ "$(listed)" = "Bruno " ] || fail "written under another session's lock: $(listed)"
 let_go

@@ -16,6 +16,9 @@
 #                        background; its process id is left in RIG_PID
 #   rig_worker_pid       the process id of what rig_run started, as seen here
 #   rig_wait_for FILE    waits up to 10 s for FILE to exist
+#   rig_expect I WHAT SAID COMMAND…
+#                        computer I runs COMMAND, which must print SAID; else
+#                        the test fails, naming WHAT
 #   rig_share_drops I    stops the server and unmounts computer I's share
 #                        lazily, as a share that went away leaves it
 #   rig_stop_server / rig_restart_server
@@ -136,6 +139,14 @@ rig_wait_for() {
     sleep 0.1
   done
   return 1
+}
+
+rig_expect() {
+  local i=$1 what=$2 said=$3
+  shift 3
+  rig_run "$i" "$@" >"$RIG_DIR/said"
+  wait "$RIG_PID"
+  [ "$(cat "$RIG_DIR/said")" = "$said" ] || fail "$what: '$(cat "$RIG_DIR/said")', not '$said'"
 }
 
 rig_share_drops() {

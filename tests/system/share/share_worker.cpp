@@ -18,6 +18,12 @@
 //       does; prints "ok replayed=N", "kept N CAUSE" (kept aside on this
 //       computer, N waiting, CAUSE: gone, busy, readonly, lost, failed) or
 //       "failed CAUSE"
+//   share_worker append SCORE --waiting MARKER
+//       the same, creating the file MARKER once it waits for the lock
+//   share_worker rename [--stall MARKER] CLASS FROM TO
+//       renames the pupil FROM of CLASS to TO as « Gérer les listes… »
+//       does; prints "ok" or "failed PROBLEM". With --stall, takes the lock,
+//       creates MARKER and waits until it is gone before renaming
 //   share_worker add [--stall MARKER] NAME…
 //       adds the class names to CLASSES.txt as the class dialog's OK does;
 //       prints "ok" or "failed CAUSE". With --stall, creates the file
@@ -37,6 +43,7 @@
 #include "core/share/LockedEdits.h"
 #include "core/share/PendingResults.h"
 #include "core/results/TrialLog.h"
+#include "core/pupils/ListChanges.h"
 #include "core/pupils/NameLists.h"
 #include "core/results/ResultRecord.h"
 #include "core/results/ResultsFiles.h"
@@ -53,6 +60,7 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -196,6 +204,68 @@ QStringList trialLog(int score)
     return TrialLog::format(exercise);
 }
 
+// Creates a file once the lock is waited for: the test then knows that the
+// save is held up.
+class MarkingWaiter : public FolderLock::Waiter
+{
+public:
+    explicit MarkingWaiter(const QString &marker) : m_marker(marker) {}
+    void pause(const LockHolder &, qint64, int pauseMs) override
+    {
+        if (!QFile::exists(m_marker))
+            QFile(m_marker).open(QIODevice::WriteOnly);
+        ::usleep(pauseMs * 1000);
+    }
+    void done() override {}
+
+private:
+    QString m_marker;
+};
+
+// Waits until the test removes the marker it is told to create.
+void stallOn(const QString &marker)
+{
+    QFile(marker).open(QIODevice::WriteOnly);
+    while (QFile::exists(marker))
+        ::usleep(10000);
+}
+
+// The marker of "--stall MARKER" at the front of the arguments, taken off
+// them; empty without one.
+QString stallMarker(QStringList &args)
+{
+    if (args.value(0) != QLatin1String("--stall"))
+        return QString();
+    const QString marker = args.value(1);
+    args = args.mid(2);
+    return marker;
+}
+
+int renamePupil(QStringList args)
+{
+    const QString stall = stallMarker(args);
+    ListChanges::Outcome outcome;
+    const auto renamed = [&] {
+        outcome = ListChanges::renamePupil(args.value(0), args.value(1), args.value(2),
+                                           QDateTime::currentDateTime());
+    };
+    if (stall.isEmpty()) {
+        renamed();
+    } else {
+        // The lock nests: the rename runs under the lock taken here.
+        LockedEdits::underLock([&](FolderLock &) {
+            stallOn(stall);
+            renamed();
+            return LockedEdits::Status::Ok;
+        });
+    }
+    if (outcome.ok())
+        out() << "ok" << Qt::endl;
+    else
+        out() << "failed " << outcome.problem << Qt::endl;
+    return outcome.ok() ? 0 : 1;
+}
+
 int append(int score)
 {
     const QString pupil = QStringLiteral("Paul");
@@ -290,20 +360,14 @@ int check(const QString &folder, const QStringList &computers)
 
 int add(QStringList names)
 {
-    QString stall;
-    if (names.value(0) == QLatin1String("--stall")) {
-        stall = names.value(1);
-        names = names.mid(2);
-    }
+    const QString stall = stallMarker(names);
     LockedEdits::Outcome outcome;
     if (stall.isEmpty()) {
         outcome = NameLists::addNames(DataFiles::classListFile(), names);
     } else {
         outcome = LockedEdits::underLock([&](FolderLock &) {
             QStringList list = TextFile::readLines(DataFiles::classListFile());
-            QFile(stall).open(QIODevice::WriteOnly);
-            while (QFile::exists(stall))
-                ::usleep(10000);
+            stallOn(stall);
             for (const QString &name : names)
                 list.insert(NameOrder::insertPosition(list, name), name);
             return LockedEdits::fromWrite(TextFile::rewrite(DataFiles::classListFile(), list));
@@ -371,12 +435,19 @@ int main(int argc, char *argv[])
         return work(args);
     if (mode == QLatin1String("hold"))
         return hold(args.value(0));
+    std::unique_ptr<MarkingWaiter> waiter;
+    if (mode == QLatin1String("append") && args.value(1) == QLatin1String("--waiting")) {
+        waiter = std::make_unique<MarkingWaiter>(args.value(2));
+        FolderLock::setWaiter(waiter.get());
+    }
     if (mode == QLatin1String("append"))
         return append(args.value(0).toInt());
+    if (mode == QLatin1String("rename"))
+        return renamePupil(args);
     if (mode == QLatin1String("add"))
         return add(args);
     if (mode == QLatin1String("check"))
         return check(args.value(0), args.mid(1));
-    std::fprintf(stderr, "usage: share_worker work|hold|append|add|session|check …\n");
+    std::fprintf(stderr, "usage: share_worker work|hold|append|rename|add|session|check …\n");
     return 2;
 }

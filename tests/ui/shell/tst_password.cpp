@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFixture.h"
+#include "WorkDir.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ private slots:
     void ok();
     void annuler_data();
     void annuler();
+    void toldOfResultsUnderANewName();
 
 private:
     QWidget *dialog() const
@@ -185,6 +187,31 @@ void TestPassword::annuler()
     QVERIFY(!dialog());
     QVERIFY(m_main->isEnabled());
     QVERIFY(m_ts->messages.shown.isEmpty());
+}
+
+// Results that another computer saved under a pupil's old name went to the
+// new one: the teacher is told once, when the password is given, not the
+// pupil at the exercise's end.
+void TestPassword::toldOfResultsUnderANewName()
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString renames = QStringLiteral("RENOMMAGES.log");
+    WorkDir::writeLines(renames, {today + QStringLiteral("\tPaul\tPierre\t2")});
+    submit(QStringLiteral("KX74MQTE"));
+    QCOMPARE(m_ts->messages.shown.size(), 1);
+    QCOMPARE(m_ts->messages.shown.at(0).text, kWrong);
+
+    submit(QStringLiteral("KX74MQTD"));
+    QCOMPARE(m_ts->messages.shown.size(), 2);
+    QCOMPARE(m_ts->messages.shown.at(1).kind, QStringLiteral("notice"));
+    const QString told = m_ts->messages.shown.at(1).text;
+    QVERIFY2(told.contains(QStringLiteral("2 résultats au nom de « Paul », renommé « Pierre » le ")
+                           + today),
+             qPrintable(told));
+    QCOMPARE(WorkDir::readBytes(renames), (today + QStringLiteral("\tPaul\tPierre\r\n")).toLatin1());
+
+    submit(QStringLiteral("KX74MQTD"));
+    QCOMPARE(m_ts->messages.shown.size(), 2);
 }
 
 QTEST_MAIN(TestPassword)
