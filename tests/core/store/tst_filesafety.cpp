@@ -214,6 +214,16 @@ void TestFileSafety::failedAppendLeavesTheFileAsItWas()
                  TextFile::WriteStatus::Failed);
         QCOMPARE(TextFile::lastError(), EFBIG);
     }
+    {
+        // Room for the line end an unended last line is owed, not for the
+        // record: neither stays.
+        WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("4").chopped(2));
+        FileSizeLimit full(record("4").size() + 10);
+        QCOMPARE(ResultRecord::append(QStringLiteral("Paul"), QStringLiteral("5"), 90, kWhen.date(),
+                                      QStringLiteral("rapide")),
+                 TextFile::WriteStatus::Failed);
+    }
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Paul.txt")), record("4").chopped(2));
     QVERIFY(!QFile::exists(QStringLiteral("Léa.txt")));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Anne.txt")), record("4"));
     QVERIFY(!QFile::exists(QStringLiteral("Neuf.txt")));
