@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/TextFile.h"
 #include "core/store/FolderShare.h"
+#include "core/store/Trash.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -670,27 +671,48 @@ bool isTemporary(const QString &fileName)
            || number == QLatin1String("10");
 }
 
+namespace {
+
+// Deletes the temporary files of one folder changed before `staleBefore`,
+// and, `depth` levels down, those of its subfolders (never through a link).
+int removeStaleIn(const QByteArray &folder, qint64 staleBefore, int depth)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray path = folder + '/' + entry->d_name;
+        const bool candidate = isTemporary(QFile::decodeName(entry->d_name));
+        const bool subfolder = depth > 0 && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
+                               && qstrcmp(entry->d_name, ".") != 0
+                               && qstrcmp(entry->d_name, "..") != 0;
+        if (!candidate && !subfolder)
+            continue;
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        if (subfolder && S_ISDIR(st.st_mode))
+            removed += removeStaleIn(path, staleBefore, depth - 1);
+        else if (candidate && S_ISREG(st.st_mode) && st.st_mtime < staleBefore
+                 && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+} // namespace
+
 int removeStaleTemporaries(const QDateTime &now)
 {
     // Another computer sharing the folder may be saving right now: only
     // temporary files older than any save can take are left-overs.
     const qint64 staleBefore = now.addSecs(-10 * 60).toSecsSinceEpoch();
-    DIR *dir = ::opendir(".");
-    if (!dir)
-        return 0;
-    int removed = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!isTemporary(name))
-            continue;
-        struct stat st {};
-        if (::lstat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if (st.st_mtime < staleBefore && ::unlink(entry->d_name) == 0)
-            ++removed;
-    }
-    ::closedir(dir);
-    return removed;
+    // A copy kept in the Corbeille before a change is saved the same way,
+    // in the minute's folder or a subfolder of it ("Essais/Images").
+    return removeStaleIn(".", staleBefore, 0)
+           + removeStaleIn(QFile::encodeName(Trash::folderName()), staleBefore, 4);
 }
 
 QByteArray readRaw(const QString &name)

@@ -113,8 +113,9 @@ bool moveTo(const QString &from, const QString &to);
 
 // A name that only the program's saves give their temporary files.
 bool isTemporary(const QString &fileName);
-// Deletes the temporary files of the working folder that no save can still
-// be writing (older than ten minutes); returns how many went.
+// Deletes the temporary files of the working folder and of the Corbeille's
+// folders that no save can still be writing (older than ten minutes);
+// returns how many went.
 int removeStaleTemporaries(const QDateTime &now);
 
 // True when every character of the text has a Windows-1252 byte.
