@@ -19,11 +19,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <csignal>
 
 // The one place where the program's services are made and handed to the
 // windows.
 int main(int argc, char *argv[])
 {
+    // Under a file-size limit (ulimit -f, limits.conf) a write past it would
+    // end the program mid-append, the result lost; ignored, the write fails
+    // with EFBIG and the result is kept aside as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Clignomot"));
     // The installed desktop entry and icon (packaging/): the desktop shows the

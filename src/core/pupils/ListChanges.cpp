@@ -190,6 +190,17 @@ bool followSettings(Journal &journal, SettingScope scope, const QString &from, c
            && followIn<ReadingAids::Table>(journal, ReadingAids::fileName(), scope, from, to);
 }
 
+// A settings file that is there but cannot be read would keep the old name
+// unseen, and the aids or durations with it.
+QString settingsProblem()
+{
+    for (const QString &file : {FlashDurations::fileName(), ReadingAids::fileName()})
+        if (const QString problem = TextFile::problem(file); !problem.isEmpty())
+            return problem
+                   + QStringLiteral(" Rien n'a été changé : ce fichier doit suivre le nouveau nom.");
+    return {};
+}
+
 bool waiting(const QString &pupil)
 {
     const auto results = DataFiles::resultsFile(pupil);
@@ -240,6 +251,8 @@ Work renamePupilNow(Journal &journal, const QString &className, const QString &f
                                      "d'être enregistrés dans le dossier des données : le nom "
                                      "pourra être changé quand ils y seront.")
                           .arg(waiting(from) ? from : to));
+    if (const QString problem = settingsProblem(); !problem.isEmpty())
+        return refuse(problem);
     // A name read from an old list may have no file of its own.
     const auto fromResults = DataFiles::resultsFile(from);
     const auto fromLog = DataFiles::trialLogFile(from);
@@ -302,6 +315,8 @@ Work renameClassNow(Journal &journal, const QString &from, const QString &to)
         return refuse(QStringLiteral("Un fichier « %1 » existe déjà dans le dossier des données : "
                                      "choisissez un autre nom.")
                           .arg(toFile.value_or(to)));
+    if (const QString problem = settingsProblem(); !problem.isEmpty())
+        return refuse(problem);
     return done((!fromFile || journal.move(*fromFile, *toFile))
                 && journal.rewrite(DataFiles::classListFile(), replaced(classes.lines, from, to))
                 && followSettings(journal, SettingScope::Class, from, to)

@@ -56,9 +56,10 @@ struct Profile
 using Scope = SettingScope;
 
 // The file's sections, read and written without widgets or files. A class
-// without any aid keeps no section; a pupil keeps one, which wins over the
-// class's. With each section go the keys this version does not know, for
-// the one that wrote them.
+// without any aid keeps no section, unless it holds keys this version does
+// not know; a pupil keeps one, which wins over the class's. With each
+// section go the keys this version does not know, for the one that wrote
+// them, those of an earlier section of the same name included.
 class Table : public ScopedSettings<Profile>
 {
 public:

@@ -50,25 +50,35 @@ public:
 
     // Nothing removes the entry: a class goes back to the default, a pupil
     // to the class's setting. A class set to the default keeps no entry
-    // either. The last entry of a name is the one in force.
+    // either, unless it holds what a later version wrote there, which a
+    // file promises to keep. The last entry of a name is the one in force;
+    // what an earlier one held that this version does not understand stays
+    // with it.
     void set(SettingScope scope, const QString &name, const std::optional<Setting> &setting,
              const QStringList &others = {})
     {
         const auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &entry) {
             return entry.scope == scope && entry.name == name;
         });
-        const bool keep = setting && !(scope == SettingScope::Class && *setting == Setting());
+        QStringList kept = at != m_entries.end() ? at->others : QStringList();
+        const qsizetype earlier = kept.size();
+        for (const QString &line : others)
+            if (!kept.first(earlier).contains(line))
+                kept.append(line);
+        const bool isClass = scope == SettingScope::Class;
+        const std::optional<Setting> value =
+            setting || !isClass || kept.isEmpty() ? setting : std::optional(Setting());
+        const bool keep = value && !(isClass && *value == Setting() && kept.isEmpty());
         if (!keep) {
             if (at != m_entries.end())
                 m_entries.erase(at);
             return;
         }
         if (at != m_entries.end()) {
-            at->setting = *setting;
-            if (!others.isEmpty())
-                at->others = others;
+            at->setting = *value;
+            at->others = kept;
         } else {
-            m_entries.append(Entry{scope, name, *setting, others});
+            m_entries.append(Entry{scope, name, *value, kept});
         }
     }
 

@@ -102,8 +102,11 @@ bool writeAll(int fd, const QByteArray &bytes)
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
             return false;
+        }
         done += n;
     }
     return true;
@@ -215,7 +218,18 @@ bool overwrite(const QString &path, const QByteArray &bytes, qsizetype oldSize)
     if (fd < 0)
         return false;
     const bool ok = writeAll(fd, bytes);
-    return ::close(fd) == 0 && ok;
+    const int error = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!ok)
+        errno = error; // why the stamp did not go in, not what the close says
+    return closed && ok;
+}
+
+// A write refused for want of room: the disk is full, or the file-size
+// limit reached.
+bool noRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 bool processRuns(qint64 pid)
@@ -474,8 +488,16 @@ bool FolderLock::refresh()
     it->me.timeMs = QDateTime::currentMSecsSinceEpoch();
     ++it->me.counter;
     const QByteArray bytes = it->me.toBytes();
-    if (!overwrite(m_path, bytes, it->bytes.size()))
-        return false;
+    if (!overwrite(m_path, bytes, it->bytes.size())) {
+        if (!noRoom(errno))
+            return false;
+        // A lock made on a full disk is empty and its stamp finds no room
+        // either: it is still ours, and the save's own write will tell that
+        // the disk is full. What the failed stamp left is what a next
+        // check must find.
+        it->bytes = readLock(m_path).value_or(QByteArray());
+        return true;
+    }
     it->bytes = bytes;
     it->stampedAt = steadyClock()();
     return true;

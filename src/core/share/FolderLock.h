@@ -103,7 +103,8 @@ public:
     // During long work: stamps the lock again every few seconds. False when
     // the lock was lost.
     bool refreshIfDue();
-    // Stamps the lock again now. False when the lock is no longer ours.
+    // Stamps the lock again now. False when the lock is no longer ours; a
+    // stamp that finds no room (a full disk) leaves it ours.
     bool refresh();
     void release();
 

@@ -300,4 +300,10 @@ QString message(const Outcome &outcome, const QString &failed)
     }
 }
 
+QString messageFor(const Outcome &outcome, const QString &file, const QString &failed)
+{
+    const QString problem = TextFile::problem(file);
+    return message(outcome, problem.isEmpty() ? failed : failed + u' ' + problem);
+}
+
 } // namespace LockedEdits

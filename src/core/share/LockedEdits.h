@@ -85,5 +85,8 @@ QString stillWaitingMessage(int count);
 // message, or `failed` when the file itself could not be written, followed
 // by the cause when the system named one (a full disk…).
 QString message(const Outcome &outcome, const QString &failed);
+// The same for a change of one file, naming after `failed` what is wrong
+// with the file itself (a folder in its place, a file that cannot be read).
+QString messageFor(const Outcome &outcome, const QString &file, const QString &failed);
 
 } // namespace LockedEdits

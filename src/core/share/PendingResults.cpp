@@ -86,7 +86,8 @@ qint64 currentSize(const QString &path)
 }
 
 // True when the file holds these lines at the place the interrupted append
-// would have put them.
+// would have put them: right there, or after the line end it owed a last
+// line left without one.
 bool alreadyAppended(const QString &path, qint64 sizeBefore, const QStringList &lines)
 {
     QFile file(path);
@@ -95,7 +96,9 @@ bool alreadyAppended(const QString &path, qint64 sizeBefore, const QStringList &
     QByteArray expected;
     for (const QString &line : lines)
         expected += TextFile::encode(line) + "\r\n";
-    return file.read(expected.size()) == expected;
+    const QByteArray there = file.read(expected.size() + 2);
+    return there.startsWith(expected) || there.startsWith("\n" + expected)
+           || there.startsWith("\r\n" + expected);
 }
 
 // A result belongs to the data folder under its path; the caller has made

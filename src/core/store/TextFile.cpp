@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/TextFile.h"
 #include "core/store/FolderShare.h"
+#include "core/store/Trash.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,9 @@ QStringList splitLines(const QString &text)
         if (last)
             end = text.size();
         qsizetype stop = end;
-        if (!last && stop > start && text.at(stop - 1) == u'\r')
+        // A CR that ends the file is the first half of a line end whose
+        // second half was lost: the line is the same.
+        if (stop > start && text.at(stop - 1) == u'\r')
             --stop;
         lines.append(text.mid(start, stop - start));
         start = end + 1;
@@ -292,6 +295,40 @@ struct Bytes
     bool missing = false;
 };
 
+// Reads a regular file from `tail` bytes before its end (from its start when
+// `tail` is negative) to its end, straight from the server on a network
+// mount. The first byte read may come a little earlier: a read past the cache
+// starts on a block boundary.
+std::optional<QByteArray> readEnd(const QByteArray &path, qint64 tail)
+{
+    const auto from = [tail](int fd) -> bool {
+        struct stat st {};
+        if (tail < 0 || ::fstat(fd, &st) != 0 || st.st_size <= tail)
+            return true;
+        const off_t start = (st.st_size - tail) & ~off_t(4095);
+        return ::lseek(fd, start, SEEK_SET) == start;
+    };
+    int fd = openRegular(path, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
+    fd = openPastTheCache(fd, path);
+    QByteArray bytes;
+    bool read = from(fd) && readToEnd(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!read && error == EINVAL) {
+        // A mount that takes O_DIRECT at open but not for this read.
+        bytes.clear();
+        fd = openRegular(path, O_RDONLY);
+        read = fd >= 0 && from(fd) && readToEnd(fd, bytes);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (!read)
+        return std::nullopt;
+    return bytes;
+}
+
 Bytes readBytes(const QString &name)
 {
     Bytes result;
@@ -301,29 +338,24 @@ Bytes readBytes(const QString &name)
         result.missing = target.kind == Target::Missing;
         return result;
     }
-    int fd = openRegular(target.path, O_RDONLY);
-    if (fd < 0) {
+    result.bytes = readEnd(target.path, -1);
+    if (!result.bytes)
         result.problem = unreadableProblem(name);
-        return result;
-    }
-    fd = openPastTheCache(fd, target.path);
-    QByteArray bytes;
-    bool read = readToEnd(fd, bytes);
-    const int error = errno;
-    ::close(fd);
-    if (!read && error == EINVAL) {
-        // A mount that takes O_DIRECT at open but not for this read.
-        bytes.clear();
-        fd = openRegular(target.path, O_RDONLY);
-        read = fd >= 0 && readToEnd(fd, bytes);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    if (!read)
-        result.problem = unreadableProblem(name);
-    else
-        result.bytes = std::move(bytes);
     return result;
+}
+
+// What an append writes before its lines so that they start a line of their
+// own: a last line that a crash, a copy cut short or an editor left without
+// its end gets it, and keeps its text. A bare CR is the first half of one.
+// A file that cannot be read is appended to as it stands.
+QByteArray lineEndOwed(const Target &target)
+{
+    if (target.kind != Target::Regular)
+        return {};
+    const auto last = readEnd(target.path, 1);
+    if (!last || last->isEmpty() || last->endsWith('\n'))
+        return {};
+    return last->endsWith('\r') ? QByteArray("\n") : QByteArray("\r\n");
 }
 
 // True when a regular file can be opened for reading: one that cannot is
@@ -501,8 +533,9 @@ WriteStatus appendLines(const QString &name, const QStringList &lines)
         return WriteStatus::Failed;
     }
     // A record is written whole or not at all: part of one would glue the
-    // next record onto its line.
-    const QByteArray bytes = linesToBytes(lines);
+    // next record onto its line. The end owed to the last line goes in the
+    // same write, so a failure takes both back.
+    const QByteArray bytes = lineEndOwed(target) + linesToBytes(lines);
     // Sizes are not compared on success: on a network file system they may
     // come from a cache that another computer's append has made stale, and
     // cutting the file back to such a size would drop that computer's
@@ -638,27 +671,48 @@ bool isTemporary(const QString &fileName)
            || number == QLatin1String("10");
 }
 
+namespace {
+
+// Deletes the temporary files of one folder changed before `staleBefore`,
+// and, `depth` levels down, those of its subfolders (never through a link).
+int removeStaleIn(const QByteArray &folder, qint64 staleBefore, int depth)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray path = folder + '/' + entry->d_name;
+        const bool candidate = isTemporary(QFile::decodeName(entry->d_name));
+        const bool subfolder = depth > 0 && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
+                               && qstrcmp(entry->d_name, ".") != 0
+                               && qstrcmp(entry->d_name, "..") != 0;
+        if (!candidate && !subfolder)
+            continue;
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        if (subfolder && S_ISDIR(st.st_mode))
+            removed += removeStaleIn(path, staleBefore, depth - 1);
+        else if (candidate && S_ISREG(st.st_mode) && st.st_mtime < staleBefore
+                 && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+} // namespace
+
 int removeStaleTemporaries(const QDateTime &now)
 {
     // Another computer sharing the folder may be saving right now: only
     // temporary files older than any save can take are left-overs.
     const qint64 staleBefore = now.addSecs(-10 * 60).toSecsSinceEpoch();
-    DIR *dir = ::opendir(".");
-    if (!dir)
-        return 0;
-    int removed = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!isTemporary(name))
-            continue;
-        struct stat st {};
-        if (::lstat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if (st.st_mtime < staleBefore && ::unlink(entry->d_name) == 0)
-            ++removed;
-    }
-    ::closedir(dir);
-    return removed;
+    // A copy kept in the Corbeille before a change is saved the same way,
+    // in the minute's folder or a subfolder of it ("Essais/Images").
+    return removeStaleIn(".", staleBefore, 0)
+           + removeStaleIn(QFile::encodeName(Trash::folderName()), staleBefore, 4);
 }
 
 QByteArray readRaw(const QString &name)

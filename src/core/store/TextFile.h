@@ -51,8 +51,8 @@ bool exists(const QString &name);
 // say). Empty when it is a usable file or is missing.
 QString problem(const QString &name);
 
-// Every line of the file; CR LF and bare LF both end a line, and a last line
-// without a line end is read whole. A missing or unreadable file gives an
+// Every line of the file; CR LF and bare LF both end a line, so does a CR
+// that ends the file, and a last line without a line end is read whole. A missing or unreadable file gives an
 // empty list.
 QStringList readLines(const QString &name);
 
@@ -79,8 +79,10 @@ Lines read(const QString &name, qsizetype longestLine = kLongestEntry);
 // The whole text as stored, line ends included, decoded from Windows-1252.
 QString readAll(const QString &name);
 
-// Appends one line and its CR LF, creating the file when it is missing. On
-// failure the file is left exactly as it was.
+// Appends one line and its CR LF, creating the file when it is missing. A
+// last line left without its CR LF (or with a bare CR) is ended first, in
+// the same write, so that the new line never joins it. On failure the file
+// is left exactly as it was.
 WriteStatus appendLine(const QString &name, const QString &line);
 
 // Replaces the whole file with these lines, each followed by CR LF. A file
@@ -90,9 +92,9 @@ WriteStatus rewrite(const QString &name, const QStringList &lines);
 
 bool remove(const QString &name);
 
-// Appends these lines, each with its CR LF, in one write: when anything
-// fails the file is cut back to its old length, so it holds all of them or
-// none.
+// Appends these lines, each with its CR LF, in one write (after the end
+// owed to an unended last line, as appendLine): when anything fails the file
+// is cut back to its old length, so it holds all of them or none.
 WriteStatus appendLines(const QString &name, const QStringList &lines);
 
 // Replaces the whole file with these bytes as they are, atomically: for the
@@ -111,8 +113,9 @@ bool moveTo(const QString &from, const QString &to);
 
 // A name that only the program's saves give their temporary files.
 bool isTemporary(const QString &fileName);
-// Deletes the temporary files of the working folder that no save can still
-// be writing (older than ten minutes); returns how many went.
+// Deletes the temporary files of the working folder and of the Corbeille's
+// folders that no save can still be writing (older than ten minutes);
+// returns how many went.
 int removeStaleTemporaries(const QDateTime &now);
 
 // True when every character of the text has a Windows-1252 byte.

@@ -224,10 +224,10 @@ void WordEditor::correctSyllables(const QString &word)
     if (problem.isEmpty()) {
         const auto outcome = Syllables::correct(split);
         if (!outcome.ok())
-            problem = LockedEdits::message(outcome,
-                                           QStringLiteral("Le découpage n'a pas pu être enregistré "
-                                                          "dans le fichier %1.")
-                                               .arg(Syllables::fileName()));
+            problem = LockedEdits::messageFor(outcome, Syllables::fileName(),
+                                              QStringLiteral("Le découpage n'a pas pu être "
+                                                             "enregistré dans le fichier %1.")
+                                                  .arg(Syllables::fileName()));
     }
     if (!problem.isEmpty()) {
         m_services.messages->error(this, problem);

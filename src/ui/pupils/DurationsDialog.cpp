@@ -248,10 +248,11 @@ void DurationsDialog::ok()
         return;
     const auto outcome = FlashDurations::change(scope(), scopeName(), chosenSetting());
     if (!outcome.ok()) {
-        m_messages.error(this, LockedEdits::message(
-                                   outcome, QStringLiteral("Le réglage n'a pas pu être enregistré "
-                                                           "dans le fichier %1.")
-                                                .arg(FlashDurations::fileName())));
+        m_messages.error(this, LockedEdits::messageFor(
+                                   outcome, FlashDurations::fileName(),
+                                   QStringLiteral("Le réglage n'a pas pu être enregistré dans le "
+                                                  "fichier %1.")
+                                       .arg(FlashDurations::fileName())));
         return;
     }
     accept();

@@ -214,9 +214,10 @@ void ReadingAidsDialog::ok()
                                                        : std::optional(chosenProfile()));
     if (!outcome.ok()) {
         m_services.messages->error(
-            this, LockedEdits::message(outcome, QStringLiteral("Les aides n'ont pas pu être "
-                                                               "enregistrées dans le fichier %1.")
-                                                    .arg(ReadingAids::fileName())));
+            this, LockedEdits::messageFor(outcome, ReadingAids::fileName(),
+                                          QStringLiteral("Les aides n'ont pas pu être "
+                                                         "enregistrées dans le fichier %1.")
+                                              .arg(ReadingAids::fileName())));
         return;
     }
     accept();

@@ -35,6 +35,7 @@ private slots:
     void inForce_data();
     void inForce();
     void linesKeptAndRewritten();
+    void unknownKeysOfEverySection();
     void oddNamesNameOneSection();
     void fileRewrittenUnderTheLock();
     void syllableCorrections();
@@ -66,7 +67,8 @@ void TestReadingAids::inForce()
 
 // Keys and sections this version does not know stay; a value it cannot read
 // counts as no aid and stays too; a class set back to no aid leaves no
-// section, a pupil keeps one that says no aid.
+// section unless it holds keys this version does not know, a pupil keeps one
+// that says no aid.
 void TestReadingAids::linesKeptAndRewritten()
 {
     Table table = Table::parse({"; écrit à la main", "[classe CP]", "syllabes=OUI", "couleurs=vert",
@@ -82,8 +84,32 @@ void TestReadingAids::linesKeptAndRewritten()
                           "couleurs=vert", "police=gothique", "", "[élève Zoé]", "syllabes=non",
                           "police=habituelle", "espacement=normal", "voix=non"}));
     table.set(Scope::Class, QStringLiteral("CP-A"), kNone);
-    QVERIFY(!table.find(Scope::Class, QStringLiteral("CP-A")));
+    QCOMPARE(table.find(Scope::Class, QStringLiteral("CP-A")), kNone);
+    QVERIFY(table.lines().contains(QStringLiteral("couleurs=vert")));
+    table.set(Scope::Class, QStringLiteral("CE1"), kCursive);
+    table.set(Scope::Class, QStringLiteral("CE1"), kNone);
+    QVERIFY(!table.find(Scope::Class, QStringLiteral("CE1")));
     QCOMPARE(Table::parse(table.lines()).lines(), table.lines());
+}
+
+// Every section keeps what this version does not know: a class whose known
+// aids are at their defaults, and the first of a name written twice, whose
+// aids the second replaces.
+void TestReadingAids::unknownKeysOfEverySection()
+{
+    const Table table = Table::parse({"[classe CP]", "taille=grande", "[classe CE1]",
+                                      "syllabes=non", "couleurs=rouge-vert", "[élève Léa]",
+                                      "voix=oui", "fond=jaune", "[élève Léa]", "police=cursive",
+                                      "interligne=double", "fond=jaune"});
+    QCOMPARE(table.lines(),
+             QStringList({"[classe CP]", "syllabes=non", "police=habituelle", "espacement=normal",
+                          "voix=non", "taille=grande", "", "[classe CE1]", "syllabes=non",
+                          "police=habituelle", "espacement=normal", "voix=non",
+                          "couleurs=rouge-vert", "", "[élève Léa]", "syllabes=non",
+                          "police=cursive", "espacement=normal", "voix=non", "fond=jaune",
+                          "interligne=double"}));
+    QCOMPARE(table.inForce(QStringLiteral("CP"), QStringLiteral("Léa")),
+             (Profile{false, Font::Cursive, Spacing::Normal, false}));
 }
 
 // A name holding brackets, an equal sign or spaces names its own section and

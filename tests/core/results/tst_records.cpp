@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkDir.h"
 #include "core/results/ResultRecord.h"
+#include "core/results/ResultsReader.h"
+#include "core/results/TrialLog.h"
 #include <QtTest>
 
 // The fixed-width record of a finished exercise.
@@ -17,6 +19,8 @@ private slots:
     void recordBytesOfEverySpeed();
     void thresholdReadBack_data();
     void thresholdReadBack();
+    void appendEndsAnUnendedLastLine_data();
+    void appendEndsAnUnendedLastLine();
 };
 
 void TestRecords::format_data()
@@ -127,6 +131,76 @@ void TestRecords::thresholdReadBack()
     QFETCH(QString, line);
     QFETCH(int, ms);
     QCOMPARE(ResultRecord::ownPaceMs(line).value_or(0), ms);
+}
+
+namespace {
+
+const QByteArray kRecord("   4         85         07/03/2007               rapide");
+const QByteArray kNext("   5         90         14/12/2026               rapide\r\n");
+
+LoggedExercise exercise(int level, int trials)
+{
+    LoggedExercise e;
+    e.level = level;
+    e.when = QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0));
+    e.speed = QStringLiteral("rapide");
+    e.score = 100;
+    for (int n = 1; n <= trials; ++n)
+        e.trials.append({n, QStringLiteral("lune"), QStringLiteral("lune"), {}, 3, 5});
+    return e;
+}
+
+} // namespace
+
+// A crash, a copy cut short or an editor can leave the last line of a
+// results file or a trial log without its CR LF: the next record starts a
+// line of its own, the old line keeps its text, and the readers skip only
+// what is not a record.
+void TestRecords::appendEndsAnUnendedLastLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("whole lines") << kRecord + "\r\n" << kRecord + "\r\n" + kNext << 2 << 0;
+    QTest::newRow("hand-written last record without CR LF")
+        << kRecord << kRecord + "\r\n" + kNext << 2 << 0;
+    QTest::newRow("bare CR at the end") << kRecord + "\r" << kRecord + "\r\n" + kNext << 2 << 0;
+    QTest::newRow("bare LF at the end") << kRecord + "\n" << kRecord + "\n" + kNext << 2 << 0;
+    QTest::newRow("record torn by a crash")
+        << kRecord + "\r\n   6         7" << kRecord + "\r\n   6         7\r\n" + kNext << 2 << 1;
+    QTest::newRow("only spaces") << QByteArray("   ") << QByteArray("   \r\n") + kNext << 1 << 1;
+    QTest::newRow("empty file") << QByteArray() << kNext << 1 << 0;
+}
+
+void TestRecords::appendEndsAnUnendedLastLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, records);
+    QFETCH(int, skipped);
+    WorkDir dir;
+    WorkDir::writeBytes(QStringLiteral("Léa.txt"), before);
+    QCOMPARE(ResultRecord::append(QStringLiteral("Léa"), QStringLiteral("5"), 90,
+                                  QDate(2026, 12, 14), ResultRecord::speedText(0)),
+             TextFile::WriteStatus::Ok);
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Léa.txt")), after);
+    const PupilScores scores = ResultsReader::readPupil(QStringLiteral("Léa"));
+    QCOMPARE(scores.records.size(), records);
+    QCOMPARE(scores.skipped, skipped);
+    QCOMPARE(scores.records.last().level, 5);
+
+    // The trial log: the exercise after an unended last trial keeps its 20.
+    QDir().mkdir(QStringLiteral("Essais"));
+    QByteArray log = TextFile::encode(TrialLog::format(exercise(4, 20)).join(QStringLiteral("\r\n")));
+    // Its last trial ends as the record did.
+    log += before.startsWith(kRecord) ? before.mid(kRecord.size()) : QByteArray("\r\n");
+    WorkDir::writeBytes(QStringLiteral("Essais/Léa.txt"), log);
+    QCOMPARE(TrialLog::append(QStringLiteral("Léa"), exercise(5, 20)), TextFile::WriteStatus::Ok);
+    const TrialLog::Contents contents = TrialLog::read(QStringLiteral("Léa"));
+    QCOMPARE(contents.exercises.size(), 2);
+    QCOMPARE(contents.exercises.first(), exercise(4, 20));
+    QCOMPARE(contents.exercises.last(), exercise(5, 20));
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

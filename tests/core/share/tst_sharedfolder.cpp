@@ -184,6 +184,18 @@ void TestSharedFolder::replayAfterACrashAppendsOnce()
     QCOMPARE(replay.left, 0);
     QCOMPARE(TextFile::readLines(QStringLiteral("Paul.txt")), (QStringList{kRecord1, kRecord2}));
     QCOMPARE(PendingResults::count(QStringLiteral("/ailleurs")), 1);
+
+    // The append first ended a last line left without its CR LF: the record
+    // is found after that line end.
+    WorkDir::writeBytes(QStringLiteral("Zoé.txt"), TextFile::encode(kRecord3));
+    QVERIFY(PendingResults::keep({dir.path(), QStringLiteral("Zoé.txt"), kRecord1}));
+    QCOMPARE(TextFile::appendLine(QStringLiteral("Zoé.txt"), kRecord1), TextFile::WriteStatus::Ok);
+    queue = WorkDir::readBytes(PendingResults::filePath());
+    const qsizetype mark = queue.lastIndexOf(" -1 ", queue.indexOf("Zo%C3%A9.txt"));
+    queue.replace(mark, 4, " " + QByteArray::number(kRecord3.size()) + " ");
+    WorkDir::writeBytes(PendingResults::filePath(), queue);
+    QCOMPARE(PendingResults::replay(dir.path()).appended, 0);
+    QCOMPARE(TextFile::readLines(QStringLiteral("Zoé.txt")), (QStringList{kRecord3, kRecord1}));
 }
 
 void TestSharedFolder::defaultPupilFileOfAComputer_data()

@@ -214,6 +214,16 @@ void TestFileSafety::failedAppendLeavesTheFileAsItWas()
                  TextFile::WriteStatus::Failed);
         QCOMPARE(TextFile::lastError(), EFBIG);
     }
+    {
+        // Room for the line end an unended last line is owed, not for the
+        // record: neither stays.
+        WorkDir::writeBytes(QStringLiteral("Paul.txt"), record("4").chopped(2));
+        FileSizeLimit full(record("4").size() + 10);
+        QCOMPARE(ResultRecord::append(QStringLiteral("Paul"), QStringLiteral("5"), 90, kWhen.date(),
+                                      QStringLiteral("rapide")),
+                 TextFile::WriteStatus::Failed);
+    }
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Paul.txt")), record("4").chopped(2));
     QVERIFY(!QFile::exists(QStringLiteral("Léa.txt")));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("Anne.txt")), record("4"));
     QVERIFY(!QFile::exists(QStringLiteral("Neuf.txt")));
@@ -334,11 +344,19 @@ void TestFileSafety::staleTemporariesGoAndNothingElse()
     make("DEFAUT.txt.abc12Z", 60);
     make("CLASSES.txt.mybXP", 60);
     make("CLASSES.txt.mybX-w", 60);
+    // Copies kept in the Corbeille before a change, cut short by a kill.
+    QVERIFY(QDir().mkpath(QStringLiteral("Corbeille/07-03-2007 10h05/Essais/Images")));
+    make("Corbeille/07-03-2007 10h05/.clignomot-Kk11kk", 60);
+    make("Corbeille/07-03-2007 10h05/Essais/Images/.clignomot-Ii22ii", 60);
+    make("Corbeille/07-03-2007 10h05/.clignomot-Ff33ff", 5);
+    make("Corbeille/07-03-2007 10h05/Anne.txt", 60);
 
-    QCOMPARE(TextFile::removeStaleTemporaries(now), 6);
+    QCOMPARE(TextFile::removeStaleTemporaries(now), 8);
     const QStringList left = folderSnapshot().keys();
     QCOMPARE(left, (QStringList{".clignomot-Zz99zz", ".clignomot-short", "CLASSES.txt",
-                                "CLASSES.txt.mybX-w", "CLASSES.txt.mybXP", "Fichier01.txt.q1W2e3",
+                                "CLASSES.txt.mybX-w", "CLASSES.txt.mybXP",
+                                "Corbeille/07-03-2007 10h05/.clignomot-Ff33ff",
+                                "Corbeille/07-03-2007 10h05/Anne.txt", "Fichier01.txt.q1W2e3",
                                 "Fichier11.txt.q1W2e3", "Paul.txt.abcdef", "notes.clignomot-Ab12cD"}));
 }
 

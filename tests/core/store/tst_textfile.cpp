@@ -62,6 +62,7 @@ void TestTextFile::readsEveryLineEnding_data()
     QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
     QTest::newRow("bare lf") << QByteArray("a\nb\n") << QStringList{"a", "b"};
     QTest::newRow("no last end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("bare cr at the end") << QByteArray("a\r\nb\r") << QStringList{"a", "b"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nc\r\n") << QStringList{"", "", "c"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }

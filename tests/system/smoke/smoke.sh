@@ -6,6 +6,9 @@
 #   smoke.sh program EXECUTABLE
 #       in a working folder with a default pupil and the delivered word
 #       lists, then again in the same folder once every data file is deleted;
+#   smoke.sh file-size-limit EXECUTABLE ASSETS_DIR
+#       under a file-size limit that a result's append exceeds: the program
+#       keeps running and the result stays aside;
 #   smoke.sh launcher BUILD_DIR
 #       installs BUILD_DIR into a temporary prefix and starts the installed
 #       launcher with HOME in a temporary folder: the data folder must be
@@ -74,32 +77,42 @@ show_log() {
   echo "---"
 }
 
-# run_once NAME FOLDER COMMAND...: starts COMMAND in FOLDER, waits for the main
-# window, checks the program is still alive a moment later, then quits it.
-run_once() {
-  local name=$1 folder=$2
-  shift 2
-  local log="$tmp/$name.log"
+# start_and_wait NAME FOLDER PATTERN COMMAND...: starts COMMAND in FOLDER
+# (its output in $tmp/NAME.log) and waits for a visible window whose title
+# matches PATTERN; its id goes to $window. Fails when the program ends first,
+# naming SIGXFSZ when that is what ended it.
+window=""
+start_and_wait() {
+  local name=$1 folder=$2 pattern=$3
+  shift 3
+  local log="$tmp/$name.log" step status
   (cd "$folder" && exec "$@") >"$log" 2>&1 &
   program_pid=$!
-
-  local window="" step status
+  window=""
   for ((step = 0; step < WAIT_STEPS; step++)); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
       wait "$program_pid"
       status=$?
       program_pid=""
       show_log "$log"
-      fail "$name: the program ended with status $status before showing its main window"
+      [ "$status" -eq $((128 + 25)) ] && fail "$name: the program was ended by SIGXFSZ"
+      fail "$name: the program ended with status $status before showing its window"
     fi
-    window=$(xdotool search --onlyvisible --name "$TITLE_PATTERN" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
+    window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
     sleep 0.1
   done
-  if [ -z "$window" ]; then
-    show_log "$log"
-    fail "$name: no window titled \"CLIGNOMOT     Février 2007\" after $((WAIT_STEPS / 10)) s"
-  fi
+  show_log "$log"
+  fail "$name: no window titled \"$pattern\" after $((WAIT_STEPS / 10)) s"
+}
+
+# run_once NAME FOLDER COMMAND...: starts COMMAND in FOLDER, waits for the main
+# window, checks the program is still alive a moment later, then quits it.
+run_once() {
+  local name=$1 folder=$2
+  shift 2
+  local log="$tmp/$name.log" step status
+  start_and_wait "$name" "$folder" "$TITLE_PATTERN" "$@"
   echo "$name: main window $window shown"
   if [ -n "$check_while_shown" ]; then
     "$check_while_shown" || fail "$name: $check_while_shown"
@@ -160,12 +173,18 @@ folder_with_default_pupil() {
   write_crlf "$work/ELEVESCM1.txt" "Eleve1"
 }
 
+# prepare EXECUTABLE ASSETS_DIR: the virtual X server, and $tmp/work a working
+# folder with a default pupil.
+prepare() {
+  [ -x "$1" ] || fail "no executable at $1"
+  start_x
+  folder_with_default_pupil "$tmp/work" "$2"
+}
+
 smoke_program() {
   local exe=$1 assets=$2
-  [ -x "$exe" ] || fail "no executable at $exe"
-  start_x
+  prepare "$exe" "$assets"
   local work="$tmp/work"
-  folder_with_default_pupil "$work" "$assets"
   run_once "with a default pupil" "$work" "$exe"
 
   find "$work" -mindepth 1 -delete
@@ -200,10 +219,8 @@ no_first_use_library() {
 
 smoke_libraries() {
   local exe=$1 assets=$2
-  [ -x "$exe" ] || fail "no executable at $exe"
-  start_x
+  prepare "$exe" "$assets"
   local work="$tmp/work"
-  folder_with_default_pupil "$work" "$assets"
   check_while_shown=no_first_use_library
   run_once "libraries at start" "$work" "$exe"
 }
@@ -268,12 +285,54 @@ smoke_launcher() {
   [ -f "$other/Fichier10.txt" ] || fail "CLIGNOMOT_DIR was not used as the data folder"
 }
 
+# A field of this computer's own files: percent-encoded UTF-8.
+percent() {
+  python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"
+}
+
+# Under a file-size limit, with SIGXFSZ as a login leaves it, the start
+# appends a result kept aside on this computer to a results file the limit
+# lets grow no more: the program keeps running and tells the teacher, the
+# file stays as it was and the result stays aside.
+smoke_file_size_limit() {
+  local exe=$1 assets=$2
+  prepare "$exe" "$assets"
+  local work
+  work=$(realpath "$tmp/work")
+  local records=() n
+  for ((n = 0; n < 40; n++)); do
+    records+=("   4         85         07/03/2007               rapide")
+  done
+  write_crlf "$work/Eleve1.txt" "${records[@]}"
+  cp "$work/Eleve1.txt" "$tmp/results-before"
+  export XDG_DATA_HOME="$tmp/data"
+  local queue="$XDG_DATA_HOME/Clignomot/resultats-en-attente.txt"
+  mkdir -p "$(dirname "$queue")"
+  local kept
+  kept=$(percent "   5         90         14/12/2026               rapide")
+  write_crlf "$queue" "$(percent "$work") -1 Eleve1.txt $kept"
+
+  local limit
+  limit=$(stat -c %s "$work/Eleve1.txt")
+  # The notice that the result still waits comes once the append has failed.
+  start_and_wait "file-size limit" "$work" '^Clignomot$' \
+    env --default-signal=XFSZ prlimit --fsize="$limit" -- "$exe"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after its notice"
+  cmp -s "$tmp/results-before" "$work/Eleve1.txt" || fail "the results file was changed"
+  grep -q " Eleve1.txt $kept" "$queue" || fail "the result kept aside was not kept"
+  echo "file-size limit: the result stays aside, the program runs"
+  kill -TERM "$program_pid"
+  wait "$program_pid"
+  program_pid=""
+}
+
 case "${1:-}" in
 program) smoke_program "$2" "$3" ;;
+file-size-limit) smoke_file_size_limit "$2" "$3" ;;
 launcher) smoke_launcher "$2" ;;
 libraries) smoke_libraries "$2" "$3" ;;
 *)
-  echo "usage: $0 program|libraries EXECUTABLE ASSETS_DIR | launcher BUILD_DIR" >&2
+  echo "usage: $0 program|libraries|file-size-limit EXECUTABLE ASSETS_DIR | launcher BUILD_DIR" >&2
   exit 2
   ;;
 esac

@@ -153,6 +153,14 @@ private slots:
         correctTo(QStringLiteral("ta-ble"));
         QCOMPARE(WorkDir::readBytes(QStringLiteral("SYLLABES.ini")), QByteArray());
         QCOMPARE(box->toolTip(), QStringLiteral("Syllabes : ta-ble"));
+        // A folder in the file's place: the refusal says so.
+        QVERIFY(QFile::remove(QStringLiteral("SYLLABES.ini")));
+        QVERIFY(QDir().mkdir(QStringLiteral("SYLLABES.ini")));
+        correctTo(QStringLiteral("tab-le"));
+        QCOMPARE(h.errors().size(), 2);
+        QVERIFY2(h.errors().last().contains(
+                     QStringLiteral("« SYLLABES.ini » n'est pas un fichier ordinaire")),
+                 qPrintable(h.errors().last()));
     }
 
     void tooLongSentence()

@@ -30,6 +30,7 @@ private slots:
     void unsafeDefaultPupilGetsNoRecord_data();
     void unsafeDefaultPupilGetsNoRecord();
     void fullDiskKeepsTheResultWithItsLog();
+    void fullDiskIsNotAnotherComputer();
 };
 
 namespace {
@@ -317,6 +318,28 @@ void TestExerciseScreen::fullDiskKeepsTheResultWithItsLog()
     QCOMPARE(log.at(0).section(u'\t', 0, 1), QStringLiteral("Exercice\t1"));
     QCOMPARE(log.at(21).section(u'\t', 0, 1), QStringLiteral("Exercice\t1"));
     QVERIFY(PendingResults::entries().isEmpty());
+}
+
+// Not one byte free: the lock is made empty and its stamp finds no room.
+// The lock is still this computer's; the teacher is told the disk is full.
+void TestExerciseScreen::fullDiskIsNotAnotherComputer()
+{
+    LeoAtLevel1 run;
+    const QByteArray earlier("   1         80         08/01/2008               rapide\r\n");
+    WorkDir::writeBytes(QStringLiteral("Léo.txt"), earlier);
+    ExerciseScreen *s = run.open();
+    {
+        FileSizeLimit full(0);
+        QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère1")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+        Play::playAll(s->engine());
+    }
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("Léo.txt")), earlier);
+    QCOMPARE(run.ts.messages.shown.size(), 1);
+    const QString told = run.ts.messages.shown.at(0).text;
+    QVERIFY2(told.contains(QStringLiteral("Le disque est plein.")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("autre ordinateur")), qPrintable(told));
+    QVERIFY(!QFile::exists(FolderLock::fileName()));
 }
 
 void TestExerciseScreen::closingRecordsNothing()

@@ -3,6 +3,8 @@
 #include "Play.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "ProgramFixture.h"
+#include "core/pupils/FlashDurations.h"
+#include "core/pupils/ReadingAids.h"
 #include "core/store/TextFile.h"
 #include "ui/pupils/ListsWindow.h"
 #include "ui/shell/HelpWindow.h"
@@ -31,6 +33,8 @@ private slots:
     void pasteAWholeClass();
     void importAFile_data();
     void importAFile();
+    void renameRefusedWhileASettingFileCannotBeRead_data();
+    void renameRefusedWhileASettingFileCannotBeRead();
 
 private:
     QWidget *open()
@@ -262,6 +266,43 @@ void TestListsWindow::importAFile()
     click("cmdAjouterNoms");
     QCOMPARE(shown("lstElèves"), (QStringList{"Inès", "Léo", "Tom"}));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1.txt")), QByteArray("In\xE8s\r\nL\xE9o\r\nTom\r\n"));
+}
+
+// The aids and durations of a pupil or class follow a new name: while their
+// file is there but cannot be read, the rename is refused with the reason,
+// not made with the settings left under the old name.
+void TestListsWindow::renameRefusedWhileASettingFileCannotBeRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("pupil, reading aids") << ReadingAids::fileName() << "CM1"
+                                         << QByteArray("cmdRenommerElève") << "Léa Martin";
+    QTest::newRow("pupil, durations") << FlashDurations::fileName() << "CM1"
+                                      << QByteArray("cmdRenommerElève") << "Léa Martin";
+    QTest::newRow("class, reading aids") << ReadingAids::fileName() << "CE1"
+                                         << QByteArray("cmdRenommerClasse") << "CE1 A";
+}
+
+void TestListsWindow::renameRefusedWhileASettingFileCannotBeRead()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, className);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, newName);
+    QVERIFY(QDir().mkdir(file));
+    m_window = open();
+    pick("lstClasses", className);
+    const auto before = folderSnapshot();
+    messages().inputAnswers = {newName};
+    click(button.constData());
+    QCOMPARE(m_run->errors().size(), 1);
+    const QString told = m_run->errors().first();
+    QVERIFY2(told.contains(QStringLiteral("« %1 » n'est pas un fichier ordinaire").arg(file)),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("Rien n'a été changé")), qPrintable(told));
+    QCOMPARE(folderSnapshot(), before);
 }
 
 QTEST_MAIN(TestListsWindow)

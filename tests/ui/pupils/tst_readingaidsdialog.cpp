@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 #include "core/platform/LazySpeaker.h"
 #include "core/pupils/ReadingAids.h"
+#include "core/store/TextFile.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@ private slots:
     void answerSaidAfterAMistake();
     void voiceGreyedWithoutSpeech();
     void answerSpokenBySpeechDispatcher();
+    void savingKeepsWhatItDoesNotKnow();
 };
 
 namespace {
@@ -249,6 +251,43 @@ void TestReadingAidsDialog::answerSpokenBySpeechDispatcher()
     QTRY_COMPARE_WITH_TIMEOUT(heard, QStringList({"Speaking", "Ready"}), 10000);
     QCOMPARE(voice.state(), Speaker::State::Ready);
     QVERIFY(run.errors().isEmpty());
+}
+
+// The file promises later versions their keys: saving one pupil's aids
+// keeps those of a class at no aid and of both sections of a pupil written
+// twice. A folder in the file's place is named in the refusal.
+void TestReadingAidsDialog::savingKeepsWhatItDoesNotKnow()
+{
+    ProgramFixture run;
+    writeClass(QStringLiteral("Léa"));
+    WorkDir::writeLines(QStringLiteral("AIDES.ini"),
+                        {"[classe CM1]", "taille=grande", "", "[élève Paul]", "voix=oui",
+                         "couleurs=rouge-vert", "", "[élève Paul]", "syllabes=oui", "fond=jaune"});
+    run.start();
+    run.unlock();
+    QWidget *dialog = openDialog(run);
+    click(dialog, "optPropresAides");
+    click(dialog, "chkSyllabes");
+    click(dialog, "cmdOK");
+    QVERIFY(run.errors().isEmpty());
+    QVERIFY(!ProgramFixture::window(QStringLiteral("frmAidesLecture")));
+    const QStringList lines = TextFile::readLines(QStringLiteral("AIDES.ini"));
+    for (const char *key : {"taille=grande", "couleurs=rouge-vert", "fond=jaune"})
+        QVERIFY2(lines.contains(QString::fromUtf8(key)), key);
+    const ReadingAids::Table saved = ReadingAids::read();
+    QCOMPARE(saved.inForce(QStringLiteral("CM1"), QStringLiteral("Paul")).syllables, true);
+    QCOMPARE(saved.inForce(QStringLiteral("CM1"), QStringLiteral("Paul")).speech, false);
+    QCOMPARE(saved.inForce(QStringLiteral("CM1"), QStringLiteral("Léa")).syllables, true);
+
+    QVERIFY(QFile::remove(QStringLiteral("AIDES.ini")));
+    QVERIFY(QDir().mkdir(QStringLiteral("AIDES.ini")));
+    dialog = openDialog(run);
+    click(dialog, "cmdOK");
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().first().contains(
+                 QStringLiteral("« AIDES.ini » n'est pas un fichier ordinaire")),
+             qPrintable(run.errors().first()));
+    QVERIFY(ProgramFixture::window(QStringLiteral("frmAidesLecture")));
 }
 
 QTEST_MAIN(TestReadingAidsDialog)
