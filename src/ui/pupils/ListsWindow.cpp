@@ -456,10 +456,10 @@ void ListsWindow::addPasted()
                                         "case : corrigez-les, puis cliquez de nouveau sur "
                                         "Ajouter."));
     if (!declined.isEmpty())
-        told += QStringLiteral("\n\nCes noms, trop proches d'autres noms, restent dans la case : "
-                               "« %1 ». Distinguez-les (par exemple par l'initiale du nom de "
+        told += QStringLiteral("\n\nCes noms, trop proches d'autres noms, restent dans la case :\n"
+                               "« %1 »\nDistinguez-les (par exemple par l'initiale du nom de "
                                "famille), puis cliquez de nouveau sur Ajouter.")
-                    .arg(declined.join(QStringLiteral(" », « ")));
+                    .arg(declined.join(QStringLiteral(" »\n« ")));
     m_messages.notice(this, QStringLiteral("Clignomot"), told);
 }
 

@@ -189,7 +189,7 @@ void TestNearTwinDialogs::pastedClassAsksOnce()
     const QString told = messages().shown.last().text;
     QVERIFY2(told.startsWith(QStringLiteral("2 élèves ont été ajoutés à la classe « CM1 »."))
                  && told.contains(QStringLiteral("« Léa » : ce nom est déjà dans la classe."))
-                 && told.contains(QStringLiteral("« Lea », « Zoe », « Noe », « Paul  Martin »")),
+                 && told.contains(QStringLiteral("« Lea »\n« Zoe »\n« Noe »\n« Paul  Martin »\n")),
              qPrintable(told));
 
     // Once more, Oui: all four join.
