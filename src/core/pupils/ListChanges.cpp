@@ -7,6 +7,7 @@
 #include "core/share/LockedEdits.h"
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
+#include "core/pupils/NearTwins.h"
 #include "core/share/PendingResults.h"
 #include "core/share/PupilRenames.h"
 #include "core/store/TextFile.h"
@@ -443,10 +444,17 @@ Pasted sortPasted(const QString &text, const QString &className)
             pasted.refused.append({name, problem, proposed});
             continue;
         }
+        const auto here = NearTwins::among(name, inClass + pasted.names);
         pasted.names.append(name);
-        if (const auto other = NameLists::otherClassListing(name, className)) {
+        const auto other = NearTwins::inOtherClasses(name, className);
+        if (other && other->sameName) {
             pasted.elsewhere.append(QStringLiteral("%1 (classe « %2 »)").arg(name, other->className));
             pasted.elsewhereNames.append(name);
+        }
+        if (here || (other && !other->sameName)) {
+            pasted.nearTwins.append(here ? NearTwins::line(name, *here, className)
+                                         : NearTwins::line(name, other->pupil, other->className));
+            pasted.nearTwinNames.append(name);
         }
     }
     return pasted;

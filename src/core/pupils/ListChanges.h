@@ -68,6 +68,11 @@ struct Pasted
     // Of `names`, those listed in another class, as "Léa (CE2)".
     QStringList elsewhere;
     QStringList elsewhereNames;
+    // Of `names`, the near twins of a name of the class, of a name given
+    // before them or of a pupil of another class, each told as
+    // NearTwins::line, and the names alone.
+    QStringList nearTwins;
+    QStringList nearTwinNames;
 
     // For the teacher, a line per refused name: the name, why, and the
     // name proposed in its place if any.
@@ -79,7 +84,7 @@ struct Pasted
 // One name per line. The cells of a spreadsheet row ("Léa<TAB>Martin") make
 // one name, joined by a space; spaces at the ends and empty lines go. A name
 // the rules refuse, one already in the class or given twice is refused with
-// its reason.
+// its reason; a near twin (NearTwins) is added, and named apart.
 Pasted sortPasted(const QString &text, const QString &className);
 
 } // namespace ListChanges

@@ -2,6 +2,8 @@
 #include "ui/pupils/ClassDialog.h"
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
+#include "core/pupils/NearTwins.h"
+#include "core/platform/Messages.h"
 #include "core/classroom/Classroom.h"
 #include "ui/widgets/Navigator.h"
 #include "core/store/DataFiles.h"
@@ -38,6 +40,7 @@ const NameDialogTexts &texts()
 ClassDialog::ClassDialog(Classroom &classroom, Messages &messages, Navigator &navigator)
     : NameDialog(texts(), messages, navigator.mainWindow()),
       m_classroom(classroom),
+      m_messages(messages),
       m_navigator(navigator)
 {
     m_navigator.holdMainWindow(this);
@@ -55,6 +58,12 @@ bool ClassDialog::confirm(const QString &name)
         return false;
     m_classroom.setClassName(name);
     return true;
+}
+
+bool ClassDialog::mayAdd(const QString &name)
+{
+    return NearTwins::agreed(m_messages, this,
+                             NearTwins::forClass(name, entries(), NearTwins::Change::Add));
 }
 
 void ClassDialog::release()

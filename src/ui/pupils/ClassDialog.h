@@ -15,9 +15,11 @@ public:
 
 protected:
     bool confirm(const QString &name) override;
+    bool mayAdd(const QString &name) override;
     void release() override;
 
 private:
     Classroom &m_classroom;
+    Messages &m_messages;
     Navigator &m_navigator;
 };

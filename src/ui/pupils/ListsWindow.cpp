@@ -5,6 +5,7 @@
 #include "core/pupils/ListChanges.h"
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
+#include "core/pupils/NearTwins.h"
 #include "core/results/ResultsDeletion.h"
 #include "core/results/ResultsFiles.h"
 #include "core/store/TextFile.h"
@@ -253,6 +254,9 @@ void ListsWindow::newClass()
     if (name.isEmpty())
         return;
     m_classroom.teacherAction();
+    if (!NearTwins::agreed(m_messages, this,
+                           NearTwins::forClass(name, NameLists::classNames(), NearTwins::Change::Add)))
+        return;
     const auto saved = NameLists::addClasses({name});
     if (!saved.ok())
         tell(LockedEdits::message(saved, QStringLiteral("La liste des classes n'a pas pu être "
@@ -270,6 +274,11 @@ void ListsWindow::renameClass()
     if (to.isEmpty())
         return;
     m_classroom.teacherAction();
+    QStringList others = NameLists::classNames();
+    others.removeAll(from);
+    if (!NearTwins::agreed(m_messages, this,
+                           NearTwins::forClass(to, others, NearTwins::Change::Rename)))
+        return;
     const auto outcome = ListChanges::renameClass(from, to, m_clock.now());
     tell(outcome.problem);
     if (outcome.ok() && m_classroom.className() == from)
@@ -320,6 +329,11 @@ void ListsWindow::renamePupil()
     if (to.isEmpty())
         return;
     m_classroom.teacherAction();
+    QStringList others = NameLists::pupilNames(className);
+    others.removeAll(from);
+    if (!NearTwins::agreed(m_messages, this,
+                           NearTwins::forPupil(to, className, others, NearTwins::Change::Rename)))
+        return;
     const auto outcome = ListChanges::renamePupil(className, from, to, m_clock.now());
     tell(outcome.problem);
     // The current pupil goes on under the new name: the exercise screens
@@ -358,6 +372,10 @@ void ListsWindow::movePupil()
     const QString pupil = pickedPupil();
     const QString to = m_otherClass->currentText();
     m_classroom.teacherAction();
+    if (!NearTwins::agreed(m_messages, this,
+                           NearTwins::forPupil(pupil, to, NameLists::pupilNames(to),
+                                               NearTwins::Change::Move)))
+        return;
     const auto outcome = ListChanges::movePupil(pupil, from, to, m_clock.now());
     tell(outcome.problem);
     if (outcome.ok() && m_classroom.className() == from && m_classroom.pupilName() == pupil)
@@ -393,7 +411,23 @@ void ListsWindow::addPasted()
                 .arg(pasted.elsewhere.join(u'\n'), className)))
         for (const QString &name : std::as_const(pasted.elsewhereNames))
             pasted.names.removeAll(name);
-    const QStringList kept = pasted.toCorrect();
+    // Those still to add; Non keeps them in the box, to be told apart.
+    QStringList twins;
+    QStringList declined;
+    for (qsizetype i = 0; i < pasted.nearTwinNames.size(); ++i)
+        if (pasted.names.contains(pasted.nearTwinNames.at(i)))
+            twins.append(pasted.nearTwins.at(i));
+    if (!twins.isEmpty()
+        && !m_messages.question(
+            this, QStringLiteral("Noms très proches d'autres noms"),
+            QStringLiteral("Ces noms sont très proches de noms déjà inscrits :\n\n%1\n\nDans les "
+                           "listes et les résultats, on les confondra facilement. Voulez-vous les "
+                           "ajouter quand même à la classe « %2 » ?")
+                .arg(twins.join(u'\n'), className)))
+        for (const QString &name : std::as_const(pasted.nearTwinNames))
+            if (pasted.names.removeAll(name) > 0)
+                declined.append(name);
+    const QStringList kept = pasted.toCorrect() + declined;
     const QStringList reasons = pasted.reasons();
     if (!pasted.names.isEmpty()) {
         const auto saved = NameLists::addPupils(className, pasted.names);
@@ -413,17 +447,20 @@ void ListsWindow::addPasted()
                               : QStringLiteral("%1 élèves ont été ajoutés à la classe « %2 ».")
                                     .arg(pasted.names.size())
                                     .arg(className);
-    if (reasons.isEmpty())
-        m_messages.notice(this, QStringLiteral("Clignomot"), added);
-    else
-        m_messages.notice(this, QStringLiteral("Clignomot"),
-                          added + QStringLiteral("\n\nCes noms n'ont pas été ajoutés :\n")
-                              + reasons.join(u'\n')
-                              + (kept.isEmpty() ? QString()
-                                                : QStringLiteral("\n\nCeux qui peuvent être "
-                                                                 "corrigés restent dans la case : "
-                                                                 "corrigez-les, puis cliquez de "
-                                                                 "nouveau sur Ajouter.")));
+    QString told = added;
+    if (!reasons.isEmpty())
+        told += QStringLiteral("\n\nCes noms n'ont pas été ajoutés :\n") + reasons.join(u'\n')
+                + (kept.size() == declined.size()
+                       ? QString()
+                       : QStringLiteral("\n\nCeux qui peuvent être corrigés restent dans la "
+                                        "case : corrigez-les, puis cliquez de nouveau sur "
+                                        "Ajouter."));
+    if (!declined.isEmpty())
+        told += QStringLiteral("\n\nCes noms, trop proches d'autres noms, restent dans la case :\n"
+                               "« %1 »\nDistinguez-les (par exemple par l'initiale du nom de "
+                               "famille), puis cliquez de nouveau sur Ajouter.")
+                    .arg(declined.join(QStringLiteral(" »\n« ")));
+    m_messages.notice(this, QStringLiteral("Clignomot"), told);
 }
 
 void ListsWindow::done(int result)

@@ -2,6 +2,7 @@
 #include "ui/pupils/PupilDialog.h"
 #include "core/pupils/NameLists.h"
 #include "core/pupils/NameRules.h"
+#include "core/pupils/NearTwins.h"
 #include "core/results/ResultsFiles.h"
 #include "core/classroom/Classroom.h"
 #include "core/platform/Messages.h"
@@ -66,24 +67,8 @@ bool PupilDialog::confirm(const QString &name)
 
 bool PupilDialog::mayAdd(const QString &name)
 {
-    const auto other = NameLists::otherClassListing(name, m_className);
-    if (!other)
-        return true;
-    // A results file is named after the pupil alone, whatever the class.
-    const QString why =
-        LockedEdits::sameName(other->pupil, name)
-            ? QStringLiteral("Si vous l'ajoutez aussi à cette classe, les deux élèves partageront "
-                             "les mêmes résultats : chacun verra les scores de l'autre, et effacer "
-                             "les résultats de l'un effacera ceux de l'autre.")
-            : QStringLiteral("« %1 » n'en diffère que par les majuscules : dans les listes et les "
-                             "résultats, on les confondra facilement.")
-                  .arg(name);
-    return m_messages.question(
-        this, QStringLiteral("Même nom dans une autre classe"),
-        QStringLiteral("Un élève nommé « %1 » est déjà inscrit dans la classe « %2 ».\n\n%3 "
-                       "Ajoutez plutôt l'initiale de son nom de famille (par exemple « %4 B »)."
-                       "\n\nVoulez-vous l'ajouter quand même ?")
-            .arg(other->pupil, other->className, why, name));
+    return NearTwins::agreed(
+        m_messages, this, NearTwins::forPupil(name, m_className, entries(), NearTwins::Change::Add));
 }
 
 void PupilDialog::release()

@@ -118,7 +118,7 @@ void TestKeepData::sameNameInAnotherClassAsks_data()
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("why");
     const QString shared = QStringLiteral("partageront");
-    const QString confused = QStringLiteral("n'en diffère que par les majuscules");
+    const QString confused = QStringLiteral("ne diffèrent que par les majuscules");
     QTest::newRow("Non") << "Zoé" << false << shared;
     QTest::newRow("Oui") << "Zoé" << true << shared;
     QTest::newRow("leading space") << " Zoé" << true << shared;

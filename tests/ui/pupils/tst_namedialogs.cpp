@@ -292,9 +292,13 @@ void TestNameDialogs::exactCaseMatching()
     WorkDir::writeBytes(listFile(which), "CM1\r\n");
     s.start();
     NameDialog *d = open(s, which);
-    // A name that differs only in case is a new entry, kept beside the other.
+    // A name that differs only in case is a new entry, kept beside the other
+    // once the teacher has said Oui to the question about it.
+    s.ts.messages.questionAnswers = {true};
     Drive::type(d, QStringLiteral("cm1"));
     Drive::click(d, "cmdAjouter");
+    QCOMPARE(s.ts.messages.shown.size(), 1);
+    QCOMPARE(s.ts.messages.shown.first().kind, QStringLiteral("question"));
     QCOMPARE(Drive::box(d)->text(), QString());
     QCOMPARE(Drive::shown(d), (QStringList{"cm1", "CM1"}));
     QVERIFY(s.errors().isEmpty());

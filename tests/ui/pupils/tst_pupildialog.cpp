@@ -157,7 +157,10 @@ void TestPupilDialog::classesWithATrailingSpaceHaveTheirOwnList()
     NameDialog *classes = s.openClassDialog();
     Drive::type(classes, QStringLiteral("CM1"));
     Drive::click(classes, "cmdAjouter");
+    // "CM1 " is asked about first: Oui.
+    s.ts.messages.questionAnswers = {true};
     Drive::addAndChoose(classes, QStringLiteral("CM1 "));
+    QCOMPARE(s.ts.messages.shown.size(), 1);
     QCOMPARE(s.main()->className(), QStringLiteral("CM1 "));
     Drive::addAndChoose(s.openPupilDialog(), QStringLiteral("Anne"));
 
