@@ -394,6 +394,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A window holding the teacher's work not yet stored may keep the
+    // program open (the teacher's "Annuler").
+    bool kept = false;
+    emit closeAsked(&kept);
+    if (kept) {
+        event->ignore();
+        return;
+    }
     // The program ends with its main window: no other window stays behind.
     event->accept();
     emit closing();

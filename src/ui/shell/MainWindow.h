@@ -64,6 +64,8 @@ signals:
     void editorAsked(int level);
     void classDialogAsked();
     void pupilDialogAsked();
+    // Before the program closes: a window that must stay sets *kept.
+    void closeAsked(bool *kept);
     // The main window closes: the program ends with it.
     void closing();
 

@@ -124,6 +124,8 @@ void TestListsWindow::renameMoveAndRemovePupils()
     click("cmdRenommerElève");
     QVERIFY2(m_run->errors().isEmpty(), qPrintable(m_run->errors().join(u'\n')));
     QCOMPARE(messages().shown.last().text, QStringLiteral("Nouveau nom de « Léa Martn » :"));
+    // The box starts from the name, to be corrected rather than retyped.
+    QCOMPARE(messages().shown.last().given, QStringLiteral("Léa Martn"));
     QCOMPARE(shown("lstElèves"), (QStringList{"Léa Martin", "Paul", "Zoé"}));
     QVERIFY(QFile::exists(QStringLiteral("Léa Martin.txt")));
     QVERIFY(!QFile::exists(QStringLiteral("Léa Martn.txt")));
@@ -172,6 +174,7 @@ void TestListsWindow::renameAndRemoveClasses()
     pick("lstClasses", QStringLiteral("CE1"));
     messages().inputAnswers = {QStringLiteral("CE1 A")};
     click("cmdRenommerClasse");
+    QCOMPARE(messages().shown.last().given, QStringLiteral("CE1"));
     QCOMPARE(shown("lstClasses"), (QStringList{"CE1 A", "CM1"}));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1 A.txt")), QByteArray("Tom\r\n"));
     QVERIFY(!QFile::exists(QStringLiteral("ELEVESCE1.txt")));
