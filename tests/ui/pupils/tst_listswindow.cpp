@@ -31,6 +31,7 @@ private slots:
     void pasteAWholeClass();
     void importAFile_data();
     void importAFile();
+    void importASpreadsheetFile();
 
 private:
     QWidget *open()
@@ -227,7 +228,8 @@ void TestListsWindow::pasteAWholeClass()
     QVERIFY(messages().shown.at(asked - 2).text.contains(QStringLiteral("Paul (classe « CM1 »)")));
     const QString told = messages().shown.last().text;
     QVERIFY2(told.startsWith(QStringLiteral("23 élèves ont été ajoutés à la classe « CM2 »."))
-                 && told.contains(QStringLiteral("« Élève 01 » : ce nom est donné deux fois."))
+                 && told.contains(QStringLiteral("« Élève 01 » : ce nom est donné deux fois : le "
+                                                             "second est laissé de côté."))
                  && told.contains(QStringLiteral("Nom proposé : « Çagla »."))
                  && told.contains(QStringLiteral("« A/B » : Le nom de l'élève ne peut pas contenir")),
              qPrintable(told));
@@ -265,6 +267,30 @@ void TestListsWindow::importAFile()
     click("cmdAjouterNoms");
     QCOMPARE(shown("lstElèves"), (QStringList{"Inès", "Léo", "Tom"}));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1.txt")), QByteArray("In\xE8s\r\nL\xE9o\r\nTom\r\n"));
+}
+
+// A school's export saved by a spreadsheet in French: its header names the
+// columns, its cells come as "Prénom Nom"; a cell holding ";" is refused.
+void TestListsWindow::importASpreadsheetFile()
+{
+    WorkDir::writeBytes(QStringLiteral("eleves.csv"),
+                        "Nom;Pr\xE9nom;Classe\r\nMARTIN;L\xE9""a;CE1\r\n\"DUBOIS\";\"Tom\";CE1\r\n"
+                        "\"MARTIN;L\xE9o\";;CE1\r\n");
+    m_window = open();
+    pick("lstClasses", QStringLiteral("CE1"));
+    m_run->ts.files.answers = {QDir::current().absoluteFilePath(QStringLiteral("eleves.csv"))};
+    click("cmdImporter");
+    click("cmdAjouterNoms");
+    QCOMPARE(shown("lstElèves"), (QStringList{"Léa MARTIN", "Tom", "Tom DUBOIS"}));
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1.txt")),
+             QByteArray("L\xE9""a MARTIN\r\nTom\r\nTom DUBOIS\r\n"));
+    const QString told = messages().shown.last().text;
+    QVERIFY2(told.startsWith(QStringLiteral("2 élèves ont été ajoutés à la classe « CE1 »."))
+                 && told.contains(QStringLiteral("« MARTIN;Léo » : Le nom de l'élève ne peut pas "
+                                                 "contenir « ; »")),
+             qPrintable(told));
+    QCOMPARE(child<QPlainTextEdit>(m_window, QStringLiteral("txtNoms"))->toPlainText(),
+             QStringLiteral("MARTIN;Léo"));
 }
 
 QTEST_MAIN(TestListsWindow)
