@@ -213,6 +213,15 @@ public:
     void setUnderline(bool on) override { ops.append(QStringLiteral("underline %1").arg(on)); }
     void printLine(const QString &text) override { ops.append(QStringLiteral("line ") + text); }
     void printText(const QString &text) override { ops.append(QStringLiteral("text ") + text); }
+    // "cells fée|1|…"; where each starts is kept beside.
+    void printCells(const QStringList &cells, const QList<double> &lefts) override
+    {
+        ops.append(QStringLiteral("cells ") + cells.join(u'|'));
+        cellLefts.append(lefts);
+    }
+    double lineWidth() override { return width; }
+    double width = 481.9; // 17 cm
+    QList<QList<double>> cellLefts;
     void printImage(const QImage &image) override
     {
         ops.append(QStringLiteral("image %1x%2").arg(image.width()).arg(image.height()));
