@@ -2,6 +2,7 @@
 // Writes the teacher's guide (Markdown) as a web page: clignomot_guide_html
 // guide.md guide.html. The pictures keep their names, beside the page.
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdio>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTextDocument guide;
+    // A browser's reading size, not the toolkit's small default.
+    guide.setDefaultFont(QFont(QStringLiteral("sans-serif"), 12));
     guide.setMarkdown(QString::fromUtf8(in.readAll()));
     guide.setMetaInformation(QTextDocument::DocumentTitle,
                              QStringLiteral("Clignomot : guide de l'enseignant"));

@@ -77,17 +77,28 @@ Layout layout(const QList<QStringList> &rows, double width, double gap, const Me
             sum += w;
         return sum;
     };
-    // The widest column that may still give some room, a step at a time:
-    // a character, or a point.
+    // A header wider than its column's texts ("Part manquée" over "100 %")
+    // wraps first, word by word: room for the texts.
+    QList<double> texts(widths.size(), 0);
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows.at(r).size(); ++c)
+            texts[c] = std::max(texts[c], measure(rows.at(r).at(c)));
+    QList<double> headersWrapped(widths.size(), 0);
+    for (qsizetype c = 0; c < widths.size(); ++c)
+        headersWrapped[c] = std::min(widths[c], std::max(floors[c], texts[c]));
+    // Then the widest column that may still give some room, a step at a
+    // time: a character, or a point.
     const double step = std::max(1.0, narrowest / 24);
-    while (total() > width) {
-        int widest = -1;
-        for (int c = 0; c < widths.size(); ++c)
-            if (widths[c] > floors[c] && (widest < 0 || widths[c] > widths[widest]))
-                widest = c;
-        if (widest < 0)
-            break;
-        widths[widest] = std::max(floors[widest], widths[widest] - step);
+    for (const QList<double> *least : {&headersWrapped, &floors}) {
+        while (total() > width) {
+            int widest = -1;
+            for (int c = 0; c < widths.size(); ++c)
+                if (widths[c] > least->at(c) && (widest < 0 || widths[c] > widths[widest]))
+                    widest = c;
+            if (widest < 0)
+                break;
+            widths[widest] = std::max(least->at(widest), widths[widest] - step);
+        }
     }
 
     Layout out;

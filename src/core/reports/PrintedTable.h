@@ -5,9 +5,9 @@
 #include <functional>
 
 // A table printed within a width: each column as wide as its widest cell
-// while the whole fits, else the widest columns narrowed and their cells
-// wrapped onto further lines, word by word (a word longer than its column is
-// broken). Widths are measured by the caller's measure: characters for a
+// while the whole fits, else the headers wider than their texts wrapped
+// first, then the widest columns narrowed and their cells wrapped onto
+// further lines, word by word (a word longer than its column is broken). Widths are measured by the caller's measure: characters for a
 // fixed-pitch font, points for the printer's own font.
 namespace PrintedTable {
 

@@ -45,10 +45,8 @@ void WordsToReviewWindow::widen(int more)
     if (wanted <= width())
         return;
     resize(wanted, height());
-    // The wider window stays on its screen.
-    const int right = x() + wanted + frame;
-    if (right > room.right() + 1)
-        move(std::max(room.left(), room.right() + 1 - wanted - frame), y());
+    // The wider window stays centred on its screen.
+    move(room.left() + (room.width() - wanted - frame) / 2, y());
 }
 
 ConfusionModel &WordsToReviewWindow::model()

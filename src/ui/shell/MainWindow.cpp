@@ -289,8 +289,8 @@ void MainWindow::showNames()
 
 QString MainWindow::firstStartText(const QString &guide)
 {
-    const QString start = QStringLiteral("Enseignant : les menus grisés s'ouvrent avec votre mot "
-                                         "de passe, donné dans le guide de l'enseignant");
+    const QString start = QStringLiteral("Enseignant : vos menus, grisés, s'ouvrent avec votre mot "
+                                         "de passe, donné dans votre guide");
     if (guide.isEmpty())
         return start + QStringLiteral(", livré avec le logiciel.");
     return start + QStringLiteral(" : ") + guide;
@@ -313,7 +313,9 @@ void MainWindow::load()
     m_classroom.setFullScreen(ComputerSettings::fullScreen());
     item(MenuTable::Command::FullScreen)->setChecked(m_classroom.fullScreen());
     if (NameLists::classNames().isEmpty()) {
-        m_firstStartLine->setText(firstStartText(GuideFiles::installed()));
+        // A guide installed far down the folders takes a smaller size,
+        // never a shortened path.
+        Look::fitName(m_firstStartLine, firstStartText(GuideFiles::installed()));
         m_firstStartLine->show();
     }
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),

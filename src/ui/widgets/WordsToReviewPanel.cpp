@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 const QString kTitle = QStringLiteral("Mots à retravailler");
@@ -29,7 +30,7 @@ const QString kTitle = QStringLiteral("Mots à retravailler");
 // wide as the page allows.
 const QString kPrintedFont = QStringLiteral("Times New Roman");
 constexpr double kPrintedPoints = 10;
-constexpr double kPrintedGap = 12; // points between two columns
+constexpr double kPrintedGap = 9; // points between two columns
 enum Period { AllTime, LastThirtyDays, SinceDate };
 
 QLabel *caption(const char *name, const QString &text, QWidget *buddy, QWidget *parent)
@@ -210,8 +211,10 @@ void WordsToReviewPanel::refresh()
 
 // The numbers as wide as their headers; the text columns as wide as their
 // texts while the table has room, so that nothing is shortened that could
-// be whole. Short of room, the shortest texts stay whole and the longest
-// share what is left, every column in view. The teacher widens one at will.
+// be whole. Short of room, the pupils' names come first (up to half of it:
+// a shortened sentence keeps where it differs, a shortened name says
+// nothing), then the shortest texts stay whole and the longest share what
+// is left, every column in view. The teacher widens one at will.
 void WordsToReviewPanel::fitColumns()
 {
     m_table->resizeColumnsToContents();
@@ -227,9 +230,18 @@ void WordsToReviewPanel::fitColumns()
     }
     if (const int more = whole - m_table->viewport()->width(); more > 0 && isVisible())
         emit widthWanted(more);
+    int room = m_table->viewport()->width() - numbers;
+    if (texts.removeOne(ConfusionModel::Pupils)) {
+        int others = 0;
+        for (int c : std::as_const(texts))
+            others += m_table->columnWidth(c);
+        const int names = std::min(m_table->columnWidth(ConfusionModel::Pupils),
+                                   std::max({120, room / 2, room - others}));
+        m_table->setColumnWidth(ConfusionModel::Pupils, names);
+        room -= names;
+    }
     std::sort(texts.begin(), texts.end(),
               [this](int a, int b) { return m_table->columnWidth(a) < m_table->columnWidth(b); });
-    int room = m_table->viewport()->width() - numbers;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const int share = std::max(120, room / int(texts.size() - i));
         const int width = std::min(m_table->columnWidth(texts.at(i)), share);

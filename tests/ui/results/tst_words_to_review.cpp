@@ -260,8 +260,8 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     const PrintedTable::Measure measure = PrintedTable::fontMeasure(QStringLiteral("Times New Roman"), 10);
     QCOMPARE(lefts.first(), 0.0);
     // "fée; "la"" is the widest of the first column, "Présenté" of the second.
-    QCOMPARE(lefts.at(1), measure(QStringLiteral("fée; \"la\"")) + 12);
-    QCOMPARE(lefts.at(2), lefts.at(1) + measure(QStringLiteral("Présenté")) + 12);
+    QCOMPARE(lefts.at(1), measure(QStringLiteral("fée; \"la\"")) + 9);
+    QCOMPARE(lefts.at(2), lefts.at(1) + measure(QStringLiteral("Présenté")) + 9);
     QVERIFY(lefts.last() + measure(QStringLiteral("dain (3), pain (1)")) < ts.printer.width);
     QCOMPARE(ops.last(), QStringLiteral("end"));
 }
@@ -339,6 +339,10 @@ void TestWordsToReview::wholeClassWhoShortenedPrinted()
     QVERIFY(!words.isEmpty());
     for (const PdfText::Word &word : words)
         QVERIFY2(word.xMax <= pageWidth - 28, qPrintable(QStringLiteral("%1 at %2").arg(word.text).arg(word.xMax)));
+    // The report's own font, columns sized to their texts: no fixed pitch.
+    const QStringList fonts = PdfText::fonts(pdf);
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")) && !fonts.contains(QStringLiteral("LiberationMono")),
+             qPrintable(fonts.join(u',')));
     const QStringList text = PdfText::lines(pdf);
     QVERIFY(text.contains(QStringLiteral("Mots à retravailler : la classe CM1")));
     QString all = text.join(u' ');

@@ -318,8 +318,8 @@ void TestMainWindow::firstStartSaysWhereTheTeacherBegins()
     const QString page = root.filePath(QStringLiteral("share/doc/clignomot/guide.html"));
     QCOMPARE(GuideFiles::installed(bin), page);
     QCOMPARE(MainWindow::firstStartText(page),
-             QStringLiteral("Enseignant : les menus grisés s'ouvrent avec votre mot de passe, donné "
-                            "dans le guide de l'enseignant : %1")
+             QStringLiteral("Enseignant : vos menus, grisés, s'ouvrent avec votre mot de passe, "
+                            "donné dans votre guide : %1")
                  .arg(page));
 
     {
@@ -334,6 +334,8 @@ void TestMainWindow::firstStartSaysWhereTheTeacherBegins()
         QVERIFY2(wide <= line->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(wide).arg(line->contentsRect().width())));
         QVERIFY(line->fontMetrics().height() <= line->contentsRect().height());
+        // Wherever the guide is, the whole path shows.
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
         QVERIFY(line->geometry().bottom() < f.main()->centralWidget()->height());
         for (QWidget *other : f.main()->centralWidget()->findChildren<QWidget *>())
             if (other != line && other->isVisibleTo(f.main()))
