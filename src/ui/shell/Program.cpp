@@ -73,7 +73,7 @@ void Program::start()
             [this] { m_pupils->openClassDialog(); });
     connect(m_main.get(), &MainWindow::pupilDialogAsked, this, &Program::openPupilDialog);
     connect(m_main.get(), &MainWindow::closeAsked, this,
-            [this](bool *kept) { *kept = !m_editors->closeAll(); });
+            [this](bool *kept) { *kept = !m_closing && m_editors && !m_editors->closeAll(); });
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
     connect(m_main.get(), &MainWindow::commandChosen, this, &Program::run);
     m_main->load();
