@@ -145,7 +145,15 @@ bool PrintedMessages::retry(QWidget *, const QString &title, const QString &text
     return false;
 }
 
-QString PrintedMessages::input(QWidget *, const QString &title, const QString &, bool *ok, bool)
+Messages::Reply PrintedMessages::yesNoCancel(QWidget *, const QString &title, const QString &text)
+{
+    // Non: what closing a window did before anything was asked.
+    std::fprintf(stderr, "answered Non (%s): %s\n", qPrintable(title), qPrintable(text));
+    return Reply::No;
+}
+
+QString PrintedMessages::input(QWidget *, const QString &title, const QString &, bool *ok, bool,
+                               const QString &)
 {
     std::fprintf(stderr, "input box (%s) cancelled\n", qPrintable(title));
     *ok = false;

@@ -72,8 +72,9 @@ public:
     bool confirm(QWidget *, const QString &title, const QString &text) override;
     bool question(QWidget *, const QString &title, const QString &text) override;
     bool retry(QWidget *, const QString &title, const QString &text) override;
-    QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
-                  bool masked) override;
+    Reply yesNoCancel(QWidget *, const QString &title, const QString &text) override;
+    QString input(QWidget *, const QString &title, const QString &prompt, bool *ok, bool masked,
+                  const QString &text) override;
     QString saveFile(QWidget *, const QString &title, const QString &, const QString &) override;
 };
 

@@ -122,43 +122,51 @@ class RecordingMessages : public Messages
 public:
     struct Shown
     {
-        QString kind; // error, critical, notice, confirm, question, retry, input
+        QString kind; // error, critical, notice, confirm, question, yesNoCancel, retry, input
         QString title;
         QString text;
+        QString given; // what an input box held at first
     };
     void error(QWidget *, const QString &text) override
     {
-        shown.append({QStringLiteral("error"), QStringLiteral("Erreur"), text});
+        shown.append({QStringLiteral("error"), QStringLiteral("Erreur"), text, {}});
     }
     void critical(QWidget *, const QString &title, const QString &text) override
     {
-        shown.append({QStringLiteral("critical"), title, text});
+        shown.append({QStringLiteral("critical"), title, text, {}});
     }
     void notice(QWidget *, const QString &title, const QString &text) override
     {
-        shown.append({QStringLiteral("notice"), title, text});
+        shown.append({QStringLiteral("notice"), title, text, {}});
     }
     bool confirm(QWidget *, const QString &title, const QString &text) override
     {
-        shown.append({QStringLiteral("confirm"), title, text});
+        shown.append({QStringLiteral("confirm"), title, text, {}});
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
     }
     bool question(QWidget *, const QString &title, const QString &text) override
     {
-        shown.append({QStringLiteral("question"), title, text});
+        shown.append({QStringLiteral("question"), title, text, {}});
         return questionAnswers.isEmpty() ? questionDefault : questionAnswers.takeFirst();
+    }
+    Reply yesNoCancel(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({QStringLiteral("yesNoCancel"), title, text, {}});
+        if (whileReplyAsked)
+            whileReplyAsked();
+        return replyAnswers.isEmpty() ? Reply::No : replyAnswers.takeFirst();
     }
     bool retry(QWidget *, const QString &title, const QString &text) override
     {
-        shown.append({QStringLiteral("retry"), title, text});
+        shown.append({QStringLiteral("retry"), title, text, {}});
         if (whileRetryShown)
             whileRetryShown();
         return !retryAnswers.isEmpty() && retryAnswers.takeFirst();
     }
-    QString input(QWidget *, const QString &title, const QString &prompt, bool *ok,
-                  bool) override
+    QString input(QWidget *, const QString &title, const QString &prompt, bool *ok, bool,
+                  const QString &text) override
     {
-        shown.append({QStringLiteral("input"), title, prompt});
+        shown.append({QStringLiteral("input"), title, prompt, text});
         if (inputAnswers.isEmpty()) {
             *ok = false;
             return QString();
@@ -170,7 +178,7 @@ public:
     QString saveFile(QWidget *, const QString &title, const QString &proposedPath,
                      const QString &) override
     {
-        shown.append({QStringLiteral("save"), title, proposedPath});
+        shown.append({QStringLiteral("save"), title, proposedPath, {}});
         if (saveAnswers.isEmpty())
             return QString();
         return saveAnswers.takeFirst();
@@ -185,6 +193,8 @@ public:
     QList<bool> confirmAnswers;
     QList<bool> questionAnswers; // then questionDefault
     bool questionDefault = false; // Non
+    QList<Reply> replyAnswers;    // then Non
+    std::function<void()> whileReplyAsked;
     QList<bool> retryAnswers;     // then Continuer
     std::function<void()> whileRetryShown; // what changes while the teacher waits
     QList<std::optional<QString>> inputAnswers; // nullopt is Cancel
@@ -203,6 +213,15 @@ public:
     void setUnderline(bool on) override { ops.append(QStringLiteral("underline %1").arg(on)); }
     void printLine(const QString &text) override { ops.append(QStringLiteral("line ") + text); }
     void printText(const QString &text) override { ops.append(QStringLiteral("text ") + text); }
+    // "cells fée|1|…"; where each starts is kept beside.
+    void printCells(const QStringList &cells, const QList<double> &lefts) override
+    {
+        ops.append(QStringLiteral("cells ") + cells.join(u'|'));
+        cellLefts.append(lefts);
+    }
+    double lineWidth() override { return width; }
+    double width = 481.9; // 17 cm
+    QList<QList<double>> cellLefts;
     void printImage(const QImage &image) override
     {
         ops.append(QStringLiteral("image %1x%2").arg(image.width()).arg(image.height()));

@@ -23,9 +23,15 @@ public:
     // Réessayer and Continuer, the warning icon, Réessayer by default and
     // Continuer on Escape; true on Réessayer.
     virtual bool retry(QWidget *parent, const QString &title, const QString &text) = 0;
-    // One-line input box, empty at first; ok is false on Cancel.
+    // Oui, Non and Annuler, the question icon, Oui by default and Annuler
+    // on Escape.
+    enum class Reply { Yes, No, Cancel };
+    virtual Reply yesNoCancel(QWidget *parent, const QString &title, const QString &text) = 0;
+    // One-line input box holding `text` at first, all of it selected, so
+    // that typing replaces it and an arrow key keeps it; ok is false on
+    // Cancel.
     virtual QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
-                          bool masked = false) = 0;
+                          bool masked = false, const QString &text = QString()) = 0;
     // The save dialog, opened on the proposed path (a folder and a file
     // name); the path chosen, or an empty string on Cancel. filter names the
     // kind of file, e.g. "Tableur (*.csv)".

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QImage;
 
@@ -18,6 +20,11 @@ public:
     virtual void printLine(const QString &text) = 0;
     // Prints the text and stays on the line.
     virtual void printText(const QString &text) = 0;
+    // Prints one line of a table, each cell from its left edge (in points
+    // from the start of the line), and ends the line.
+    virtual void printCells(const QStringList &cells, const QList<double> &lefts) = 0;
+    // The width a line may take on the page, in points.
+    virtual double lineWidth() = 0;
     // Prints the picture below the last line, as wide as the page allows
     // (never wider than its own width at 300 dots per inch), starting a new
     // page when it does not fit under the lines already printed.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pupils/ListChanges.h"
+#include "core/pupils/NameRows.h"
 #include "core/store/DataFolder.h"
 #include "core/pupils/DefaultPupil.h"
 #include "core/pupils/FlashDurations.h"
@@ -14,7 +15,6 @@
 #include "core/store/Trash.h"
 #include "core/store/DataFiles.h"
 #include "core/pupils/NameOrder.h"
-#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 
@@ -412,24 +412,27 @@ QStringList Pasted::toCorrect() const
 
 Pasted sortPasted(const QString &text, const QString &className)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList inClass = NameLists::pupilNames(className);
     const auto among = [](const QStringList &names, const QString &name) {
         return std::any_of(names.cbegin(), names.cend(),
                            [&](const QString &n) { return LockedEdits::sameName(n, name); });
     };
     Pasted pasted;
-    const QStringList lines = text.split(lineEnd);
-    for (const QString &line : lines) {
-        QStringList cells;
-        for (const QString &cell : line.split(u'\t'))
-            if (!cell.trimmed().isEmpty())
-                cells.append(cell.trimmed());
-        const QString name = cells.join(u' ');
-        if (name.isEmpty())
-            continue;
+    const QStringList given = NameRows::names(text);
+    for (const QString &name : given) {
         if (among(pasted.names, name)) {
-            pasted.refused.append({name, QStringLiteral("ce nom est donné deux fois."), {}, true});
+            pasted.refused.append(
+                {name, QStringLiteral("ce nom est donné deux fois : le second est laissé de côté."),
+                 {}, true});
+            continue;
+        }
+        // A spreadsheet's cells read as one: the teacher corrects the name.
+        if (name.contains(u';')) {
+            pasted.refused.append({name, QStringLiteral("Le nom de l'élève ne peut pas contenir "
+                                                        "« ; », qui sépare les colonnes d'un "
+                                                        "tableur : écrivez le prénom et le nom "
+                                                        "séparés par une espace."),
+                                   {}});
             continue;
         }
         if (among(inClass, name)) {

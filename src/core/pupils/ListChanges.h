@@ -81,10 +81,11 @@ struct Pasted
     // those already listed, the name proposed in place of one it replaces.
     QStringList toCorrect() const;
 };
-// One name per line. The cells of a spreadsheet row ("Léa<TAB>Martin") make
-// one name, joined by a space; spaces at the ends and empty lines go. A name
-// the rules refuse, one already in the class or given twice is refused with
-// its reason; a near twin (NearTwins) is added, and named apart.
+// One name per line, or per row of a spreadsheet (NameRows: "Léa<TAB>Martin"
+// or a CSV file, its "Nom" and "Prénom" columns read as "Prénom Nom"); spaces
+// at the ends and empty lines go. A name the rules refuse, one holding ";",
+// one already in the class or given twice is refused with its reason; a near
+// twin (NearTwins) is added, and named apart.
 Pasted sortPasted(const QString &text, const QString &className);
 
 } // namespace ListChanges

@@ -119,6 +119,16 @@ QString TrialEngine::speedLabel(int choice) const
     return criterion == 1 ? QStringLiteral("très rapide") : QStringLiteral("rapide");
 }
 
+QString TrialEngine::offeredChoices() const
+{
+    QStringList names;
+    for (int choice = 0; choice < Choices; ++choice)
+        if (offers(choice))
+            names.append(choice == Review ? QStringLiteral("révision") : speedLabel(choice));
+    const QString last = names.isEmpty() ? QString() : names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+}
+
 QString TrialEngine::chosenSpeedText() const
 {
     const QString speed = speedText(m_criterion);

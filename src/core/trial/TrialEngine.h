@@ -95,6 +95,9 @@ public:
     // What the speed shows on the screen: "rapide", "1500 ms",
     // "sans limite de temps"…, and "révision (5 mots)".
     QString speedLabel(int choice) const;
+    // The choices offered, in their order, as a sentence names them:
+    // "rapide, très rapide ou à ma vitesse"; the review is "révision".
+    QString offeredChoices() const;
     // Without a time limit: the pupil has read the item (a click on it, or
     // Space); the candidates come and the answer's ticks start.
     void reveal();

@@ -56,6 +56,15 @@ void Editors::openPage(const EditorPage &page)
     bringForward(editor);
 }
 
+bool Editors::closeAll()
+{
+    bool allClosed = true;
+    for (const auto &window : m_open)
+        if (window && !window->close())
+            allClosed = false;
+    return allClosed;
+}
+
 WordEditor *Editors::window(int level) const
 {
     return m_open.at(static_cast<size_t>(level - 1));

@@ -26,6 +26,10 @@ public:
     // open before it for that level closes.
     void openPage(const EditorPage &page);
 
+    // Closes every editor, each asking about its changes; false when the
+    // teacher kept one open.
+    bool closeAll();
+
     // The open window of a level's editor, if any.
     WordEditor *window(int level) const;
 

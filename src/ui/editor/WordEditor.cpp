@@ -11,6 +11,7 @@
 #include "ui/widgets/Export.h"
 #include "core/platform/Messages.h"
 #include "core/classroom/Classroom.h"
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ WordEditor::WordEditor(const EditorPage &page, Classroom &classroom, const Servi
     // Opening: ChargerMots then AfficherMots.
     m_lines.load();
     showLines();
+    m_storedList = currentList();
     for (WordBox *box : std::as_const(m_boxes))
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             box->clearUnderlines();
@@ -375,6 +377,7 @@ bool WordEditor::store()
     }
     switch (outcome.result) {
     case EditorLines::Result::Stored:
+        m_storedList = currentList();
         return true;
     case EditorLines::Result::EmptyBox:
         m_emptyRefused = true;
@@ -422,6 +425,41 @@ void WordEditor::save()
         m_importButton->setEnabled(false);
     m_saveButton->setEnabled(false);
     m_quitButton->setEnabled(true);
+}
+
+bool WordEditor::storePage()
+{
+    // As the page's buttons store it, but the next page does not open.
+    if (!m_page.last())
+        return store();
+    save();
+    return m_saved;
+}
+
+bool WordEditor::changed() const
+{
+    return !m_saved && currentList() != m_storedList;
+}
+
+void WordEditor::closeEvent(QCloseEvent *event)
+{
+    if (changed()) {
+        switch (m_messages.yesNoCancel(this, QStringLiteral("Clignomot"),
+                                       QStringLiteral("Enregistrer les changements ?"))) {
+        case Messages::Reply::Yes:
+            if (!storePage()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case Messages::Reply::No:
+            break;
+        case Messages::Reply::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void WordEditor::quit()

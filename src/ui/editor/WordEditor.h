@@ -32,6 +32,9 @@ public:
     ~WordEditor() override;
 
     const EditorPage &page() const { return m_page; }
+    // The boxes, or an imported list, differ from what the file held when
+    // this page last read or stored it.
+    bool changed() const;
     // Saved: the file was written and cmdQuitter is the way out.
     bool saved() const { return m_saved; }
 
@@ -46,6 +49,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
     // EcrireMots: checks the boxes and rewrites the file, telling the teacher
     // why when it cannot. True when the file was written.
@@ -65,6 +69,8 @@ private:
     int placeBoxes(int top);
     QLabel *addLabel(const char *name, const QString &text, const QFont &font);
     void save();
+    // True when this page's boxes are in the file now.
+    bool storePage();
     void quit();
     void placeExchangeButtons(int width);
     void showLines();
@@ -78,6 +84,8 @@ private:
     int showFirstBox(const std::function<bool(const QString &)> &faulty);
 
     EditorLines m_lines;
+    // The whole list as read or last stored here.
+    QStringList m_storedList;
     QVector<WordBox *> m_boxes;
     QList<EntryHint> m_hints;
     Ticker *m_idle = nullptr;

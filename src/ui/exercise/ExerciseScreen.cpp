@@ -351,10 +351,11 @@ QString ExerciseScreen::instruction() const
     if (m_engine->untimed())
         return QStringLiteral("Clique sur commencer. Quand tu as lu le mot, clique dessus ou "
                               "appuie sur Espace.");
-    // "rapide ou très rapide", or the two durations the teacher set.
-    return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1 ou %2), "
+    // Only what the pupil sees: the speeds, or the teacher's durations, and
+    // the review when one is offered.
+    return QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (%1), "
                           "puis cliquez sur commencer.")
-        .arg(m_engine->speedLabel(0), m_engine->speedLabel(1));
+        .arg(m_engine->offeredChoices());
 }
 
 void ExerciseScreen::nameControls()

@@ -232,10 +232,10 @@ void ListsWindow::tellDeletion(const ResultsDeletion::Outcome &outcome)
 }
 
 QString ListsWindow::askName(const QString &title, const QString &prompt,
-                             QString (*rule)(const QString &))
+                             QString (*rule)(const QString &), const QString &current)
 {
     bool ok = false;
-    const QString name = m_messages.input(this, title, prompt, &ok).trimmed();
+    const QString name = m_messages.input(this, title, prompt, &ok, false, current).trimmed();
     if (!ok || name.isEmpty())
         return QString();
     const NearestName nearest = NearestName::offer(m_messages, this, name, rule);
@@ -270,7 +270,7 @@ void ListsWindow::renameClass()
     const QString from = pickedClass();
     const QString to = askName(QStringLiteral("Renommer la classe"),
                                QStringLiteral("Nouveau nom de la classe « %1 » :").arg(from),
-                               &NameRules::classNameProblem);
+                               &NameRules::classNameProblem, from);
     if (to.isEmpty())
         return;
     m_classroom.teacherAction();
@@ -325,7 +325,7 @@ void ListsWindow::renamePupil()
     const QString from = pickedPupil();
     const QString to = askName(QStringLiteral("Renommer un élève"),
                                QStringLiteral("Nouveau nom de « %1 » :").arg(from),
-                               &NameRules::pupilNameProblem);
+                               &NameRules::pupilNameProblem, from);
     if (to.isEmpty())
         return;
     m_classroom.teacherAction();

@@ -42,8 +42,10 @@ private:
     QString pickedPupil() const;
     // A name typed by the teacher for the list, checked by `rule`, the
     // nearest name the files can hold offered when its letters are the
-    // only fault; empty when cancelled or refused (the refusal told).
-    QString askName(const QString &title, const QString &prompt, QString (*rule)(const QString &));
+    // only fault; empty when cancelled or refused (the refusal told). The
+    // box holds `current` at first.
+    QString askName(const QString &title, const QString &prompt, QString (*rule)(const QString &),
+                    const QString &current = QString());
     void tell(const QString &problem);
     void tellDeletion(const ResultsDeletion::Outcome &outcome);
 

@@ -30,6 +30,23 @@ WordsToReviewWindow::WordsToReviewWindow(const Services &services, const QString
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(size.expandedTo(minimumSizeHint()));
     Look::centre(this);
+    // Names and sentences whole while the screen has room for them.
+    connect(m_panel, &WordsToReviewPanel::widthWanted, this, &WordsToReviewWindow::widen);
+}
+
+void WordsToReviewWindow::widen(int more)
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int wanted = std::min(width() + more, room.width() - frame);
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    // The wider window stays centred on its screen.
+    move(room.left() + (room.width() - wanted - frame) / 2, y());
 }
 
 ConfusionModel &WordsToReviewWindow::model()

@@ -21,5 +21,8 @@ public:
     QTableView &table();
 
 private:
+    // Wider by `more` pixels, as far as the screen allows.
+    void widen(int more);
+
     WordsToReviewPanel *m_panel;
 };

@@ -62,11 +62,30 @@ bool QtMessages::retry(QWidget *parent, const QString &title, const QString &tex
     return box.exec() == QMessageBox::Retry;
 }
 
+Messages::Reply QtMessages::yesNoCancel(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annuler"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Reply::Yes;
+    case QMessageBox::No:
+        return Reply::No;
+    default:
+        return Reply::Cancel;
+    }
+}
+
 QString QtMessages::input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
-                          bool masked)
+                          bool masked, const QString &text)
 {
     if (!masked)
-        return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), ok);
+        return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, text, ok);
     // A password looks the same wherever it is asked.
     QDialog box(parent);
     box.setWindowTitle(title);

@@ -12,8 +12,9 @@ public:
     bool question(QWidget *parent, const QString &title, const QString &text) override;
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
     bool retry(QWidget *parent, const QString &title, const QString &text) override;
+    Reply yesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     QString input(QWidget *parent, const QString &title, const QString &prompt, bool *ok,
-                  bool masked) override;
+                  bool masked, const QString &text = QString()) override;
     QString saveFile(QWidget *parent, const QString &title, const QString &proposedPath,
                      const QString &filter) override;
 };

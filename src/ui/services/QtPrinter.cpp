@@ -80,6 +80,29 @@ void QtPrinter::printText(const QString &text)
     put(text);
 }
 
+void QtPrinter::printCells(const QStringList &cells, const QList<double> &lefts)
+{
+    if (!m_doc)
+        begin();
+    const qreal dotsPerPoint = m_doc->writer ? m_doc->writer->resolution() / 72.0 : 1;
+    for (qsizetype c = 0; c < cells.size() && c < lefts.size(); ++c) {
+        m_doc->x = lefts.at(c) * dotsPerPoint;
+        put(cells.at(c));
+    }
+    if (cells.isEmpty())
+        put(QString());
+    endLine();
+}
+
+double QtPrinter::lineWidth()
+{
+    if (!m_doc)
+        begin();
+    if (!m_doc->writer)
+        return 0;
+    return m_doc->writer->width() * 72.0 / m_doc->writer->resolution();
+}
+
 void QtPrinter::begin()
 {
     m_doc = std::make_unique<Document>();

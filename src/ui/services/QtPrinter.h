@@ -30,6 +30,8 @@ public:
     void setUnderline(bool on) override;
     void printLine(const QString &text) override;
     void printText(const QString &text) override;
+    void printCells(const QStringList &cells, const QList<double> &lefts) override;
+    double lineWidth() override;
     void printImage(const QImage &image) override;
     QString endDoc() override;
     // Loads the print plugin's libraries in the background.

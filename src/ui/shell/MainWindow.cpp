@@ -7,6 +7,8 @@
 #include "core/platform/Messages.h"
 #include "core/platform/PasswordHasher.h"
 #include "core/pupils/DefaultPupil.h"
+#include "core/pupils/NameLists.h"
+#include "core/platform/GuideFiles.h"
 #include "core/pupils/NameRules.h"
 #include "core/levels/LevelTable.h"
 #include "ui/widgets/FullScreenWindow.h"
@@ -150,6 +152,17 @@ void MainWindow::buildControls()
             [this] { m_classroom.menuEvent(&MenuState::lock); });
     m_teacherModeLine = mode;
 
+    // On a first start every teacher item is greyed, and the guide that
+    // gives the password opens in the program only after it: the line says
+    // where the teacher reads it.
+    m_firstStartLine = new QLabel(central);
+    m_firstStartLine->setObjectName(QStringLiteral("lblPremierDépart"));
+    m_firstStartLine->setGeometry(14, 549, 792, 24);
+    m_firstStartLine->setFont(Look::times(10));
+    m_firstStartLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Look::paint(m_firstStartLine, QColor(0, 0, 192), QColor(255, 255, 0));
+    m_firstStartLine->hide();
+
     auto *quitButton = new QPushButton(QStringLiteral("&Quitter"), central);
     quitButton->setObjectName(QStringLiteral("cmdQuitter"));
     quitButton->setGeometry(676, 500, 130, 40);
@@ -256,6 +269,7 @@ void MainWindow::applyState()
     if (!modeLine.isEmpty())
         m_teacherModeLine->setText(modeLine);
     m_teacherModeLine->setVisible(!modeLine.isEmpty());
+    followFirstStart();
 }
 
 void MainWindow::showNames()
@@ -270,6 +284,23 @@ void MainWindow::showNames()
                                       : QStringLiteral("Élève : ") + m_classroom.pupilName());
     // The hint is true only while no pupil is chosen.
     m_chooseNameHint->setVisible(m_classroom.pupilName().isEmpty());
+    followFirstStart();
+}
+
+QString MainWindow::firstStartText(const QString &guide)
+{
+    const QString start = QStringLiteral("Enseignant : vos menus, grisés, s'ouvrent avec votre mot "
+                                         "de passe, donné dans votre guide");
+    if (guide.isEmpty())
+        return start + QStringLiteral(", livré avec le logiciel.");
+    return start + QStringLiteral(" : ") + guide;
+}
+
+void MainWindow::followFirstStart()
+{
+    // Once a class is listed the teacher has found the way in.
+    if (m_firstStartLine->isHidden() || !NameLists::classNames().isEmpty())
+        m_firstStartLine->hide();
 }
 
 void MainWindow::load()
@@ -281,6 +312,12 @@ void MainWindow::load()
     // pupil's computer, which starts in it.
     m_classroom.setFullScreen(ComputerSettings::fullScreen());
     item(MenuTable::Command::FullScreen)->setChecked(m_classroom.fullScreen());
+    if (NameLists::classNames().isEmpty()) {
+        // A guide installed far down the folders takes a smaller size,
+        // never a shortened path.
+        Look::fitName(m_firstStartLine, firstStartText(GuideFiles::installed()));
+        m_firstStartLine->show();
+    }
     m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
                         names.has_value(), ComputerSettings::pupilMode());
 }
@@ -391,6 +428,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The close box, Alt+F4, the window manager's close request: in the pupil
     // mode only the teacher closes the program.
     if (m_classroom.menu().pupilMode && !askPassword()) {
+        event->ignore();
+        return;
+    }
+    // A window holding the teacher's work not yet stored may keep the
+    // program open (the teacher's "Annuler").
+    bool kept = false;
+    emit closeAsked(&kept);
+    if (kept) {
         event->ignore();
         return;
     }

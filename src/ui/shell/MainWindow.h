@@ -42,6 +42,9 @@ public:
     void load();
     // Says what the start-up step found wrong, once the window is shown.
     void tellStartProblems();
+    // The line of a first start: how the teacher items open, and where the
+    // guide that gives the password is (GuideFiles).
+    static QString firstStartText(const QString &guide);
 
     // Asks the teacher's password over `parent` (this window when null);
     // true when it is the right one. A wrong one is told.
@@ -64,6 +67,8 @@ signals:
     void editorAsked(int level);
     void classDialogAsked();
     void pupilDialogAsked();
+    // Before the program closes: a window that must stay sets *kept.
+    void closeAsked(bool *kept);
     // The main window closes: the program ends with it.
     void closing();
 
@@ -76,6 +81,7 @@ private:
     void addLevelEditors(QMenu *menu);
     // Shows the classroom's items on the buttons and menu items.
     void applyState();
+    void followFirstStart();
     void blinkTick();
     void openLevel(int level);
     void showNames();
@@ -92,6 +98,8 @@ private:
     QLabel *m_classLabel = nullptr;
     QLabel *m_chooseNameHint = nullptr;
     QLabel *m_teacherModeLine = nullptr;
+    // Shown from a start without any class until one is listed.
+    QLabel *m_firstStartLine = nullptr;
     QVector<QPushButton *> m_levelButtons;
     QMenu *m_wordsMenu = nullptr; // "Changer des mots ou phrases du niveau"
     std::unique_ptr<FullScreenWindow> m_fill;

@@ -53,6 +53,8 @@ Program::~Program()
 {
     m_closing = true; // the windows going now release nothing
     qApp->removeEventFilter(this);
+    // The main window's close asked about the editors' changes already.
+    m_editors.reset();
     closeAll();
     for (auto &screen : m_screens)
         delete screen.data();
@@ -70,6 +72,8 @@ void Program::start()
     connect(m_main.get(), &MainWindow::classDialogAsked, this,
             [this] { m_pupils->openClassDialog(); });
     connect(m_main.get(), &MainWindow::pupilDialogAsked, this, &Program::openPupilDialog);
+    connect(m_main.get(), &MainWindow::closeAsked, this,
+            [this](bool *kept) { *kept = !m_closing && m_editors && !m_editors->closeAll(); });
     connect(m_main.get(), &MainWindow::closing, this, &Program::closeAll);
     connect(m_main.get(), &MainWindow::commandChosen, this, &Program::run);
     m_main->load();

@@ -19,15 +19,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 const QString kTitle = QStringLiteral("Mots à retravailler");
-// Courier New 10 points, 80 characters: 17 cm, within the printable width
-// of an A4 or a Letter page whatever the printer's margins.
-constexpr int kPrintedPoints = 10;
-constexpr int kPrintedColumns = 80;
+// The table in the report's own font, each column as wide as its texts, as
+// wide as the page allows.
+const QString kPrintedFont = QStringLiteral("Times New Roman");
+constexpr double kPrintedPoints = 10;
+constexpr double kPrintedGap = 9; // points between two columns
 enum Period { AllTime, LastThirtyDays, SinceDate };
 
 QLabel *caption(const char *name, const QString &text, QWidget *buddy, QWidget *parent)
@@ -207,8 +210,11 @@ void WordsToReviewPanel::refresh()
 }
 
 // The numbers as wide as their headers; the text columns as wide as their
-// texts, up to an equal share of what is left of the table's width, so
-// that every column stays in view. The teacher widens one at will.
+// texts while the table has room, so that nothing is shortened that could
+// be whole. Short of room, the pupils' names come first (up to half of it:
+// a shortened sentence keeps where it differs, a shortened name says
+// nothing), then the shortest texts stay whole and the longest share what
+// is left, every column in view. The teacher widens one at will.
 void WordsToReviewPanel::fitColumns()
 {
     m_table->resizeColumnsToContents();
@@ -216,12 +222,38 @@ void WordsToReviewPanel::fitColumns()
     if (m_model->columnCount() > ConfusionModel::Pupils)
         texts.append(ConfusionModel::Pupils);
     int numbers = 0;
-    for (int c = 0; c < m_model->columnCount(); ++c)
+    int whole = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        whole += m_table->columnWidth(c);
         if (!texts.contains(c))
             numbers += m_table->columnWidth(c);
-    const int share = std::max(120, (m_table->viewport()->width() - numbers) / int(texts.size()));
-    for (int c : std::as_const(texts))
-        m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), share));
+    }
+    if (const int more = whole - m_table->viewport()->width(); more > 0 && isVisible())
+        emit widthWanted(more);
+    int room = m_table->viewport()->width() - numbers;
+    if (texts.removeOne(ConfusionModel::Pupils)) {
+        int others = 0;
+        for (int c : std::as_const(texts))
+            others += m_table->columnWidth(c);
+        const int names = std::min(m_table->columnWidth(ConfusionModel::Pupils),
+                                   std::max({120, room / 2, room - others}));
+        m_table->setColumnWidth(ConfusionModel::Pupils, names);
+        room -= names;
+    }
+    std::sort(texts.begin(), texts.end(),
+              [this](int a, int b) { return m_table->columnWidth(a) < m_table->columnWidth(b); });
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const int share = std::max(120, room / int(texts.size() - i));
+        const int width = std::min(m_table->columnWidth(texts.at(i)), share);
+        m_table->setColumnWidth(texts.at(i), width);
+        room -= width;
+    }
+}
+
+void WordsToReviewPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
 }
 
 void WordsToReviewPanel::showEvent(QShowEvent *event)
@@ -240,23 +272,28 @@ void WordsToReviewPanel::print()
                                 QStringLiteral("L'imprimante est-elle prête ?"));
     p.setBold(false);
     p.setItalic(false);
-    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontName(kPrintedFont);
     p.setFontSize(14);
     p.setUnderline(true);
     p.printLine(kTitle + QStringLiteral(" : ") + who());
     p.setUnderline(false);
-    p.setFontSize(10);
+    p.setFontSize(kPrintedPoints);
     p.printLine(m_levelChoice->currentText() + QStringLiteral(", ") + m_periode->currentText()
                 + (m_periode->currentIndex() == SinceDate
                        ? u' ' + m_depuis->date().toString(QStringLiteral("dd/MM/yyyy"))
                        : QString()));
     p.printLine(QString());
-    p.setFontName(QStringLiteral("Courier New"));
-    p.setFontSize(kPrintedPoints);
-    const QStringList lines =
-        PrintedTable::lines(ConfusionModel::shownTable(*m_sorted), kPrintedColumns);
-    for (const QString &line : lines)
-        p.printLine(line);
+    const PrintedTable::Layout table =
+        PrintedTable::layout(ConfusionModel::shownTable(*m_sorted), p.lineWidth(), kPrintedGap,
+                             PrintedTable::fontMeasure(kPrintedFont, kPrintedPoints));
+    // The header underlined, as the report's title.
+    p.setUnderline(true);
+    for (qsizetype i = 0; i < table.lines.size(); ++i) {
+        if (i == table.headerLines)
+            p.setUnderline(false);
+        p.printCells(table.lines.at(i), table.lefts);
+    }
+    p.setUnderline(false);
     const QString kept = p.endDoc();
     if (!kept.isEmpty())
         m_services.messages->notice(this, QStringLiteral("Clignomot"), kept);

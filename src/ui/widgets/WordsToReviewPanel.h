@@ -33,8 +33,13 @@ public:
     // The row of Imprimer and Exporter, for the window's own buttons.
     QHBoxLayout &buttons() { return *m_buttons; }
 
+signals:
+    // The table needs that many more pixels to show every text whole.
+    void widthWanted(int more);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void readLogs();

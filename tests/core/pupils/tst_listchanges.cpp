@@ -278,7 +278,7 @@ void TestListChanges::pasted_data()
     QTest::newRow("refused with reasons")
         << "Paul\nAna\nAna\nA/B\nÇağla\nŁucja\nCLASSES"
         << QStringList{"Ana"}
-        << QStringList{"Paul: ce nom est déjà dans la classe.", "Ana: ce nom est donné deux fois.",
+        << QStringList{"Paul: ce nom est déjà dans la classe.", "Ana: ce nom est donné deux fois : le second est laissé de côté.",
                        "A/B: Le nom de l'élève ne peut pas contenir le caractère « / », car il sert "
                        "à nommer un fichier.",
                        "Çağla: Le nom de l'élève contient le caractère « ğ », que le logiciel ne "
@@ -288,6 +288,12 @@ void TestListChanges::pasted_data()
                        "CLASSES: Le nom « CLASSES » est réservé aux fichiers du logiciel ; "
                        "choisissez un autre nom."}
         << QStringList{} << QStringList{"A/B", "Çagla", "Łucja", "CLASSES"};
+    QTest::newRow("a spreadsheet's file, its header no pupil")
+        << "Nom;Prénom\r\nMARTIN;Léa\r\n\"DE LA TOUR\";\"Jean-Yves\"\r\n\"A;B\";\r\n"
+        << QStringList{"Léa MARTIN", "Jean-Yves DE LA TOUR"}
+        << QStringList{"A;B: Le nom de l'élève ne peut pas contenir « ; », qui sépare les colonnes "
+                       "d'un tableur : écrivez le prénom et le nom séparés par une espace."}
+        << QStringList{} << QStringList{"A;B"};
     QTest::newRow("in another class") << "Zoé\nzoé B\nTom" << QStringList{"Zoé", "zoé B", "Tom"}
                                       << QStringList{} << QStringList{"Zoé (classe « CE1 »)"}
                                       << QStringList{};

@@ -18,7 +18,7 @@ cpack --config CPackConfig.cmake -G DEB -B "$out" >"$out/cpack.log" 2>&1 || { ca
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || { echo "no package was made"; cat "$out/cpack.log"; exit 1; }
 status=0
-for f in copyright changelog.gz guide.md; do
+for f in copyright changelog.gz guide.md guide.html; do
   dpkg-deb -c "$deb" | grep "usr/share/doc/clignomot/$f$" >/dev/null || { echo "missing /usr/share/doc/clignomot/$f"; status=1; }
 done
 plugins=$(find "$build" -maxdepth 4 -path '*/clignomot/libclignomot_*.so')

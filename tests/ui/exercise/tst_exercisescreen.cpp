@@ -263,6 +263,10 @@ void TestExerciseScreen::fixedDurationThroughTheWindow()
         QCOMPARE(speed->text(), labels.at(i));
         QVERIFY(speed->isVisible());
     }
+    // The instruction names the very choices shown, in their order.
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblConsDép"))->text(),
+             QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (1500 ms, "
+                            "1200 ms ou à ma vitesse), puis cliquez sur commencer."));
     QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère1")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     TrialEngine &e = s->engine();

@@ -93,6 +93,9 @@ void TestReview::missedItemsComeBackTheNextDay()
     // Monday: an ordinary exercise "très rapide", two items missed.
     ExerciseScreen *s = run.open();
     QVERIFY(!child<QLabel>(s, QStringLiteral("Critère3"))->isVisible()); // nothing missed yet
+    QVERIFY(child<QLabel>(s, QStringLiteral("lblConsDép"))
+                ->text()
+                .contains(QStringLiteral("(rapide, très rapide ou à ma vitesse), puis")));
     QTest::mouseClick(child<QLabel>(s, QStringLiteral("Critère1")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     const QStringList monday = LeaAtLevel4::play(s, 2);
@@ -113,6 +116,10 @@ void TestReview::missedItemsComeBackTheNextDay()
     auto *review = child<QLabel>(s, QStringLiteral("Critère3"));
     QVERIFY(review->isVisible());
     QCOMPARE(review->text(), QStringLiteral("révision (2 mots)"));
+    // The instruction names the review with the speeds it stands beside.
+    QCOMPARE(child<QLabel>(s, QStringLiteral("lblConsDép"))->text(),
+             QStringLiteral("Cliquez sur la vitesse de lecture du mot de référence (rapide, très "
+                            "rapide, à ma vitesse ou révision), puis cliquez sur commencer."));
     // By the keyboard: E, as the speeds take R, T and V.
     QTest::keyClick(s, Qt::Key_E);
     QCOMPARE(review->accessibleDescription(), QStringLiteral("Touche E"));

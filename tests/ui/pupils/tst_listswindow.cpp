@@ -35,6 +35,7 @@ private slots:
     void importAFile();
     void renameRefusedWhileASettingFileCannotBeRead_data();
     void renameRefusedWhileASettingFileCannotBeRead();
+    void importASpreadsheetFile();
 
 private:
     QWidget *open()
@@ -128,6 +129,8 @@ void TestListsWindow::renameMoveAndRemovePupils()
     click("cmdRenommerElève");
     QVERIFY2(m_run->errors().isEmpty(), qPrintable(m_run->errors().join(u'\n')));
     QCOMPARE(messages().shown.last().text, QStringLiteral("Nouveau nom de « Léa Martn » :"));
+    // The box starts from the name, to be corrected rather than retyped.
+    QCOMPARE(messages().shown.last().given, QStringLiteral("Léa Martn"));
     QCOMPARE(shown("lstElèves"), (QStringList{"Léa Martin", "Paul", "Zoé"}));
     QVERIFY(QFile::exists(QStringLiteral("Léa Martin.txt")));
     QVERIFY(!QFile::exists(QStringLiteral("Léa Martn.txt")));
@@ -176,6 +179,7 @@ void TestListsWindow::renameAndRemoveClasses()
     pick("lstClasses", QStringLiteral("CE1"));
     messages().inputAnswers = {QStringLiteral("CE1 A")};
     click("cmdRenommerClasse");
+    QCOMPARE(messages().shown.last().given, QStringLiteral("CE1"));
     QCOMPARE(shown("lstClasses"), (QStringList{"CE1 A", "CM1"}));
     QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1 A.txt")), QByteArray("Tom\r\n"));
     QVERIFY(!QFile::exists(QStringLiteral("ELEVESCE1.txt")));
@@ -228,7 +232,8 @@ void TestListsWindow::pasteAWholeClass()
     QVERIFY(messages().shown.at(asked - 2).text.contains(QStringLiteral("Paul (classe « CM1 »)")));
     const QString told = messages().shown.last().text;
     QVERIFY2(told.startsWith(QStringLiteral("23 élèves ont été ajoutés à la classe « CM2 »."))
-                 && told.contains(QStringLiteral("« Élève 01 » : ce nom est donné deux fois."))
+                 && told.contains(QStringLiteral("« Élève 01 » : ce nom est donné deux fois : le "
+                                                             "second est laissé de côté."))
                  && told.contains(QStringLiteral("Nom proposé : « Çagla »."))
                  && told.contains(QStringLiteral("« A/B » : Le nom de l'élève ne peut pas contenir")),
              qPrintable(told));
@@ -303,6 +308,30 @@ void TestListsWindow::renameRefusedWhileASettingFileCannotBeRead()
              qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("Rien n'a été changé")), qPrintable(told));
     QCOMPARE(folderSnapshot(), before);
+}
+
+// A school's export saved by a spreadsheet in French: its header names the
+// columns, its cells come as "Prénom Nom"; a cell holding ";" is refused.
+void TestListsWindow::importASpreadsheetFile()
+{
+    WorkDir::writeBytes(QStringLiteral("eleves.csv"),
+                        "Nom;Pr\xE9nom;Classe\r\nMARTIN;L\xE9""a;CE1\r\n\"DUBOIS\";\"Tom\";CE1\r\n"
+                        "\"MARTIN;L\xE9o\";;CE1\r\n");
+    m_window = open();
+    pick("lstClasses", QStringLiteral("CE1"));
+    m_run->ts.files.answers = {QDir::current().absoluteFilePath(QStringLiteral("eleves.csv"))};
+    click("cmdImporter");
+    click("cmdAjouterNoms");
+    QCOMPARE(shown("lstElèves"), (QStringList{"Léa MARTIN", "Tom", "Tom DUBOIS"}));
+    QCOMPARE(WorkDir::readBytes(QStringLiteral("ELEVESCE1.txt")),
+             QByteArray("L\xE9""a MARTIN\r\nTom\r\nTom DUBOIS\r\n"));
+    const QString told = messages().shown.last().text;
+    QVERIFY2(told.startsWith(QStringLiteral("2 élèves ont été ajoutés à la classe « CE1 »."))
+                 && told.contains(QStringLiteral("« MARTIN;Léo » : Le nom de l'élève ne peut pas "
+                                                 "contenir « ; »")),
+             qPrintable(told));
+    QCOMPARE(child<QPlainTextEdit>(m_window, QStringLiteral("txtNoms"))->toPlainText(),
+             QStringLiteral("MARTIN;Léo"));
 }
 
 QTEST_MAIN(TestListsWindow)

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "core/results/TrialLog.h"
 #include "core/results/ConfusionModel.h"
+#include "core/reports/PrintedTable.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "ui/services/QtPrinter.h"
 #include "tst_reports_pdf.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ private slots:
     void pupilSeesOwnItemsInProgress();
     void tableSortsPrintsAndExports();
     void wholeClassWhoShortenedPrinted();
+    void classNamesWholeOnScreen();
 };
 
 namespace {
@@ -244,11 +247,22 @@ void TestWordsToReview::tableSortsPrintsAndExports()
     QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdImprimer")), Qt::LeftButton);
     const QStringList &ops = ts.printer.ops;
     QVERIFY(ops.contains(QStringLiteral("line Mots à retravailler : Zoé")));
-    // As shown: the item sorted first comes first, each row on one line.
-    const qsizetype fee = ops.indexOf(QStringLiteral("line fée; \"la\"  1         1       100 %         1,0 s        fer (1)"));
-    QVERIFY2(fee >= 0, qPrintable(ops.join(u'|')));
-    QVERIFY(ops.at(fee + 1).startsWith(QStringLiteral("line bain")));
-    QVERIFY(ops.at(fee + 1).endsWith(QStringLiteral("dain (3), pain (1)")));
+    // As shown, in the report's own font: the item sorted first comes
+    // first, each row on one line, each column where its widest text ends.
+    QVERIFY(!ops.contains(QStringLiteral("font Courier New")));
+    const qsizetype header = ops.indexOf(
+        QStringLiteral("cells Mot|Présenté|Manqué|Part manquée|Temps moyen|Pris pour"));
+    QVERIFY2(header >= 0, qPrintable(ops.join(u'\n')));
+    QCOMPARE(ops.at(header - 1), QStringLiteral("underline 1"));
+    QCOMPARE(ops.at(header + 2), QStringLiteral("cells fée; \"la\"|1|1|100 %|1,0 s|fer (1)"));
+    QCOMPARE(ops.at(header + 3), QStringLiteral("cells bain|3|3|100 %|2,5 s|dain (3), pain (1)"));
+    const QList<double> lefts = ts.printer.cellLefts.first();
+    const PrintedTable::Measure measure = PrintedTable::fontMeasure(QStringLiteral("Times New Roman"), 10);
+    QCOMPARE(lefts.first(), 0.0);
+    // "fée; "la"" is the widest of the first column, "Présenté" of the second.
+    QCOMPARE(lefts.at(1), measure(QStringLiteral("fée; \"la\"")) + 9);
+    QCOMPARE(lefts.at(2), lefts.at(1) + measure(QStringLiteral("Présenté")) + 9);
+    QVERIFY(lefts.last() + measure(QStringLiteral("dain (3), pain (1)")) < ts.printer.width);
     QCOMPARE(ops.last(), QStringLiteral("end"));
 }
 
@@ -325,6 +339,10 @@ void TestWordsToReview::wholeClassWhoShortenedPrinted()
     QVERIFY(!words.isEmpty());
     for (const PdfText::Word &word : words)
         QVERIFY2(word.xMax <= pageWidth - 28, qPrintable(QStringLiteral("%1 at %2").arg(word.text).arg(word.xMax)));
+    // The report's own font, columns sized to their texts: no fixed pitch.
+    const QStringList fonts = PdfText::fonts(pdf);
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")) && !fonts.contains(QStringLiteral("LiberationMono")),
+             qPrintable(fonts.join(u',')));
     const QStringList text = PdfText::lines(pdf);
     QVERIFY(text.contains(QStringLiteral("Mots à retravailler : la classe CM1")));
     QString all = text.join(u' ');
@@ -338,6 +356,51 @@ void TestWordsToReview::wholeClassWhoShortenedPrinted()
     QVERIFY2(all.contains(QStringLiteral("Léa (10),")) && all.contains(QStringLiteral("Tom (4,")),
              qPrintable(text.join(u'\n')));
     QFile::remove(pdf);
+}
+
+// The whole class: while the screen has room, no text is shortened, the
+// pupils who missed an item above all; the window widens for them.
+void TestWordsToReview::classNamesWholeOnScreen()
+{
+    WorkDir dir;
+    const QStringList pupils{"Anne-Sophie", "Bérénice", "Charles-Henri", "Domitille", "Éloïse"};
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"), pupils);
+    QDir().mkdir(QStringLiteral("Essais"));
+    for (const QString &pupil : pupils)
+        WorkDir::writeLines(QStringLiteral("Essais/%1.txt").arg(pupil),
+                            {QStringLiteral("Exercice\t4\t02/03/2007 10:00:00\trapide\t5"),
+                             QStringLiteral("1\tbain\tbain\tdain\t3\t5"),
+                             QStringLiteral("Exercice\t6\t02/03/2007 11:00:00\trapide\t5"),
+                             QStringLiteral("1\tbain\tbain\tpain\t3\t5")});
+    TestServices ts;
+    WordsToReviewWindow w(ts.services, pupils.first(), QStringLiteral("CM1"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    child<QComboBox>(&w, QStringLiteral("cboQui"))->setCurrentIndex(1);
+    QTableView *table = child<QTableView>(&w, QStringLiteral("lstMots"));
+    const QAbstractItemModel &shown = *table->model();
+    QVERIFY(shown.columnCount() > ConfusionModel::Pupils);
+    // The width a column takes to show its texts and header whole.
+    const auto natural = [table](int c) {
+        return std::max(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c),
+                        table->horizontalHeader()->sectionSizeHint(c));
+    };
+    int whole = 0;
+    for (int c = 0; c < shown.columnCount(); ++c)
+        whole += natural(c);
+    const int room = w.screen()->availableGeometry().width();
+    QVERIFY2(whole + 60 < room, qPrintable(QStringLiteral("%1 in %2").arg(whole).arg(room)));
+    QTRY_VERIFY(w.frameGeometry().right() <= w.screen()->availableGeometry().right());
+    for (int c = 0; c < shown.columnCount(); ++c)
+        QVERIFY2(table->columnWidth(c) >= natural(c),
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(shown.headerData(c, Qt::Horizontal).toString())
+                                .arg(table->columnWidth(c))
+                                .arg(natural(c))));
+    auto *delegate = qobject_cast<DifferenceDelegate *>(table->itemDelegate());
+    const QModelIndex who = shown.index(0, ConfusionModel::Pupils);
+    QCOMPARE(delegate->shownText(who, table->font(), table->columnWidth(ConfusionModel::Pupils)),
+             who.data().toString());
 }
 
 QTEST_MAIN(TestWordsToReview)

@@ -36,8 +36,9 @@ const QStringList kKept = {
     QStringLiteral("^Changer certains mots du niveau \\d+  "),
     QStringLiteral(" {15}(rapide|très rapide)$"),
     QStringLiteral("^Cliquez ici pour changer d'élève et garder la même activité\\.$"),
-    QStringLiteral("^Cliquez sur la vitesse de lecture du mot de référence \\(rapide ou très "
-                   "rapide\\), puis cliquez sur commencer\\.$"),
+    // The parenthesis names the choices shown, the rest is the original's.
+    QStringLiteral("^Cliquez sur la vitesse de lecture du mot de référence \\([^()]+\\), puis "
+                   "cliquez sur commencer\\.$"),
 };
 
 bool kept(const QString &text)

@@ -61,8 +61,9 @@ private slots:
     }
 
     // F1 without the password opens the pupils' help, which tells neither
-    // the password nor how to reset it; the teacher's guide, which does,
-    // opens only in the teacher mode, and goes when it ends.
+    // the password, nor how to reset it, nor where the guide that gives it
+    // lies: only that the guide gives it. The teacher's guide opens only in
+    // the teacher mode, and goes when it ends.
     void pupilsGetTheirOwnHelp()
     {
         ProgramFixture run;
@@ -75,11 +76,15 @@ private slots:
         const auto tellsThePassword = [text] {
             const QString shown = text->toPlainText();
             return shown.contains(QStringLiteral("KX74MQTD")) || shown.contains(QStringLiteral("Clignomot.ini"))
-                   || shown.contains(QStringLiteral("mot de passe"), Qt::CaseInsensitive);
+                   || shown.contains(QStringLiteral("MDP"))
+                   || shown.contains(QStringLiteral("guide.")) || shown.contains(QStringLiteral("/doc/"));
         };
         QCOMPARE(help->reader(), HelpWindow::Reader::Pupil);
         QVERIFY(text->toPlainText().contains(QStringLiteral("Les touches")));
         QVERIFY(!tellsThePassword());
+        QVERIFY(text->toPlainText().contains(
+            QStringLiteral("Les menus grisés sont ceux de l'enseignant : ils s'ouvrent avec son mot "
+                           "de passe, donné dans le guide de l'enseignant.")));
 
         run.unlock();
         QTest::keyClick(run.main(), Qt::Key_F1);

@@ -6,6 +6,7 @@
 #include "ui/widgets/Look.h"
 #include "ui/widgets/Scaler.h"
 #include "ui/shell/Program.h"
+#include "core/platform/GuideFiles.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +31,7 @@ private slots:
     void mainWindowWaitsForEveryBlockingWindow();
     void hintShownExactlyWhileNoPupil();
     void hintFitsAtEveryScale();
+    void firstStartSaysWhereTheTeacherBegins();
 
 private:
     static QAction *item(MainWindow *w, const char *name)
@@ -297,6 +299,55 @@ void TestMainWindow::hintFitsAtEveryScale()
         if (factor == 1.0)
             QCOMPARE(hint->font().pointSizeF(), Look::times(14, true).pointSizeF());
     }
+}
+
+// No class yet: one line tells the teacher that the greyed items open with
+// the password the guide gives, and where that guide is; it goes once a
+// class is listed, and a school's next mornings never show it.
+void TestMainWindow::firstStartSaysWhereTheTeacherBegins()
+{
+    // The guide is looked for beside the program as installed.
+    QTemporaryDir install;
+    const QDir root(install.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("share/doc/clignomot")));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    QCOMPARE(GuideFiles::installed(bin), QString());
+    WorkDir::writeBytes(root.filePath(QStringLiteral("share/doc/clignomot/guide.md")), "# Guide\n");
+    QCOMPARE(GuideFiles::installed(bin), root.filePath(QStringLiteral("share/doc/clignomot/guide.md")));
+    WorkDir::writeBytes(root.filePath(QStringLiteral("share/doc/clignomot/guide.html")), "<html/>");
+    const QString page = root.filePath(QStringLiteral("share/doc/clignomot/guide.html"));
+    QCOMPARE(GuideFiles::installed(bin), page);
+    QCOMPARE(MainWindow::firstStartText(page),
+             QStringLiteral("Enseignant : vos menus, grisés, s'ouvrent avec votre mot de passe, "
+                            "donné dans votre guide : %1")
+                 .arg(page));
+
+    {
+        ProgramFixture f;
+        f.start();
+        auto *line = child<QLabel>(f.main(), QStringLiteral("lblPremierDépart"));
+        QVERIFY(line->isVisibleTo(f.main()));
+        QCOMPARE(line->text(), MainWindow::firstStartText(GuideFiles::installed()));
+        // On one line at the design size, with the guide where a package puts it.
+        const QString installed = QStringLiteral("/usr/share/doc/clignomot/guide.html");
+        const int wide = line->fontMetrics().horizontalAdvance(MainWindow::firstStartText(installed));
+        QVERIFY2(wide <= line->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(wide).arg(line->contentsRect().width())));
+        QVERIFY(line->fontMetrics().height() <= line->contentsRect().height());
+        // Wherever the guide is, the whole path shows.
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+        QVERIFY(line->geometry().bottom() < f.main()->centralWidget()->height());
+        for (QWidget *other : f.main()->centralWidget()->findChildren<QWidget *>())
+            if (other != line && other->isVisibleTo(f.main()))
+                QVERIFY2(!other->geometry().intersects(line->geometry()), qPrintable(other->objectName()));
+
+        Drive::addAndChoose(f.openClassDialog(), QStringLiteral("CM1"));
+        QVERIFY(!line->isVisibleTo(f.main()));
+    }
+    ProgramFixture next;
+    WorkDir::writeBytes(QStringLiteral("CLASSES.txt"), "CM1\r\n");
+    next.start();
+    QVERIFY(!child<QLabel>(next.main(), QStringLiteral("lblPremierDépart"))->isVisibleTo(next.main()));
 }
 
 QTEST_MAIN(TestMainWindow)

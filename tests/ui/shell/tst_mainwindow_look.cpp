@@ -21,9 +21,12 @@ void TestMainWindowLook::drawn_data()
     QTest::addColumn<QByteArray>("defaut"); // the default pupil file, "-" for none
     QTest::addColumn<int>("blinks");
     QTest::addColumn<QString>("image");
-    QTest::newRow("no default pupil") << QByteArray("-") << 0 << "sans-eleve.png";
-    QTest::newRow("default pupil") << QByteArray("CM1\r\nZo\xE9 Martin\r\n") << 0 << "eleve.png";
-    QTest::newRow("title blinked") << QByteArray("CM1\r\nZo\xE9 Martin\r\n") << 1 << "clignotant.png";
+    QTest::addColumn<bool>("classes"); // a class listed, as on any morning but the first
+    QTest::newRow("no default pupil") << QByteArray("-") << 0 << "sans-eleve.png" << true;
+    QTest::newRow("default pupil") << QByteArray("CM1\r\nZo\xE9 Martin\r\n") << 0 << "eleve.png" << true;
+    QTest::newRow("title blinked") << QByteArray("CM1\r\nZo\xE9 Martin\r\n") << 1 << "clignotant.png" << true;
+    // The very first start: the line that tells the teacher where to begin.
+    QTest::newRow("first start") << QByteArray("-") << 0 << "premier-depart.png" << false;
 }
 
 void TestMainWindowLook::drawn()
@@ -31,7 +34,10 @@ void TestMainWindowLook::drawn()
     QFETCH(QByteArray, defaut);
     QFETCH(int, blinks);
     QFETCH(QString, image);
+    QFETCH(bool, classes);
     ProgramFixture f;
+    if (classes)
+        WorkDir::writeBytes(QStringLiteral("CLASSES.txt"), "CM1\r\n");
     if (defaut != "-")
         WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), defaut);
     f.start();

@@ -64,6 +64,7 @@ void TestScreenshots::sameAsBefore()
     ProgramFixture f;
     writeWordList(1, 8, 5);
     writeWordList(3, 8, 5);
+    WorkDir::writeBytes(QStringLiteral("CLASSES.txt"), "CM1\r\n");
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o Martin\r\n");
     f.start();
     compareWithReference(picture(f.program, state),

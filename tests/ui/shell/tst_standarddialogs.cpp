@@ -27,6 +27,9 @@ private slots:
     void fileDialogsInFrench();
     void passwordBoxLooksLikeThePasswordDialog_data();
     void passwordBoxLooksLikeThePasswordDialog();
+    void renameBoxHoldsTheNameSelected();
+    void saveChangesBox_data();
+    void saveChangesBox();
 
 private:
     QtFrench m_french;
@@ -174,6 +177,78 @@ void TestStandardDialogs::passwordBoxLooksLikeThePasswordDialog()
         });
     QCOMPARE(ok, typeOk);
     QCOMPARE(typed, typeOk ? QStringLiteral("KX74") : QString());
+}
+
+// A rename starts from the name: typing replaces it, an arrow keeps it.
+void TestStandardDialogs::renameBoxHoldsTheNameSelected()
+{
+    bool ok = false;
+    QString typed;
+    whileShown(
+        [&](QWidget *parent) {
+            typed = QtMessages().input(parent, QStringLiteral("Renommer un élève"),
+                                       QStringLiteral("Nouveau nom de « Léa Martn » :"), &ok,
+                                       false, QStringLiteral("Léa Martn"));
+        },
+        [&](QDialog *box) {
+            auto *line = box->findChild<QLineEdit *>();
+            QVERIFY(line);
+            QTRY_COMPARE(QApplication::focusWidget(), line);
+            QCOMPARE(line->text(), QStringLiteral("Léa Martn"));
+            QCOMPARE(line->selectedText(), QStringLiteral("Léa Martn"));
+            QTest::keyClick(line, Qt::Key_End);
+            QTest::keyClick(line, Qt::Key_Left);
+            QTest::keyClicks(line, QStringLiteral("i"));
+            QTest::keyClick(line, Qt::Key_Return);
+        });
+    QVERIFY(ok);
+    QCOMPARE(typed, QStringLiteral("Léa Martin"));
+}
+
+void TestStandardDialogs::saveChangesBox_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("reply");
+    QTest::newRow("Enter") << "Enter" << int(Messages::Reply::Yes);
+    QTest::newRow("Oui") << "&Oui" << int(Messages::Reply::Yes);
+    QTest::newRow("Non") << "&Non" << int(Messages::Reply::No);
+    QTest::newRow("Annuler") << "&Annuler" << int(Messages::Reply::Cancel);
+    QTest::newRow("Escape") << "Escape" << int(Messages::Reply::Cancel);
+}
+
+// Before an editor closes on changes not stored: three answers in French,
+// Oui by default and Escape for Annuler.
+void TestStandardDialogs::saveChangesBox()
+{
+    QFETCH(QString, press);
+    QFETCH(int, reply);
+    Messages::Reply got = Messages::Reply::No;
+    whileShown(
+        [&](QWidget *parent) {
+            got = QtMessages().yesNoCancel(parent, QStringLiteral("Clignomot"),
+                                           QStringLiteral("Enregistrer les changements ?"));
+        },
+        [&](QDialog *box) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("Enregistrer les changements ?"));
+            QStringList texts;
+            QPushButton *named = nullptr;
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                texts.append(button->text());
+                if (button->text() == press)
+                    named = button;
+            }
+            texts.sort();
+            QCOMPARE(texts, (QStringList{"&Annuler", "&Non", "&Oui"}));
+            if (press == QLatin1String("Enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (press == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(named, Qt::LeftButton);
+        });
+    QCOMPARE(int(got), reply);
 }
 
 QTEST_MAIN(TestStandardDialogs)
