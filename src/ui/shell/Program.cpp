@@ -20,6 +20,7 @@
 #include "core/platform/SoundPlayer.h"
 #include "ui/widgets/FullScreenWindow.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/ScreenBound.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,6 +42,8 @@ Program::Program(const Services &services, QObject *parent)
     // Every window opened above a full-screen one is kept in front of it,
     // and F1 opens the guide from any window.
     qApp->installEventFilter(this);
+    // No window grows past its screen.
+    qApp->installEventFilter(new ScreenBound(this));
     // The sound libraries load while the pupil works towards the first end
     // screen.
     connect(&m_classroom, &Classroom::soundsOnChanged, this, [this](bool on) {
