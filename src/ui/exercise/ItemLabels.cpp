@@ -2,6 +2,7 @@
 #include "ui/exercise/ItemLabels.h"
 #include <QEvent>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 // A one-pixel border and two pixels of air each side, as the word lists'
@@ -51,6 +52,33 @@ void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::S
     const auto shown = m_shown;
     for (auto it = shown.begin(); it != shown.end(); ++it)
         show(it.key(), it.value());
+}
+
+int ItemLabels::wantedHeight(const QStringList &items) const
+{
+    if (!m_profile.changesText() || items.isEmpty())
+        return 0;
+    // The size the widths of the boxes allow, whatever their height: more
+    // height would not make the items any larger.
+    constexpr int kAnyHeight = 1 << 20;
+    QVector<AidedText::Placed> placed;
+    for (const QString &item : items)
+        placed.append({item, QSize(std::min(m_flashedRoom.width(), m_boxRoom.width()), kAnyHeight)});
+    const QFont font = AidedText::sharedFont(AidedText::font(m_usual, m_profile), placed);
+    const int band = int(std::ceil(AidedText::inkBand(font, items).height()));
+    return band + kAir;
+}
+
+void ItemLabels::setDesignHeight(int height)
+{
+    if (height == m_designHeight)
+        return;
+    m_flashedRoom.setHeight(height - kAir);
+    m_boxRoom.setHeight(height - kAir);
+    m_designHeight = height;
+    // Drawn again for the new boxes.
+    m_prepared.clear();
+    m_pictures.clear();
 }
 
 void ItemLabels::prepareTrial(const QString &flashed, const QStringList &candidates)

@@ -28,6 +28,15 @@ public:
     void setAids(const ReadingAids::Profile &profile, const Syllables::Splitter &splitter);
     const ReadingAids::Profile &aids() const { return m_profile; }
 
+    // The design height the boxes want for the pupil's aids to draw any of
+    // `items` with small letters as high as the usual font's (the school
+    // cursive's ink band is much taller for the same small letters); 0
+    // when the aids leave the items as they are.
+    int wantedHeight(const QStringList &items) const;
+    // The boxes' design height now (the flashed item's and the
+    // candidates').
+    void setDesignHeight(int height);
+
     // Sizes the trial's items alike and draws them, ahead of the flash so
     // that showing them costs nothing; again for the same items does
     // nothing.
