@@ -21,6 +21,7 @@
 #include "ui/widgets/FullScreenWindow.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/ScreenBound.h"
+#include "ui/widgets/WindowKeeper.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -326,8 +327,7 @@ void Program::openHelp(QWidget *from)
         m_help->placeOver(from);
         Look::keepAbove(m_help, from);
     }
-    m_help->show();
-    bringForward(m_help);
+    WindowKeeper::showInFront(m_help);
 }
 
 HelpWindow *Program::helpWindow() const

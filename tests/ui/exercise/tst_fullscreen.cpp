@@ -234,10 +234,32 @@ void TestFullScreen::chosenNamesKeepTheScale()
     QCOMPARE(className->font().pointSizeF(), designClass);
 }
 
-// "Bravo !" in the middle of the board, as in the middle of its window.
+namespace {
+// How far the ink of a label's text stands from the label's middle, in
+// pixels, as the window shows it.
+int inkOffCentre(QWidget *window, QLabel *label)
+{
+    const QImage image = window->grab(label->geometry()).toImage();
+    const QColor ground = image.pixelColor(image.width() / 2, 2);
+    int left = image.width(), right = -1;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            if (const QColor c = image.pixelColor(x, y);
+                qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? image.width() : (left + right) / 2 - image.width() / 2;
+}
+} // namespace
+
+// "Bravo !" in the middle of the board, as in the middle of its window,
+// and so is the banner that tells the pupil's own pace.
 void TestFullScreen::bravoCentred()
 {
     ProgramFixture f;
+    Play::writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
     f.start();
     f.classroom().setFullScreen(true);
     f.program.endScreens().show(true);
@@ -250,18 +272,22 @@ void TestFullScreen::bravoCentred()
         ticker->fire();
     auto *text = child<QLabel>(bravo, QStringLiteral("Label1"));
     QVERIFY(text->isVisible());
-    // Where its ink is, on the window as the pupil sees it.
-    const QImage image = bravo->grab(text->geometry()).toImage();
-    int left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 100) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    QVERIFY(right > left);
-    const int inkCentre = text->geometry().left() + (left + right) / 2;
-    QVERIFY2(qAbs(inkCentre - 960) <= 12, qPrintable(QString::number(inkCentre)));
+    // Within what the glyphs' own side bearings leave.
+    QVERIFY2(qAbs(inkOffCentre(bravo, text)) <= text->width() / 25,
+             qPrintable(QString::number(inkOffCentre(bravo, text))));
+    f.program.endScreens().close(true);
+
+    f.program.openExercise(1);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QTest::mouseClick(child(s, QStringLiteral("Critère2")), Qt::LeftButton);
+    QTest::mouseClick(child(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    Play::playAll(s->engine(), 0);
+    auto *banner = child<QLabel>(s, QStringLiteral("lblSeuil"));
+    QVERIFY(banner->isVisible());
+    QVERIFY(!banner->text().isEmpty());
+    QVERIFY2(qAbs(inkOffCentre(s, banner)) <= banner->width() / 25,
+             qPrintable(QString::number(inkOffCentre(s, banner))));
 }
 
 QTEST_MAIN(TestFullScreen)
