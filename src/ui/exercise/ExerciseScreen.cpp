@@ -18,6 +18,7 @@
 #include "ui/widgets/FullScreenWindow.h"
 #include "core/platform/Clock.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/Scaler.h"
 #include "core/platform/Messages.h"
 #include "core/classroom/Classroom.h"
 #include "core/platform/Services.h"
@@ -122,28 +123,45 @@ void ExerciseScreen::followScreenMode()
 void ExerciseScreen::fitBoxes()
 {
     const int height = m_boxDesigns.isEmpty() ? 0 : m_boxDesigns.first().height();
-    int by = std::max(0, m_items->wantedHeight(m_engine->table().lines()) - height);
-    // A window with a title bar grows no taller than its screen; one that
-    // fills its screen is drawn smaller as it grows, its boxes' letters
-    // larger.
-    const bool fills = m_fill && m_fill->isOn();
-    if (by > 0 && !fills) {
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QStringList &words = m_engine->table().lines();
+    const int rows = m_level.candidates / m_level.columns;
+    const auto grownBy = [&](qreal scale) {
+        return std::max(0, m_items->wantedHeight(words, scale) - height);
+    };
+    const auto under = [&](int by) { return std::max(0, (rows + 1) * by - m_roomUnderBoxes); };
+    int by = grownBy(1.0);
+    qreal scale = 1.0;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (by > 0 && !(m_fill && m_fill->isOn())) {
+        // A window with a title bar grows no taller than its screen.
         const int frame = isVisible() && frameGeometry().height() > this->height()
                               ? frameGeometry().height() - this->height()
                               : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
         const int room = screen->availableGeometry().height() - frame - kHeight;
-        const int rows = m_level.candidates / m_level.columns;
         by = std::clamp((room + m_roomUnderBoxes) / (rows + 1), 0, by);
+    } else if (by > 0) {
+        // Filling its screen, the window is drawn smaller as it grows: the
+        // aided letters are drawn larger until they stand on the screen as
+        // high as without aids, as far as the screen allows.
+        const QSize area = screen->geometry().size();
+        const double usual = Scaler::fitFactor(QSize(kWidth, kHeight), area);
+        const auto onScreen = [&](qreal s) {
+            return s * Scaler::fitFactor(QSize(kWidth, kHeight + under(grownBy(s))), area);
+        };
+        for (qreal s = 1.0; s <= 3.0 && onScreen(scale) < usual; s += 0.05)
+            if (onScreen(s) > onScreen(scale))
+                scale = s;
+        by = grownBy(scale);
     }
-    growBoxes(by);
+    growBoxes(by, scale);
 }
 
-void ExerciseScreen::growBoxes(int by)
+void ExerciseScreen::growBoxes(int by, qreal scale)
 {
-    if (by == m_grown)
+    if (by == m_grown && scale == m_grownScale)
         return;
     m_grown = by;
+    m_grownScale = scale;
     const int rows = m_level.candidates / m_level.columns;
     // The flashed item and each row of boxes take `by` more, one under the
     // other; what stands under the boxes moves down by what the room left
@@ -162,7 +180,7 @@ void ExerciseScreen::growBoxes(int by)
     const int under = std::max(0, (rows + 1) * by - m_roomUnderBoxes);
     for (const auto &[widget, design] : std::as_const(m_underBoxes))
         place(widget, design.translated(0, under));
-    m_items->setDesignHeight(m_flashedDesign.height() + by);
+    m_items->setDesignHeight(m_flashedDesign.height() + by, scale);
     if (m_fill)
         m_fill->setDesignSize(QSize(kWidth, kHeight + under));
     else

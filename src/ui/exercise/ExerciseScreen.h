@@ -51,7 +51,7 @@ private:
     // stand as high as without aids, as far as the screen allows; the
     // boxes keep their order, and what stands under them moves down.
     void fitBoxes();
-    void growBoxes(int by);
+    void growBoxes(int by, qreal scale);
     void place(QWidget *widget, const QRect &design);
     void render();
     void showFlash();
@@ -127,6 +127,7 @@ private:
     QVector<QPair<QWidget *, QRect>> m_underBoxes;
     int m_roomUnderBoxes = 0;
     int m_grown = 0;
+    qreal m_grownScale = 1.0;
     QLabel *m_trialsCaption = nullptr;
     QLabel *m_trialCount = nullptr;
     QLabel *m_scoreCaption = nullptr;

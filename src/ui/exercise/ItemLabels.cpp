@@ -45,7 +45,7 @@ void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::S
             label->removeEventFilter(this);
     }
     // The items shown now, drawn the new way.
-    m_font = AidedText::font(m_usual, profile);
+    m_font = aidedFont(m_scale);
     m_band = AidedText::inkBand(m_font, m_shown.values());
     m_prepared.clear();
     m_pictures.clear();
@@ -54,7 +54,14 @@ void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::S
         show(it.key(), it.value());
 }
 
-int ItemLabels::wantedHeight(const QStringList &items) const
+QFont ItemLabels::aidedFont(qreal scale) const
+{
+    QFont font = AidedText::font(m_usual, m_profile);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+int ItemLabels::wantedHeight(const QStringList &items, qreal scale) const
 {
     if (!m_profile.changesText() || items.isEmpty())
         return 0;
@@ -64,15 +71,16 @@ int ItemLabels::wantedHeight(const QStringList &items) const
     QVector<AidedText::Placed> placed;
     for (const QString &item : items)
         placed.append({item, QSize(std::min(m_flashedRoom.width(), m_boxRoom.width()), kAnyHeight)});
-    const QFont font = AidedText::sharedFont(AidedText::font(m_usual, m_profile), placed);
+    const QFont font = AidedText::sharedFont(aidedFont(scale), placed);
     const int band = int(std::ceil(AidedText::inkBand(font, items).height()));
     return band + kAir;
 }
 
-void ItemLabels::setDesignHeight(int height)
+void ItemLabels::setDesignHeight(int height, qreal scale)
 {
-    if (height == m_designHeight)
+    if (height == m_designHeight && scale == m_scale)
         return;
+    m_scale = scale;
     m_flashedRoom.setHeight(height - kAir);
     m_boxRoom.setHeight(height - kAir);
     m_designHeight = height;
@@ -91,7 +99,7 @@ void ItemLabels::prepareTrial(const QString &flashed, const QStringList &candida
     QVector<AidedText::Placed> items{{flashed, m_flashedRoom}};
     for (const QString &candidate : candidates)
         items.append({candidate, m_boxRoom});
-    m_font = AidedText::sharedFont(AidedText::font(m_usual, m_profile), items);
+    m_font = AidedText::sharedFont(aidedFont(m_scale), items);
     m_band = AidedText::inkBand(m_font, all);
     m_prepared = all;
     m_pictures.clear();

@@ -20,19 +20,21 @@ private slots:
 };
 
 namespace {
-// Words of small letters only, in cursive as in print: their ink is as high
-// as the font's small letters.
-void writeSmallWords(int level)
+// Words with loops above and under the line, and in one group words of
+// small letters only, whose ink is as high as the font's small letters.
+const QStringList kSmall{QStringLiteral("canon"), QStringLiteral("menu"), QStringLiteral("comme"),
+                         QStringLiteral("nuance"), QStringLiteral("cocon"), QStringLiteral("manne"),
+                         QStringLiteral("maman")};
+void writeWords(int level)
 {
-    const QStringList stems{QStringLiteral("canon"), QStringLiteral("menu"), QStringLiteral("comme"),
-                            QStringLiteral("nuance"), QStringLiteral("cocon"), QStringLiteral("manne"),
-                            QStringLiteral("anneau"), QStringLiteral("nonne"), QStringLiteral("maman"),
-                            QStringLiteral("commune"), QStringLiteral("connu"), QStringLiteral("nonce")};
+    const QStringList loops{QStringLiteral("lapin"), QStringLiteral("poisson"), QStringLiteral("jardin"),
+                            QStringLiteral("cheval"), QStringLiteral("bol"), QStringLiteral("girafe"),
+                            QStringLiteral("hibou"), QStringLiteral("fable"), QStringLiteral("tulipe")};
     const Level &l = Levels::level(level);
     QStringList words;
     for (int g = 0; g < l.groups; ++g)
         for (int k = 0; k < l.positions; ++k)
-            words << stems.at((g + k) % stems.size()).left(3 + (g + k) % 4);
+            words << (g == l.groups - 1 ? kSmall : loops).at((g + k) % (g == l.groups - 1 ? kSmall : loops).size());
     WorkDir::writeLines(QStringLiteral("Fichier%1.txt").arg(level), words);
 }
 
@@ -52,20 +54,21 @@ int inkHeight(QLabel *label)
     return bottom - top + 1;
 }
 
-// The first item shown by the level for the pupil, flashed full screen or
-// not: its small letters' height on the screen, and the screen.
+// A trial of the level for the pupil, full screen or not, once its
+// candidates show: the height of a word of small letters among them, and
+// how the screen stands.
 struct Shown
 {
     int smallLetters = 0;
     QRect window;
-    QRect lowest; // the lowest control under the boxes
+    QRect lowest; // the controls under the boxes
     bool inOrder = true;
 };
 
-Shown firstFlash(int level, bool cursive, bool fullScreen)
+Shown firstTrial(int level, bool cursive, bool fullScreen)
 {
     ProgramFixture f;
-    writeSmallWords(level);
+    writeWords(level);
     WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
     if (cursive)
         WorkDir::writeBytes(QStringLiteral("AIDES.ini"), "[classe CM1]\r\npolice=cursive\r\n");
@@ -78,10 +81,12 @@ Shown firstFlash(int level, bool cursive, bool fullScreen)
     QTest::mouseClick(child(s, QStringLiteral("Critère2")), Qt::LeftButton);
     QTest::mouseClick(child(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
     TrialEngine &e = s->engine();
-    while (e.phase() != TrialEngine::Phase::Flash)
-        Play::manual(e.displayTimer())->fire();
+    Play::toCandidates(e);
     Shown shown;
-    shown.smallLetters = inkHeight(child<QLabel>(s, QStringLiteral("lblMotDép")));
+    const QStringList &texts = e.boxTexts();
+    for (int i = 0; i < texts.size(); ++i)
+        if (kSmall.contains(texts.at(i)))
+            shown.smallLetters = inkHeight(child<QLabel>(s, QStringLiteral("lblMotFin%1").arg(i)));
     shown.window = s->geometry();
     const QRect flashed = child(s, QStringLiteral("lblMotDép"))->geometry();
     int lastRow = flashed.bottom();
@@ -113,8 +118,8 @@ void TestAidedSize::smallLettersKeepTheirHeight()
 {
     QFETCH(int, level);
     QFETCH(bool, fullScreen);
-    const Shown usual = firstFlash(level, false, fullScreen);
-    const Shown cursive = firstFlash(level, true, fullScreen);
+    const Shown usual = firstTrial(level, false, fullScreen);
+    const Shown cursive = firstTrial(level, true, fullScreen);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     qInfo("%dx%d, level %d%s: small letters %d px in cursive, %d px without aids",
           screen.width(), screen.height(), level, fullScreen ? " full screen" : "",
@@ -122,9 +127,10 @@ void TestAidedSize::smallLettersKeepTheirHeight()
     QVERIFY(cursive.inOrder);
     QVERIFY(screen.contains(cursive.window));
     QVERIFY(QRect(QPoint(), cursive.window.size()).contains(cursive.lowest));
-    // As high as without aids, within what the font's own measure of its
-    // small letters and the round letters' overshoot leave.
-    QVERIFY2(cursive.smallLetters >= usual.smallLetters * 0.85,
+    // As high as without aids, within what the fonts' own measures of
+    // their small letters leave (the cursive's ink stands a little lower
+    // than its measure, the printed letters' round ones a little higher).
+    QVERIFY2(cursive.smallLetters >= usual.smallLetters * 0.8,
              qPrintable(QStringLiteral("%1 against %2").arg(cursive.smallLetters).arg(usual.smallLetters)));
 }
 
