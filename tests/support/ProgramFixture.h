@@ -105,6 +105,17 @@ struct ProgramFixture
                 return w;
         return nullptr;
     }
+    // Every visible top-level window of that objectName (several pupils'
+    // charts, say).
+    static QList<QWidget *> windows(const QString &objectName)
+    {
+        QList<QWidget *> found;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (w->objectName() == objectName && w->isVisible())
+                found.append(w);
+        return found;
+    }
 
 private:
     static const Services &adjusted(TestServices &ts,

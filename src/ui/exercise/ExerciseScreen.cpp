@@ -18,18 +18,22 @@
 #include "ui/widgets/FullScreenWindow.h"
 #include "core/platform/Clock.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/Scaler.h"
 #include "core/platform/Messages.h"
 #include "core/classroom/Classroom.h"
 #include "core/platform/Services.h"
 #include "ui/widgets/Navigator.h"
 #include "core/store/DataFiles.h"
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -67,6 +71,20 @@ ExerciseScreen::ExerciseScreen(const Level &level, const Services &services, Cla
     m_keys = new KeyboardPlay(this, *m_engine,
                               {{m_speedChoices[0], m_speedChoices[1], m_speedChoices[2], m_speedChoices[3]},
                                m_startButton, m_restartButton, m_boxes});
+    // What stands under the boxes while they show: the counts, the names,
+    // the buttons, the keys' hint. "Commencer" and the aids' line show
+    // instead of the boxes, and keep their places.
+    int lastRow = 0;
+    for (const QRect &box : std::as_const(m_boxDesigns))
+        lastRow = std::max(lastRow, box.bottom());
+    int firstUnder = kHeight;
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->y() > lastRow && w != m_startButton && w != m_aidsLine && !m_masks.contains(w)
+            && !m_frames.contains(w)) {
+            m_underBoxes.append({w, w->geometry()});
+            firstUnder = std::min(firstUnder, w->y());
+        }
+    m_roomUnderBoxes = std::max(0, firstUnder - 4 - lastRow);
 
     connect(m_engine, &TrialEngine::changed, this, &ExerciseScreen::render);
     connect(m_engine, &TrialEngine::flashShown, this, &ExerciseScreen::showFlash);
@@ -98,6 +116,83 @@ ExerciseScreen::~ExerciseScreen() = default;
 void ExerciseScreen::followScreenMode()
 {
     m_fill->set(m_classroom.fillsScreen(), m_classroom.staysOnTop());
+    fitBoxes();
+    render();
+}
+
+void ExerciseScreen::fitBoxes()
+{
+    const int height = m_boxDesigns.isEmpty() ? 0 : m_boxDesigns.first().height();
+    const QStringList &words = m_engine->table().lines();
+    const int rows = m_level.candidates / m_level.columns;
+    const auto grownBy = [&](qreal scale) {
+        return std::max(0, m_items->wantedHeight(words, scale) - height);
+    };
+    const auto under = [&](int by) { return std::max(0, (rows + 1) * by - m_roomUnderBoxes); };
+    int by = grownBy(1.0);
+    qreal scale = 1.0;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (by > 0 && !(m_fill && m_fill->isOn())) {
+        // A window with a title bar grows no taller than its screen.
+        const int frame = isVisible() && frameGeometry().height() > this->height()
+                              ? frameGeometry().height() - this->height()
+                              : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+        const int room = screen->availableGeometry().height() - frame - kHeight;
+        by = std::clamp((room + m_roomUnderBoxes) / (rows + 1), 0, by);
+    } else if (by > 0) {
+        // Filling its screen, the window is drawn smaller as it grows: the
+        // aided letters are drawn larger until they stand on the screen as
+        // high as without aids, as far as the screen allows.
+        const QSize area = screen->geometry().size();
+        const double usual = Scaler::fitFactor(QSize(kWidth, kHeight), area);
+        const auto onScreen = [&](qreal s) {
+            return s * Scaler::fitFactor(QSize(kWidth, kHeight + under(grownBy(s))), area);
+        };
+        for (qreal s = 1.0; s <= 3.0 && onScreen(scale) < usual; s += 0.05)
+            if (onScreen(s) > onScreen(scale))
+                scale = s;
+        by = grownBy(scale);
+    }
+    growBoxes(by, scale);
+}
+
+void ExerciseScreen::growBoxes(int by, qreal scale)
+{
+    if (by == m_grown && scale == m_grownScale)
+        return;
+    m_grown = by;
+    m_grownScale = scale;
+    const int rows = m_level.candidates / m_level.columns;
+    // The flashed item and each row of boxes take `by` more, one under the
+    // other; what stands under the boxes moves down by what the room left
+    // under them cannot take.
+    place(m_flashedLabel, m_flashedDesign.adjusted(0, 0, 0, by));
+    place(m_flashFrame, m_flashedDesign.adjusted(-6, -6, 6, 6 + by));
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QRect box = m_boxDesigns.at(i).translated(0, by * (1 + i % rows)).adjusted(0, 0, 0, by);
+        place(m_boxes[i], box);
+        place(m_frames[i], box);
+        if (i < m_masks.size()) {
+            const int maskHeight = Look::twips(Levels::MaskHeightTwips);
+            place(m_masks[i], QRect(box.left(), box.bottom() + 1 - maskHeight, box.width(), maskHeight));
+        }
+    }
+    const int under = std::max(0, (rows + 1) * by - m_roomUnderBoxes);
+    for (const auto &[widget, design] : std::as_const(m_underBoxes))
+        place(widget, design.translated(0, under));
+    m_items->setDesignHeight(m_flashedDesign.height() + by, scale);
+    if (m_fill)
+        m_fill->setDesignSize(QSize(kWidth, kHeight + under));
+    else
+        setFixedSize(kWidth, kHeight + under);
+}
+
+void ExerciseScreen::place(QWidget *widget, const QRect &design)
+{
+    if (m_fill)
+        m_fill->scaler().setDesignGeometry(widget, design);
+    else
+        widget->setGeometry(design);
 }
 
 void ExerciseScreen::buildControls()
@@ -115,6 +210,7 @@ void ExerciseScreen::buildControls()
     m_flashFrame = new QFrame(this);
     m_flashFrame->setObjectName(QStringLiteral("Shape1"));
     m_flashFrame->setGeometry(ref.adjusted(-6, -6, 6, 6));
+    m_flashedDesign = ref;
     m_flashFrame->setStyleSheet(QStringLiteral("border: 6px solid #800080;"));
     // Without a time limit the pupil clicks the item once it is read.
     auto *flashed = new ClickLabel(this);
@@ -243,6 +339,7 @@ void ExerciseScreen::placeBoxes()
         box->setObjectName(QStringLiteral("lblMotFin%1").arg(i));
         box->setProperty("index", i);
         box->setGeometry(r);
+        m_boxDesigns.append(r);
         box->setFont(font);
         box->setAlignment(Qt::AlignCenter);
         Look::paint(box, Qt::black, Look::CandidateGround, true);
@@ -322,11 +419,8 @@ void ExerciseScreen::applyAids()
         fitName(m_aidsLine, QStringLiteral("Aides : ") + ReadingAids::describe(aids));
     // Only a screen with aids moves "Commencer": without them it is as it
     // always was.
-    const QRect start = shown ? kStartBelowAids : kStartPlace;
-    if (m_fill)
-        m_fill->scaler().setDesignGeometry(m_startButton, start);
-    else
-        m_startButton->setGeometry(start);
+    place(m_startButton, shown ? kStartBelowAids : kStartPlace);
+    fitBoxes();
     render();
 }
 
@@ -445,8 +539,11 @@ void ExerciseScreen::render()
     m_pointCount->setText(e.pointsText());
     m_progress->setValue(e.points());
 
-    m_closeButton->setVisible(e.started());
-    m_closeButton->setEnabled(e.closeEnabled());
+    // Without a title bar (full screen, pupil mode) "Fermer" is the only way
+    // out a pupil at a touch board has: it shows before the first start too.
+    const bool noTitleBar = m_fill && m_fill->isOn();
+    m_closeButton->setVisible(e.started() || noTitleBar);
+    m_closeButton->setEnabled(e.closeEnabled() || (noTitleBar && !e.started()));
     m_otherPupilButton->setVisible(e.otherPupilVisible());
     m_restartButton->setVisible(e.restartVisible());
     nameControls();
@@ -464,17 +561,7 @@ QString ExerciseScreen::bannerText() const
 
 void ExerciseScreen::fitName(QLabel *label, const QString &text)
 {
-    // Before the window is complete, as any label.
-    if (!m_fill) {
-        Look::fitName(label, text);
-        return;
-    }
-    // Scaled to its screen, the label is wider than its design: the name is
-    // fitted to the design's width, then its font scaled with the window.
-    const double factor = m_fill->scaler().factor();
-    const int width = int(label->contentsRect().width() / factor) - 2 * label->margin() - 8;
-    m_fill->scaler().setDesignFont(label, Look::nameFont(label, text, width));
-    label->setText(text);
+    FullScreenWindow::fitName(m_fill.get(), label, text);
 }
 
 void ExerciseScreen::restyle(QWidget *widget, const QString &sheet)
@@ -622,6 +709,18 @@ void ExerciseScreen::showEvent(QShowEvent *event)
     if (m_engine->choosingSpeed() && !event->spontaneous())
         offerReview();
     QWidget::showEvent(event);
+}
+
+void ExerciseScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Without a title bar, Escape does what "Fermer" does while it is
+    // offered; a window with one keeps its close box for that.
+    if (event->key() == Qt::Key_Escape && m_fill && m_fill->isOn() && m_closeButton->isVisible()
+        && m_closeButton->isEnabled()) {
+        m_closeButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ExerciseScreen::closeEvent(QCloseEvent *event)

@@ -41,11 +41,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
     void placeBoxes();
+    // An aided trial's boxes grow in height until its items' small letters
+    // stand as high as without aids, as far as the screen allows; the
+    // boxes keep their order, and what stands under them moves down.
+    void fitBoxes();
+    void growBoxes(int by, qreal scale);
+    void place(QWidget *widget, const QRect &design);
     void render();
     void showFlash();
     void showCandidates();
@@ -113,6 +120,14 @@ private:
     QVector<ClickLabel *> m_boxes;
     QVector<QFrame *> m_frames;
     QVector<QFrame *> m_masks;
+    // The design places of the flashed item and the boxes without aids,
+    // of what stands under the boxes, and the room left between the two.
+    QRect m_flashedDesign;
+    QVector<QRect> m_boxDesigns;
+    QVector<QPair<QWidget *, QRect>> m_underBoxes;
+    int m_roomUnderBoxes = 0;
+    int m_grown = 0;
+    qreal m_grownScale = 1.0;
     QLabel *m_trialsCaption = nullptr;
     QLabel *m_trialCount = nullptr;
     QLabel *m_scoreCaption = nullptr;

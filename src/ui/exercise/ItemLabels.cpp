@@ -2,6 +2,7 @@
 #include "ui/exercise/ItemLabels.h"
 #include <QEvent>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 // A one-pixel border and two pixels of air each side, as the word lists'
@@ -44,13 +45,48 @@ void ItemLabels::setAids(const ReadingAids::Profile &profile, const Syllables::S
             label->removeEventFilter(this);
     }
     // The items shown now, drawn the new way.
-    m_font = AidedText::font(m_usual, profile);
+    m_font = aidedFont(m_scale);
     m_band = AidedText::inkBand(m_font, m_shown.values());
     m_prepared.clear();
     m_pictures.clear();
     const auto shown = m_shown;
     for (auto it = shown.begin(); it != shown.end(); ++it)
         show(it.key(), it.value());
+}
+
+QFont ItemLabels::aidedFont(qreal scale) const
+{
+    QFont font = AidedText::font(m_usual, m_profile);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+int ItemLabels::wantedHeight(const QStringList &items, qreal scale) const
+{
+    if (!m_profile.changesText() || items.isEmpty())
+        return 0;
+    // The size the widths of the boxes allow, whatever their height: more
+    // height would not make the items any larger.
+    constexpr int kAnyHeight = 1 << 20;
+    QVector<AidedText::Placed> placed;
+    for (const QString &item : items)
+        placed.append({item, QSize(std::min(m_flashedRoom.width(), m_boxRoom.width()), kAnyHeight)});
+    const QFont font = AidedText::sharedFont(aidedFont(scale), placed);
+    const int band = int(std::ceil(AidedText::inkBand(font, items).height()));
+    return band + kAir;
+}
+
+void ItemLabels::setDesignHeight(int height, qreal scale)
+{
+    if (height == m_designHeight && scale == m_scale)
+        return;
+    m_scale = scale;
+    m_flashedRoom.setHeight(height - kAir);
+    m_boxRoom.setHeight(height - kAir);
+    m_designHeight = height;
+    // Drawn again for the new boxes.
+    m_prepared.clear();
+    m_pictures.clear();
 }
 
 void ItemLabels::prepareTrial(const QString &flashed, const QStringList &candidates)
@@ -63,7 +99,7 @@ void ItemLabels::prepareTrial(const QString &flashed, const QStringList &candida
     QVector<AidedText::Placed> items{{flashed, m_flashedRoom}};
     for (const QString &candidate : candidates)
         items.append({candidate, m_boxRoom});
-    m_font = AidedText::sharedFont(AidedText::font(m_usual, m_profile), items);
+    m_font = AidedText::sharedFont(aidedFont(m_scale), items);
     m_band = AidedText::inkBand(m_font, all);
     m_prepared = all;
     m_pictures.clear();

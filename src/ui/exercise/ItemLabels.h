@@ -28,6 +28,16 @@ public:
     void setAids(const ReadingAids::Profile &profile, const Syllables::Splitter &splitter);
     const ReadingAids::Profile &aids() const { return m_profile; }
 
+    // The design height the boxes want for the pupil's aids to draw any of
+    // `items` with small letters as high as the usual font's, or `scale`
+    // times as high (the school cursive's ink band is much taller for the
+    // same small letters); 0 when the aids leave the items as they are.
+    int wantedHeight(const QStringList &items, qreal scale = 1.0) const;
+    // The boxes' design height now (the flashed item's and the
+    // candidates'), and how much larger than the usual font's the aided
+    // small letters may be drawn in them.
+    void setDesignHeight(int height, qreal scale = 1.0);
+
     // Sizes the trial's items alike and draws them, ahead of the flash so
     // that showing them costs nothing; again for the same items does
     // nothing.
@@ -42,6 +52,9 @@ protected:
 
 private:
     void show(QLabel *label, const QString &item);
+    // The aids' font, its small letters `scale` times as high as the usual
+    // font's.
+    QFont aidedFont(qreal scale) const;
     void draw(QLabel *label);
     QPixmap picture(const QString &item, qreal factor, qreal pixelRatio) const;
 
@@ -51,6 +64,7 @@ private:
     QSize m_flashedRoom;
     QSize m_boxRoom;
     int m_designHeight;
+    qreal m_scale = 1.0;
     ReadingAids::Profile m_profile;
     Syllables::Splitter m_splitter;
     // The trial's shared font and ink band, at the design size.

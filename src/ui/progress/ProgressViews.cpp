@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/ProgressViews.h"
-#include "ui/widgets/BringForward.h"
 #include "ui/progress/ClassTableWindow.h"
 #include "ui/progress/ProgressWindow.h"
 #include "ui/progress/ResultsExport.h"
@@ -26,11 +25,9 @@ ProgressWindow *ProgressViews::openPupilProgress()
 
 ProgressWindow *ProgressViews::openPupil(const QString &className, const QString &pupil)
 {
-    auto *w = new ProgressWindow(m_services, className, pupil);
-    keep(w);
-    w->show();
-    bringForward(w);
-    return w;
+    return m_windows.open<ProgressWindow>(QStringLiteral("élève\n%1\n%2").arg(className, pupil), [&] {
+        return new ProgressWindow(m_services, className, pupil);
+    });
 }
 
 // The class items stay enabled when the class is chosen anew: without a
@@ -48,19 +45,11 @@ ClassTableWindow *ProgressViews::openClassTable()
     if (!classChosen())
         return nullptr;
     const QString className = m_classroom.className();
-    auto *w = new ClassTableWindow(m_services, className, [this, className](const QString &pupil) {
-        openPupil(className, pupil);
+    return m_windows.open<ClassTableWindow>(QStringLiteral("classe\n") + className, [&] {
+        return new ClassTableWindow(m_services, className, [this, className](const QString &pupil) {
+            openPupil(className, pupil);
+        });
     });
-    keep(w);
-    w->show();
-    bringForward(w);
-    return w;
-}
-
-void ProgressViews::keep(QWidget *window)
-{
-    m_windows.removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
-    m_windows.append(window);
 }
 
 bool ProgressViews::exportClass()
@@ -73,7 +62,5 @@ bool ProgressViews::exportClass()
 
 void ProgressViews::closeAll()
 {
-    const auto windows = std::exchange(m_windows, {});
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
+    m_windows.closeAll();
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/platform/Services.h"
-#include <QList>
-#include <QPointer>
+#include "ui/widgets/WindowKeeper.h"
 #include <QString>
 
 class QWidget;
@@ -13,8 +12,9 @@ class ProgressWindow;
 
 // Opens the progress views of the classroom's current class and pupil: a
 // pupil's chart, the class table (whose rows open charts) and the class
-// export. Several can be open at once; none blocks another window, and none
-// changes the classroom's items. Each opening reads the files afresh.
+// export. Several can be open at once, one per pupil and one per class;
+// none blocks another window, and none changes the classroom's items. Each
+// new window reads the files afresh.
 class ProgressViews
 {
 public:
@@ -34,10 +34,9 @@ public:
 
 private:
     bool classChosen() const;
-    void keep(QWidget *window);
 
     Classroom &m_classroom;
     Services m_services;
     Navigator &m_navigator;
-    QList<QPointer<QWidget>> m_windows;
+    WindowKeeper m_windows;
 };

@@ -142,8 +142,12 @@ ProgressWindow::ProgressWindow(const Services &services, const QString &classNam
     tabs->addTab(QStringLiteral("&Graphique des notes"));
     tabs->addTab(QStringLiteral("&Mots à retravailler"));
     connect(tabs, &QTabBar::currentChanged, this, [notes, wordsPage](int page) {
-        notes->setVisible(page == 0);
-        wordsPage->setVisible(page == 1);
+        // The page that goes is hidden first: for a moment both would be
+        // laid out one above the other, and the window would keep their
+        // height.
+        QWidget *shown = page == 0 ? notes : wordsPage;
+        (page == 0 ? wordsPage : notes)->hide();
+        shown->show();
     });
     auto *window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);

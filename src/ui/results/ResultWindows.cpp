@@ -39,7 +39,6 @@ ResultWindows::~ResultWindows()
 {
     delete m_pupilResults.data();
     delete m_classResults.data();
-    delete m_wordsToReview.data();
 }
 
 void ResultWindows::openPupilResults()
@@ -54,12 +53,11 @@ void ResultWindows::openClassResults()
 
 void ResultWindows::openWordsToReview()
 {
-    // A new choice of pupil or class gives a new window.
-    delete m_wordsToReview.data();
-    m_wordsToReview = new WordsToReviewWindow(m_services, m_classroom.pupilName(),
-                                              m_classroom.className());
-    m_wordsToReview->show();
-    bringForward(m_wordsToReview);
+    const QString pupil = m_classroom.pupilName();
+    const QString className = m_classroom.className();
+    m_wordsToReview.open<WordsToReviewWindow>(pupil + u'\n' + className, [&] {
+        return new WordsToReviewWindow(m_services, pupil, className);
+    });
 }
 
 void ResultWindows::lockBeforeDeletion()

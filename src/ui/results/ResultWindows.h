@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "ui/widgets/WindowKeeper.h"
 #include <QPointer>
 #include <QStringList>
 
@@ -22,7 +23,8 @@ public:
 
     void openPupilResults();
     void openClassResults();
-    // Opening it locks nothing: the teacher may look again and again.
+    // Opening it locks nothing: the teacher may look again and again. One
+    // window per pupil and class chosen.
     void openWordsToReview();
     void deletePupilResults();
     void deleteClassResults();
@@ -38,5 +40,5 @@ private:
     Navigator &m_navigator;
     QPointer<PupilResultsWindow> m_pupilResults;
     QPointer<ClassResultsWindow> m_classResults;
-    QPointer<WordsToReviewWindow> m_wordsToReview;
+    WindowKeeper m_wordsToReview;
 };

@@ -274,8 +274,9 @@ void MainWindow::applyState()
 
 void MainWindow::showNames()
 {
-    Look::fitName(m_classLabel, m_classroom.className());
-    Look::fitName(m_pupilLabel, m_classroom.pupilName());
+    // Chosen while the window fills the screen, the names keep its scale.
+    FullScreenWindow::fitName(m_fill.get(), m_classLabel, m_classroom.className());
+    FullScreenWindow::fitName(m_fill.get(), m_pupilLabel, m_classroom.pupilName());
     m_classLabel->setAccessibleName(m_classroom.className().isEmpty()
                                     ? QStringLiteral("Classe : aucune classe choisie")
                                     : QStringLiteral("Classe : ") + m_classroom.className());

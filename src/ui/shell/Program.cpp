@@ -20,6 +20,8 @@
 #include "core/platform/SoundPlayer.h"
 #include "ui/widgets/FullScreenWindow.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/ScreenBound.h"
+#include "ui/widgets/WindowKeeper.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,6 +43,8 @@ Program::Program(const Services &services, QObject *parent)
     // Every window opened above a full-screen one is kept in front of it,
     // and F1 opens the guide from any window.
     qApp->installEventFilter(this);
+    // No window grows past its screen.
+    qApp->installEventFilter(new ScreenBound(this));
     // The sound libraries load while the pupil works towards the first end
     // screen.
     connect(&m_classroom, &Classroom::soundsOnChanged, this, [this](bool on) {
@@ -327,8 +331,7 @@ void Program::openHelp(QWidget *from)
         m_help->placeOver(from);
         Look::keepAbove(m_help, from);
     }
-    m_help->show();
-    bringForward(m_help);
+    WindowKeeper::showInFront(m_help);
 }
 
 HelpWindow *Program::helpWindow() const

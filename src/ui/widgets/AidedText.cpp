@@ -18,9 +18,13 @@ bool fits(const QFont &font, const QVector<Placed> &items)
     const QFontMetricsF metrics(font);
     qreal top = 0, bottom = 0, lowestRoom = std::numeric_limits<qreal>::max();
     for (const Placed &placed : items) {
-        if (metrics.horizontalAdvance(placed.item) > placed.room.width())
-            return false;
+        // The cursive's first and last strokes reach past the advance: the
+        // picture holds both, and so must the box.
         const QRectF ink = metrics.tightBoundingRect(placed.item);
+        const qreal drawn = std::max(metrics.horizontalAdvance(placed.item), ink.right())
+                            - std::min<qreal>(0, ink.left());
+        if (drawn > placed.room.width())
+            return false;
         top = std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
         lowestRoom = std::min(lowestRoom, qreal(placed.room.height()));

@@ -2,6 +2,7 @@
 #include "ui/widgets/FullScreenWindow.h"
 #include "ui/widgets/Look.h"
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,8 +63,31 @@ void FullScreenWindow::set(bool on, bool onTop)
         flags |= Qt::WindowStaysOnTopHint;
     if (flags != m_window->windowFlags())
         m_window->setWindowFlags(flags); // hides the window
+    m_on = on;
+    m_onTop = onTop;
+    apply();
+    if (!on)
+        Look::centre(m_window);
+    m_window->setProperty(kFills, on);
+    if (shown)
+        m_window->show();
+}
 
-    if (on) {
+void FullScreenWindow::setDesignSize(const QSize &size)
+{
+    if (m_canvas != m_window || size == m_windowDesign)
+        return;
+    if (m_minimum == m_windowDesign)
+        m_minimum = size;
+    if (m_maximum == m_windowDesign)
+        m_maximum = size;
+    m_windowDesign = m_canvasDesign = size;
+    apply();
+}
+
+void FullScreenWindow::apply()
+{
+    if (m_on) {
         QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen->geometry();
         // What the window keeps around the canvas (a menu bar) grows with
@@ -89,14 +113,24 @@ void FullScreenWindow::set(bool on, bool onTop)
         if (QMenuBar *bar = menuBar())
             scaleMenus(bar, 1.0);
         m_scaler.apply(1.0);
+        m_window->setMinimumSize(0, 0);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_window->setMinimumSize(m_minimum);
         m_window->setMaximumSize(m_maximum);
         m_window->resize(m_windowDesign);
-        Look::centre(m_window);
     }
-    m_on = on;
-    m_onTop = onTop;
-    m_window->setProperty(kFills, on);
-    if (shown)
-        m_window->show();
+}
+
+void FullScreenWindow::fitName(FullScreenWindow *fill, QLabel *label, const QString &text)
+{
+    if (!fill) {
+        Look::fitName(label, text);
+        return;
+    }
+    // The label is as much wider than its design as the window: the name is
+    // fitted to the design's width, then its font scaled with the rest.
+    Scaler &scaler = fill->m_scaler;
+    const int width = int(label->contentsRect().width() / scaler.factor()) - 2 * label->margin() - 8;
+    scaler.setDesignFont(label, Look::nameFont(label, text, width));
+    label->setText(text);
 }

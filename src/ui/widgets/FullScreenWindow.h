@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QSize>
 
+class QLabel;
 class QMenuBar;
+class QString;
 class QWidget;
 
 // One window of the program that can fill the screen it opens on: it is
@@ -29,10 +31,22 @@ public:
     // goes back to the design size, centred. A shown window is shown again.
     void set(bool on, bool onTop);
     bool isOn() const { return m_on; }
+    // A window whose canvas is the window itself takes a new design size
+    // (a screen whose boxes grow): a window of a fixed size keeps it fixed,
+    // and a window filling the screen is drawn again at the new factor.
+    void setDesignSize(const QSize &size);
     // Whether a window is one of the program's windows filling its screen.
     static bool fills(const QWidget *window);
 
+    // A name shown whole in its label (Look::fitName), fitted at the
+    // window's design size and scaled like the rest of the window, so that
+    // a name chosen while the window fills the screen keeps its scale.
+    // Before the window is complete (`fill` null), as in any label.
+    static void fitName(FullScreenWindow *fill, QLabel *label, const QString &text);
+
 private:
+    // Sizes and scales the window for the mode in force.
+    void apply();
     // The menu bar of a main window whose canvas is its central widget.
     QMenuBar *menuBar() const;
     void scaleMenus(QMenuBar *bar, double factor);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Play.h"
 #include "ProgramFixture.h"
+#include "core/share/ComputerSettings.h"
+#include "ui/exercise/EndScreens.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include <QLabel>
 #include <QPointingDevice>
@@ -20,6 +22,10 @@ private slots:
     void coversTheBoard();
     void sameRecordAtAnySize_data();
     void sameRecordAtAnySize();
+    void leftBeforeTheStart_data();
+    void leftBeforeTheStart();
+    void chosenNamesKeepTheScale();
+    void bravoCentred();
 
 private:
     QPointingDevice *m_touch = nullptr;
@@ -147,6 +153,141 @@ void TestFullScreen::sameRecordAtAnySize()
     QVERIFY(reference.startsWith("   1 "));
     QCOMPARE(playLevel1(fullScreen, Input(input), m_touch, &geometry), reference);
     QCOMPARE(geometry.width() == 1920, fullScreen);
+}
+
+void TestFullScreen::leftBeforeTheStart_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("pupilMode");
+    QTest::newRow("plein écran") << true << false;
+    QTest::newRow("mode élève") << false << true;
+    QTest::newRow("fenêtre") << false << false;
+}
+
+// Without a title bar, a pupil at a touch board leaves the exercise by
+// "Fermer" or Escape before starting it; a window with one is as it was.
+void TestFullScreen::leftBeforeTheStart()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, pupilMode);
+    ProgramFixture f;
+    Play::writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    ComputerSettings::setPupilMode(pupilMode);
+    ComputerSettings::setFullScreen(fullScreen);
+    f.start();
+    ComputerSettings::setPupilMode(false);
+    ComputerSettings::setFullScreen(false);
+    f.program.openExercise(1);
+    QPointer<ExerciseScreen> s = f.program.exerciseScreen(1);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCOMPARE(s->size() == QSize(1920, 1080), fullScreen || pupilMode);
+    auto *close = child<QPushButton>(s, QStringLiteral("cmdFermer"));
+    const bool offered = fullScreen || pupilMode;
+    QCOMPARE(close->isVisible(), offered);
+    QCOMPARE(close->isEnabled(), offered);
+    // Chosen speed or not, the screen stays as long as the pupil wishes.
+    QTest::mouseClick(child(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QCOMPARE(close->isVisible(), offered);
+    QTest::keyClick(s, Qt::Key_Escape);
+    QCOMPARE(s.isNull() || !s->isVisible(), offered);
+    if (!offered)
+        return;
+    // Once the exercise runs, neither leaves it by chance.
+    QTRY_VERIFY(!f.program.exerciseScreen(1));
+    f.program.openExercise(1);
+    s = f.program.exerciseScreen(1);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    close = child<QPushButton>(s, QStringLiteral("cmdFermer"));
+    QTest::mouseClick(child(s, QStringLiteral("Critère0")), Qt::LeftButton);
+    QTest::mouseClick(child(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    QVERIFY(close->isVisible());
+    QVERIFY(!close->isEnabled());
+    QTest::keyClick(s, Qt::Key_Escape);
+    QVERIFY(s && s->isVisible());
+}
+
+// A pupil chosen while the main window fills the board: the name and the
+// class keep the board's scale.
+void TestFullScreen::chosenNamesKeepTheScale()
+{
+    ProgramFixture f;
+    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
+    WorkDir::writeLines(QStringLiteral("CM1.txt"), {QStringLiteral("Léa"), QStringLiteral("Tom")});
+    f.start();
+    auto *pupil = child<QLabel>(f.main(), QStringLiteral("lblNomElève"));
+    auto *className = child<QLabel>(f.main(), QStringLiteral("lblClasse"));
+    const double designPupil = pupil->font().pointSizeF();
+    const double designClass = className->font().pointSizeF();
+    f.classroom().setFullScreen(true);
+    QVERIFY(QTest::qWaitForWindowExposed(f.main()));
+    QCOMPARE(f.main()->geometry(), QRect(0, 0, 1920, 1080));
+    f.classroom().setClassName(QStringLiteral("CM1"));
+    f.classroom().setPupilName(QStringLiteral("Léa"));
+    QCOMPARE(pupil->text(), QStringLiteral("Léa"));
+    QCOMPARE(className->text(), QStringLiteral("CM1"));
+    QVERIFY(pupil->font().pointSizeF() >= 1.7 * designPupil);
+    QVERIFY(className->font().pointSizeF() >= 1.7 * designClass);
+    // Back at the design size, the design's fonts.
+    f.classroom().setFullScreen(false);
+    QCOMPARE(pupil->font().pointSizeF(), designPupil);
+    QCOMPARE(className->font().pointSizeF(), designClass);
+}
+
+namespace {
+// How far the ink of a label's text stands from the label's middle, in
+// pixels, as the window shows it.
+int inkOffCentre(QWidget *window, QLabel *label)
+{
+    const QImage image = window->grab(label->geometry()).toImage();
+    const QColor ground = image.pixelColor(image.width() / 2, 2);
+    int left = image.width(), right = -1;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            if (const QColor c = image.pixelColor(x, y);
+                qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? image.width() : (left + right) / 2 - image.width() / 2;
+}
+} // namespace
+
+// "Bravo !" in the middle of the board, as in the middle of its window,
+// and so is the banner that tells the pupil's own pace.
+void TestFullScreen::bravoCentred()
+{
+    ProgramFixture f;
+    Play::writeLevel1();
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    f.start();
+    f.classroom().setFullScreen(true);
+    f.program.endScreens().show(true);
+    QWidget *bravo = ProgramFixture::window(QStringLiteral("frmBravo"));
+    QVERIFY(bravo);
+    QVERIFY(QTest::qWaitForWindowExposed(bravo));
+    QCOMPARE(bravo->geometry(), QRect(0, 0, 1920, 1080));
+    auto *ticker = bravo->findChild<ManualTicker *>();
+    for (int tick = 0; tick < 7; ++tick)
+        ticker->fire();
+    auto *text = child<QLabel>(bravo, QStringLiteral("Label1"));
+    QVERIFY(text->isVisible());
+    // Within what the glyphs' own side bearings leave.
+    QVERIFY2(qAbs(inkOffCentre(bravo, text)) <= text->width() / 25,
+             qPrintable(QString::number(inkOffCentre(bravo, text))));
+    f.program.endScreens().close(true);
+
+    f.program.openExercise(1);
+    ExerciseScreen *s = f.program.exerciseScreen(1);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QTest::mouseClick(child(s, QStringLiteral("Critère2")), Qt::LeftButton);
+    QTest::mouseClick(child(s, QStringLiteral("CmdCommencer")), Qt::LeftButton);
+    Play::playAll(s->engine(), 0);
+    auto *banner = child<QLabel>(s, QStringLiteral("lblSeuil"));
+    QVERIFY(banner->isVisible());
+    QVERIFY(!banner->text().isEmpty());
+    QVERIFY2(qAbs(inkOffCentre(s, banner)) <= banner->width() / 25,
+             qPrintable(QString::number(inkOffCentre(s, banner))));
 }
 
 QTEST_MAIN(TestFullScreen)

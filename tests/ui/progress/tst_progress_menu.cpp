@@ -7,6 +7,8 @@
 #include <QChartView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -23,6 +25,8 @@ private slots:
     void teacherOpensTableAndExports();
     void pupilOpensChart();
     void withoutClassNothingOpens();
+    void askedAgainComesToTheFront();
+    void keepsItsHeightAcrossTheTabs();
 
 private:
     bool enabled(const char *name) const
@@ -178,6 +182,59 @@ void TestProgressMenu::withoutClassNothingOpens()
     QVERIFY(!ProgramFixture::window(QStringLiteral("frmTableauClasse")));
     QCOMPARE(m_run->ts.messages.texts().mid(m_run->ts.messages.texts().size() - 2),
              (QStringList{"Vous n'avez pas choisi la classe !", "Vous n'avez pas choisi la classe !"}));
+}
+
+// The same pupil's chart, the same class's table, asked again: the window
+// shown comes to the front, no second copy. Another pupil's chart opens
+// beside the first.
+void TestProgressMenu::askedAgainComesToTheFront()
+{
+    m_run->menuEvents([](MenuState &m) { m.startup(true); });
+    typePassword();
+    const QString chart = QStringLiteral("frmProgrèsElève");
+    m_run->item(QStringLiteral("mnuProgrèsElève"))->trigger();
+    QCOMPARE(ProgramFixture::windows(chart).size(), 1);
+    QWidget *lea = ProgramFixture::windows(chart).first();
+    QVERIFY(QTest::qWaitForWindowActive(lea));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_run->item(QStringLiteral("mnuProgrèsElève"))->trigger();
+    QCOMPARE(ProgramFixture::windows(chart), QList<QWidget *>{lea});
+    QVERIFY(QTest::qWaitForWindowActive(lea));
+
+    m_run->item(QStringLiteral("mnuTableauClasse"))->trigger();
+    m_run->item(QStringLiteral("mnuTableauClasse"))->trigger();
+    QCOMPARE(ProgramFixture::windows(QStringLiteral("frmTableauClasse")).size(), 1);
+
+    m_run->classroom().setPupilName(QStringLiteral("Tom"));
+    m_run->item(QStringLiteral("mnuProgrèsElève"))->trigger();
+    const QList<QWidget *> both = ProgramFixture::windows(chart);
+    QCOMPARE(both.size(), 2);
+    QWidget *tom = both.at(both.at(0) == lea ? 1 : 0);
+    QCOMPARE(tom->windowTitle(), QStringLiteral("Progrès de Tom (CE2 B)"));
+    QVERIFY(tom->pos() != lea->pos());
+    // Its title bar within reach.
+    QVERIFY(tom->screen()->availableGeometry().contains(tom->frameGeometry().topLeft()));
+}
+
+// « Mots à retravailler » and back to the chart: the window is as high as
+// before, the chart's buttons on the screen.
+void TestProgressMenu::keepsItsHeightAcrossTheTabs()
+{
+    m_run->menuEvents([](MenuState &m) { m.startup(true); });
+    m_run->item(QStringLiteral("mnuProgrèsElève"))->trigger();
+    QWidget *w = ProgramFixture::window(QStringLiteral("frmProgrèsElève"));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize before = w->size();
+    auto *tabs = child<QTabBar>(w, QStringLiteral("tabProgrès"));
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    QCOMPARE(w->size(), before);
+    auto *close = child<QPushButton>(child(w, QStringLiteral("tabNotes")), QStringLiteral("cmdFermer"));
+    QVERIFY(close->isVisible());
+    const QRect onScreen(close->mapToGlobal(QPoint()), close->size());
+    QVERIFY(w->screen()->availableGeometry().contains(onScreen));
 }
 
 QTEST_MAIN(TestProgressMenu)

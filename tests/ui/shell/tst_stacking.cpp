@@ -6,6 +6,7 @@
 #include "ui/exercise/ExerciseScreen.h"
 #include "ui/exercise/LessonScreen.h"
 #include "ui/shell/HelpWindow.h"
+#include <QTabBar>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +30,8 @@ private slots:
     void helpAboveTheFullScreenWindow_data();
     void helpAboveTheFullScreenWindow();
     void lessonAbovePupilMode();
+    void progressAboveTheFullScreenMain();
+    void progressWithinTheScreen();
 };
 
 namespace {
@@ -203,6 +206,95 @@ void TestStacking::lessonAbovePupilMode()
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == lesson, kDesktopMs);
     RealDesktop::key(QStringLiteral("Escape"));
     QTRY_VERIFY_WITH_TIMEOUT(!f.program.lessonScreen(), kDesktopMs);
+}
+
+namespace {
+// The main window of a program started full screen, once the manager has
+// given it the whole screen.
+bool fillsTheScreen(QWidget *main)
+{
+    return QTest::qWaitFor([main] {
+        return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
+               && main->frameGeometry() == main->screen()->geometry();
+    });
+}
+
+// A window the manager has framed and placed, and given the keyboard.
+bool placed(QWidget *window)
+{
+    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+               return window->frameGeometry() != window->geometry();
+           });
+}
+
+} // namespace
+
+// In « Plein écran » a pupil's progress stays above the main window when
+// the main window is clicked, and the item asked again brings it forward
+// rather than a second copy.
+void TestStacking::progressAboveTheFullScreenMain()
+{
+    ProgramFixture f;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    ComputerSettings::setFullScreen(true);
+    f.start();
+    ComputerSettings::setFullScreen(false);
+    QWidget *main = f.main();
+    QVERIFY(fillsTheScreen(main));
+    const QString name = QStringLiteral("frmProgrèsElève");
+    f.item("mnuProgrèsElève")->trigger();
+    QWidget *progress = ProgramFixture::window(name);
+    QVERIFY(progress);
+    QVERIFY(placed(progress));
+    QTRY_VERIFY(above(progress, main));
+    // A click on the main window where the progress window leaves it bare.
+    const QRect covered = progress->frameGeometry();
+    const QRect screen = main->screen()->geometry();
+    QPoint bare;
+    for (const QPoint &p : {screen.topLeft() + QPoint(3, 3), screen.bottomLeft() + QPoint(3, -3),
+                            screen.topRight() + QPoint(-3, 3), screen.bottomRight() - QPoint(3, 3)})
+        if (!covered.contains(p))
+            bare = p;
+    QVERIFY(!bare.isNull());
+    xdotool({QStringLiteral("mousemove"), QString::number(bare.x()), QString::number(bare.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(above(progress, main));
+    // Asked again: the same window, in front.
+    f.item("mnuProgrèsElève")->trigger();
+    QCOMPARE(ProgramFixture::windows(name), QList<QWidget *>{progress});
+    QVERIFY(QTest::qWaitForWindowActive(progress));
+    QVERIFY(above(progress, main));
+}
+
+// « Mots à retravailler » and back to the chart: the progress window keeps
+// its height, and stays whole on the screen.
+void TestStacking::progressWithinTheScreen()
+{
+    ProgramFixture f;
+    WorkDir::writeBytes(QStringLiteral("DEFAUT.txt"), "CM1\r\nL\xE9o\r\n");
+    f.start();
+    f.item("mnuProgrèsElève")->trigger();
+    QWidget *progress = ProgramFixture::window(QStringLiteral("frmProgrèsElève"));
+    QVERIFY(progress);
+    QVERIFY(placed(progress));
+    const QRect area = progress->screen()->availableGeometry();
+    QVERIFY(area.contains(progress->frameGeometry()));
+    const int height = progress->height();
+    auto *tabs = child<QTabBar>(progress, QStringLiteral("tabProgrès"));
+    const auto clickTab = [tabs](int index) {
+        const QPoint at = tabs->mapToGlobal(tabs->tabRect(index).center());
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("click"), QStringLiteral("1")});
+    };
+    clickTab(1);
+    QTRY_VERIFY(child(progress, QStringLiteral("tabMotsÀRetravailler"))->isVisible());
+    clickTab(0);
+    QTRY_VERIFY(child(progress, QStringLiteral("tabNotes"))->isVisible());
+    QCOMPARE(progress->height(), height);
+    QTRY_VERIFY(area.contains(progress->frameGeometry()));
+    auto *close = child(child(progress, QStringLiteral("tabNotes")), QStringLiteral("cmdFermer"));
+    QVERIFY(area.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
 }
 
 QTEST_MAIN(TestStacking)
