@@ -19,6 +19,14 @@ inline const char *durationsFileName() { return "DUREES.txt"; }
 // teacher's own splits of words into written syllables.
 inline const char *readingAidsFileName() { return "AIDES.ini"; }
 inline const char *syllablesFileName() { return "SYLLABES.ini"; }
+// A change of several files written down before its first step, so that
+// the next computer to take the lock finishes or undoes it after a crash,
+// and the new contents of the files it rewrites, staged beside it
+// ("CHANGEMENT-1.jnl", "CHANGEMENT-2.jnl"…). Not ".txt", which any version
+// may take for a pupil's results, and not a temporary file's name, which
+// versions delete at start.
+inline QString journalFile() { return QStringLiteral("CHANGEMENT.jnl"); }
+QString stagedFile(int n);
 // The class list.
 inline QString classListFile() { return QStringLiteral("CLASSES.txt"); }
 // The word list of a level.
@@ -32,7 +40,8 @@ bool staysInFolder(const QString &name);
 // True for a file name that belongs to the program itself: a word list,
 // "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list
 // "ELEVES….txt", the durations "DUREES.txt", the reading aids "AIDES.ini",
-// the syllables "SYLLABES.ini" or the settings file, compared
+// the syllables "SYLLABES.ini", the settings file or the journal of a
+// change and its staged files, compared
 // without regard to case.
 bool isProgramFile(const QString &fileName);
 

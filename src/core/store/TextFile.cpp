@@ -563,7 +563,8 @@ WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
 
 bool remove(const QString &name)
 {
-    return ::unlink(QFile::encodeName(name).constData()) == 0;
+    return stillAllowed()
+           && (::unlink(QFile::encodeName(name).constData()) == 0 || failWith(errno));
 }
 
 bool folderTakesFiles()
@@ -593,8 +594,12 @@ bool moveTo(const QString &from, const QString &to)
     const QByteArray target = QFile::encodeName(to);
     struct stat st {};
     if (::lstat(target.constData(), &st) == 0 || errno != ENOENT)
-        return false;
-    return ::rename(QFile::encodeName(from).constData(), target.constData()) == 0;
+        return failWith(EEXIST);
+    // A move is a step of a change like a rewrite: never once the lock is
+    // another computer's.
+    return stillAllowed()
+           && (::rename(QFile::encodeName(from).constData(), target.constData()) == 0
+               || failWith(errno));
 }
 
 namespace {

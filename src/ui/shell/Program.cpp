@@ -13,6 +13,8 @@
 #include "ui/exercise/LessonScreen.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "core/levels/LevelTable.h"
+#include "core/share/LockedEdits.h"
+#include "core/platform/Messages.h"
 #include "ui/progress/ProgressViews.h"
 #include "ui/pupils/Pupils.h"
 #include "ui/results/Reports.h"
@@ -47,11 +49,20 @@ Program::Program(const Services &services, QObject *parent)
         if (SoundPlayer *player = m_services.sounds; on && player)
             player->prepare();
     });
+    // A change another computer left unfinished, finished or undone when
+    // this one took the lock: the teacher hears of it above whatever window
+    // saved.
+    LockedEdits::setRecoveryReporter([this](const QString &message) {
+        QWidget *parent = QApplication::activeWindow();
+        m_services.messages->notice(parent ? parent : m_main.get(), QStringLiteral("Clignomot"),
+                                    message);
+    });
 }
 
 Program::~Program()
 {
     m_closing = true; // the windows going now release nothing
+    LockedEdits::setRecoveryReporter({});
     qApp->removeEventFilter(this);
     closeAll();
     for (auto &screen : m_screens)
