@@ -169,7 +169,8 @@ Work renamePupilNow(Change &change, const QString &className, const QString &fro
                           .arg(from, *there));
     const auto results = DataFiles::resultsFile(to);
     const auto log = DataFiles::trialLogFile(to);
-    if (!results || !log || TextFile::exists(*results) || TextFile::exists(*log))
+    // Asked of the server: another computer may have just moved them.
+    if (!results || !log || TextFile::existsNow(*results) || TextFile::existsNow(*log))
         return refuse(QStringLiteral("Des résultats sont déjà enregistrés au nom de « %1 » : ils "
                                      "se mêleraient à ceux de « %2 ». Choisissez un autre nom.")
                           .arg(to, from));
@@ -236,7 +237,7 @@ Work renameClassNow(Change &change, const QString &from, const QString &to)
             return refuse(QStringLiteral("La classe « %1 » existe déjà.").arg(other));
     const auto fromFile = DataFiles::pupilListFile(from);
     const auto toFile = DataFiles::pupilListFile(to);
-    if (!toFile || TextFile::exists(*toFile))
+    if (!toFile || TextFile::existsNow(*toFile))
         return refuse(QStringLiteral("Un fichier « %1 » existe déjà dans le dossier des données : "
                                      "choisissez un autre nom.")
                           .arg(toFile.value_or(to)));

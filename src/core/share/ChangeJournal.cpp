@@ -87,7 +87,7 @@ std::optional<Written> load()
 void removeStaged(int from = 1)
 {
     int last = from;
-    while (TextFile::exists(DataFiles::stagedFile(last)))
+    while (TextFile::existsNow(DataFiles::stagedFile(last)))
         ++last;
     for (int n = last - 1; n >= from; --n)
         TextFile::remove(DataFiles::stagedFile(n));
@@ -95,7 +95,7 @@ void removeStaged(int from = 1)
 
 bool sameBytes(const QString &a, const QString &b)
 {
-    return TextFile::exists(a) && TextFile::exists(b) && TextFile::readRaw(a) == TextFile::readRaw(b);
+    return TextFile::existsNow(a) && TextFile::existsNow(b) && TextFile::readRaw(a) == TextFile::readRaw(b);
 }
 
 // Where a step stands, from its mark and from the files themselves: a cut
@@ -109,17 +109,17 @@ State forwardState(const Step &step)
     switch (step.kind) {
     case Step::Kind::Move:
     case Step::Kind::Discard:
-        if (!TextFile::exists(step.source))
+        if (!TextFile::existsNow(step.source))
             return State::Done;
-        return TextFile::exists(step.target) || TextFile::isFolder(step.target) ? State::Blocked
+        return TextFile::existsNow(step.target) || TextFile::isFolder(step.target) ? State::Blocked
                                                                                 : State::ToDo;
     case Step::Kind::Copy:
-        return TextFile::exists(step.target) || !TextFile::exists(step.source) ? State::Done
+        return TextFile::existsNow(step.target) || !TextFile::existsNow(step.source) ? State::Done
                                                                                : State::ToDo;
     case Step::Kind::Rewrite:
         if (sameBytes(step.source, step.target))
             return State::Done;
-        return TextFile::exists(step.source) ? State::ToDo : State::Blocked;
+        return TextFile::existsNow(step.source) ? State::ToDo : State::Blocked;
     }
     return State::Blocked;
 }
@@ -130,11 +130,11 @@ bool undoBlocked(const Step &step)
     switch (step.kind) {
     case Step::Kind::Move:
     case Step::Kind::Discard:
-        return TextFile::exists(step.target) && TextFile::exists(step.source);
+        return TextFile::existsNow(step.target) && TextFile::existsNow(step.source);
     case Step::Kind::Copy:
         return false;
     case Step::Kind::Rewrite:
-        return !step.kept.isEmpty() && !TextFile::exists(step.kept);
+        return !step.kept.isEmpty() && !TextFile::existsNow(step.kept);
     }
     return true;
 }
@@ -159,7 +159,7 @@ bool doStep(const Step &step)
     case Step::Kind::Discard:
         return inFolderOf(step.target) && TextFile::moveTo(step.source, step.target);
     case Step::Kind::Copy:
-        return inFolderOf(step.target) && !TextFile::exists(step.target)
+        return inFolderOf(step.target) && !TextFile::existsNow(step.target)
                && TextFile::rewriteBytes(step.target, TextFile::readRaw(step.source))
                       == TextFile::WriteStatus::Ok;
     case Step::Kind::Rewrite:
@@ -173,12 +173,12 @@ bool undoStep(const Step &step)
     switch (step.kind) {
     case Step::Kind::Move:
     case Step::Kind::Discard:
-        return !TextFile::exists(step.target) || TextFile::moveTo(step.target, step.source);
+        return !TextFile::existsNow(step.target) || TextFile::moveTo(step.target, step.source);
     case Step::Kind::Copy:
-        return !TextFile::exists(step.target) || TextFile::remove(step.target);
+        return !TextFile::existsNow(step.target) || TextFile::remove(step.target);
     case Step::Kind::Rewrite:
         if (step.kept.isEmpty())
-            return !TextFile::exists(step.target) || TextFile::remove(step.target);
+            return !TextFile::existsNow(step.target) || TextFile::remove(step.target);
         return rewriteFrom(step.target, step.kept);
     }
     return false;
@@ -323,7 +323,7 @@ QString stoppedMessage(const QString &what)
 
 bool pending()
 {
-    return TextFile::exists(DataFiles::journalFile());
+    return TextFile::existsNow(DataFiles::journalFile());
 }
 
 Recovery finishPending()
@@ -414,7 +414,7 @@ Change::Change(const QDateTime &when, const QString &what) : m_trash(when), m_wh
 
 bool Change::move(const QString &from, const QString &to)
 {
-    if (TextFile::exists(from))
+    if (TextFile::existsNow(from))
         m_steps.append({Step::Kind::Move, from, to, QString(), false});
     return true;
 }
@@ -439,7 +439,7 @@ bool Change::rewrite(const QString &file, const QStringList &lines)
 
 bool Change::discard(const QString &file)
 {
-    if (TextFile::exists(file))
+    if (TextFile::existsNow(file))
         m_steps.append({Step::Kind::Discard, file, m_trash.reserve(file), QString(), false});
     return true;
 }
@@ -495,17 +495,19 @@ Change::Result Change::run()
         QStringLiteral(" Le changement sera terminé ou annulé par le prochain enregistrement "
                        "dans le dossier des données, sur cet ordinateur ou sur un autre, et "
                        "vous en serez averti.");
+    const QString lockLost =
+        QStringLiteral("L'enregistrement a été trop long : un autre ordinateur a pris la main "
+                       "sur le dossier des données au milieu du changement.");
     if (ran == Run::LockLost) {
-        m_problem = QStringLiteral("L'enregistrement a été trop long : un autre ordinateur a "
-                                   "pris la main sur le dossier des données au milieu du "
-                                   "changement.")
-                    + stateOf(journal.steps) + later;
+        m_problem = lockLost + stateOf(journal.steps) + later;
         return Result::Stopped;
     }
     m_problem = failed;
-    if (back(journal) != Run::Ok) {
-        m_problem += QStringLiteral(" Le changement n'a pas pu être défait non plus.")
-                     + stateOf(journal.steps) + later;
+    if (const Run undone = back(journal); undone != Run::Ok) {
+        m_problem = (undone == Run::LockLost
+                         ? lockLost
+                         : failed + QStringLiteral(" Le changement n'a pas pu être défait non plus."))
+                    + stateOf(journal.steps) + later;
         return Result::Stopped;
     }
     closeJournal();

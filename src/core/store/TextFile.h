@@ -47,6 +47,10 @@ private:
 // file is never opened, so nothing blocks; neither is a link that leads out
 // of the working folder or nowhere. A link inside the folder is followed.
 bool exists(const QString &name);
+// As exists(), asked of the file's server itself: a network mount may
+// answer a name's existence from what it learnt seconds ago (sshfs keeps
+// it for 20 seconds), before another computer moved the file.
+bool existsNow(const QString &name);
 // Why the file cannot be used, naming it: not a regular file, a link that
 // leads out, or a file that is there but cannot be read (another account's,
 // say). Empty when it is a usable file or is missing.

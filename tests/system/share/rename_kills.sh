@@ -181,7 +181,7 @@ for round in $(seq $((stalls * 5))); do
     # The change ended before it could be stopped: wake it, let it end.
     [ "$stopped" = 1 ] && kill -CONT ${child%% *}
     wait "$run"
-    [ "$(state)" = "$after" ] || fail "stall round $round: a whole change left $(state)"
+    [ "$(state)" = "$after" ] || fail "stall round $round: a whole change left $(state): $(cat "$RIG_DIR/rename.out")"
     continue
   fi
   caught=$((caught + 1))
@@ -192,7 +192,7 @@ for round in $(seq $((stalls * 5))); do
   said=$(cat "$RIG_DIR/rename.out")
   [ "$(state)" = "$settled" ] || fail "stall round $round: the woken computer changed the files to $(state)"
   case $said in
-    *"sera terminé ou annulé"*) ;;
+    *"a pris la main"*"sera terminé ou annulé"*) ;;
     ok) ;; # it had done its last step when stopped
     *) fail "stall round $round: the woken computer said: $said" ;;
   esac
