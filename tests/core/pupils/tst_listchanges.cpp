@@ -250,17 +250,40 @@ void TestListChanges::lockLostMidChange()
         // before a write lands: after `refreshes` of them it is another's.
         int reads = 0;
         bool taken = false;
+        // What the files hold, but the lock and a rewrite's temporary file
+        // caught before its rename, which it removes.
+        const auto withoutLock = [] {
+            Files files = folderSnapshot();
+            files.remove(FolderLock::fileName());
+            files.removeIf([](const auto &file) { return TextFile::isTemporary(file.key()); });
+            return files;
+        };
+        Files atTakeOver;
         FolderLock::setSteadyClock([&] {
             if (++reads == 2 + refreshes + 1 && TextFile::exists(FolderLock::fileName())) {
                 LockHolder other = LockHolder::thisProcess();
                 other.host = QStringLiteral("poste2");
                 WorkDir::writeBytes(FolderLock::fileName(), other.toBytes());
+                atTakeOver = withoutLock();
                 taken = true;
             }
             return qint64(reads);
         });
         const ListChanges::Outcome outcome = change();
         steadyClockBack();
+        // Not one step, forward or back, once the lock was another's: only
+        // the write its last check let through lands (one file made,
+        // changed or removed, or one moved).
+        if (taken) {
+            const Files after = withoutLock();
+            QStringList changed;
+            for (const Files &files : {after, atTakeOver})
+                for (auto it = files.cbegin(); it != files.cend(); ++it)
+                    if (after.value(it.key()) != atTakeOver.value(it.key())
+                        && !changed.contains(it.key()))
+                        changed.append(it.key());
+            QVERIFY2(changed.size() <= 2, qPrintable(changed.join(u',')));
+        }
         if (!taken) {
             QVERIFY2(outcome.ok(), qPrintable(outcome.problem));
             break;
