@@ -429,11 +429,22 @@ bool FolderLock::refresh()
     it->me.timeMs = QDateTime::currentMSecsSinceEpoch();
     ++it->me.counter;
     const QByteArray bytes = it->me.toBytes();
-    if (!overwrite(m_path, bytes, it->bytes.size()))
+    if (!overwrite(m_path, bytes, it->bytes.size())) {
+        // Cut short by a full disk, the lock holds part of the stamp: still
+        // this process's own, as holds() tells.
+        if (const auto left = readLock(m_path))
+            it->bytes = *left;
         return false;
+    }
     it->bytes = bytes;
     it->stampedAt = steadyClock()();
     return true;
+}
+
+bool FolderLock::holds() const
+{
+    const auto it = heldLocks().constFind(m_path);
+    return m_held && it != heldLocks().cend() && readLock(m_path) == it->bytes;
 }
 
 bool FolderLock::refreshIfDue()

@@ -99,8 +99,11 @@ public:
     // During long work: stamps the lock again every few seconds. False when
     // the lock was lost.
     bool refreshIfDue();
-    // Stamps the lock again now. False when the lock is no longer ours.
+    // Stamps the lock again now. False when the lock is no longer ours, or
+    // could not be stamped (a full disk).
     bool refresh();
+    // The lock file still holds what this process last wrote in it.
+    bool holds() const;
     void release();
 
     // The holder met by the last attempt that did not get the lock.

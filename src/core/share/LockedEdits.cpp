@@ -80,7 +80,9 @@ Outcome runLocked(const std::function<Status(FolderLock &lock)> &work)
     outcome.waitedMs = lock.waitedMs();
     // Every write lands only while the lock is still the one this program
     // wrote: a holder that stalled past the stale time has lost it.
-    const TextFile::CommitCheck stillOurs([&lock] { return lock.refresh(); });
+    // A stamp that fails on a full disk leaves the lock ours all the same:
+    // the write itself then says the disk is full.
+    const TextFile::CommitCheck stillOurs([&lock] { return lock.refresh() || lock.holds(); });
     ++lockDepth();
     struct Leave { ~Leave() { --lockDepth(); } } leave;
     // Another run's change first: the lists this work reads are whole.
