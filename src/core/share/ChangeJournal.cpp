@@ -307,16 +307,17 @@ void closeJournal()
 
 QString interrupted(const QString &what)
 {
-    return QStringLiteral("Le changement « %1 » avait été interrompu (un ordinateur arrêté ou "
-                          "coupé du dossier des données pendant qu'il l'enregistrait)")
+    return QStringLiteral("Un changement des listes (%1) avait été interrompu : un ordinateur "
+                          "s'est arrêté ou a été coupé du dossier des données pendant qu'il "
+                          "l'enregistrait")
         .arg(what);
 }
 
 QString stoppedMessage(const QString &what)
 {
     return interrupted(what)
-           + QStringLiteral(" : un autre ordinateur a pris la main sur le dossier des données "
-                            "avant qu'il soit réglé ; il le terminera.");
+           + QStringLiteral(". Un autre ordinateur a pris la main sur le dossier des données "
+                            "avant qu'il soit réglé : il le terminera.");
 }
 
 } // namespace
@@ -358,7 +359,7 @@ Recovery finishPending()
             closeJournal();
             recovery.kind = Recovery::Kind::Finished;
             recovery.message = interrupted(what)
-                               + QStringLiteral(" : il vient d'être terminé. Tous les fichiers "
+                               + QStringLiteral(". Il vient d'être terminé : tous les fichiers "
                                                 "qu'il touchait ont maintenant les nouveaux noms.");
             return recovery;
         }
@@ -380,7 +381,7 @@ Recovery finishPending()
         recovery.kind = Recovery::Kind::Blocked;
         recovery.message =
             interrupted(what)
-            + QStringLiteral(" et il ne peut être ni terminé ni annulé : des fichiers ont été "
+            + QStringLiteral(", et il ne peut être ni terminé ni annulé : des fichiers ont été "
                              "créés entre-temps sous les noms qu'il utilise (%1).%2 Rangez ces "
                              "fichiers à la main (les anciennes versions des listes sont dans la "
                              "Corbeille), puis supprimez le fichier « %3 » du dossier des "
@@ -394,7 +395,7 @@ Recovery finishPending()
         recovery.message = undone == Run::LockLost
                                ? stoppedMessage(what)
                                : interrupted(what)
-                                     + QStringLiteral(" et n'a pu être ni terminé ni annulé pour "
+                                     + QStringLiteral(". Il n'a pu être ni terminé ni annulé pour "
                                                       "l'instant : %1 Ce sera réessayé au "
                                                       "prochain enregistrement.")
                                            .arg(why);
@@ -403,7 +404,7 @@ Recovery finishPending()
     closeJournal();
     recovery.kind = Recovery::Kind::Undone;
     recovery.message = interrupted(what)
-                       + QStringLiteral(" : il vient d'être annulé, car %1 Tous les fichiers qu'il "
+                       + QStringLiteral(". Il vient d'être annulé, car %1 Tous les fichiers qu'il "
                                         "touchait sont revenus comme avant ; vous pouvez le "
                                         "refaire.")
                              .arg(why.isEmpty() ? why : why.at(0).toLower() + why.mid(1));

@@ -52,10 +52,17 @@ Program::Program(const Services &services, QObject *parent)
     // A change another computer left unfinished, finished or undone when
     // this one took the lock: the teacher hears of it above whatever window
     // saved.
+    // Shown once the windows have read the lists again (the start reads
+    // the default pupil anew): the names behind the message are the new ones.
     LockedEdits::setRecoveryReporter([this](const QString &message) {
-        QWidget *parent = QApplication::activeWindow();
-        m_services.messages->notice(parent ? parent : m_main.get(), QStringLiteral("Clignomot"),
-                                    message);
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                QWidget *parent = QApplication::activeWindow();
+                m_services.messages->notice(parent ? parent : m_main.get(),
+                                            QStringLiteral("Clignomot"), message);
+            },
+            Qt::QueuedConnection);
     });
 }
 

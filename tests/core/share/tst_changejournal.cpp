@@ -114,7 +114,7 @@ void TestChangeJournal::cutAnywhereIsFinished()
         const Recovery recovery = ChangeJournal::finishPending();
         QCOMPARE(recovery.kind, written ? Recovery::Kind::Finished : Recovery::Kind::None);
         if (written)
-            QVERIFY2(recovery.message.contains(QStringLiteral("vient d'être terminé")),
+            QVERIFY2(recovery.message.contains(QStringLiteral("Il vient d'être terminé")),
                      qPrintable(recovery.message));
         QCOMPARE(folderSnapshot(), written ? m_new : m_old);
         QVERIFY(writes < 40);
@@ -129,7 +129,7 @@ void TestChangeJournal::recovery_data()
     // Cut after the results moved: the log's new name is taken, so back.
     QTest::newRow("new name taken: undone")
         << "Essais/Pierre.txt" << int(Recovery::Kind::Undone)
-        << "annulé, car le fichier « Essais/Pierre.txt » a été créé entre-temps";
+        << "Il vient d'être annulé, car le fichier « Essais/Pierre.txt » a été créé entre-temps";
     QTest::newRow("old name taken: finished")
         << "Paul.txt" << int(Recovery::Kind::Finished) << "vient d'être terminé";
     QTest::newRow("both taken: blocked")

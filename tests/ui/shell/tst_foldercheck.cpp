@@ -315,13 +315,19 @@ void TestFolderCheck::startAfterAChangeCutShort()
     QCOMPARE(child<QLabel>(p.main(), QStringLiteral("lblClasse"))->text(), className);
     QCOMPARE(child<QLabel>(p.main(), QStringLiteral("lblNomElève"))->text(), pupilName);
     QCOMPARE(child<QPushButton>(p.main(), QStringLiteral("cmd1"))->isEnabled(), !pupilName.isEmpty());
-    QStringList notices;
-    for (const auto &shown : p.ts.messages.shown)
-        if (shown.kind == QLatin1String("notice"))
-            notices.append(shown.text);
-    QCOMPARE(notices.size(), told.isEmpty() ? 0 : 1);
+    const auto notices = [&] {
+        QStringList texts;
+        for (const auto &shown : p.ts.messages.shown)
+            if (shown.kind == QLatin1String("notice"))
+                texts.append(shown.text);
+        return texts;
+    };
+    // Told once the main window shows the lists as they are now.
+    if (!told.isEmpty())
+        QTRY_COMPARE(notices().size(), 1);
+    QCOMPARE(notices().size(), told.isEmpty() ? 0 : 1);
     if (!told.isEmpty()) {
-        QVERIFY2(notices.first().contains(told), qPrintable(notices.first()));
+        QVERIFY2(notices().first().contains(told), qPrintable(notices().first()));
         QVERIFY(TextFile::exists(QStringLiteral("Pierre.txt")));
         QVERIFY(!ChangeJournal::pending());
     }
