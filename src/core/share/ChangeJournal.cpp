@@ -184,15 +184,7 @@ bool undoStep(const Step &step)
     return false;
 }
 
-QStringList quoted(const QStringList &files)
-{
-    QStringList q;
-    for (const QString &file : files)
-        q.append(QStringLiteral("« %1 »").arg(file));
-    return q;
-}
-
-// "« a », « b » et « c »".
+// "a, b et c".
 QString listed(const QStringList &items)
 {
     if (items.size() < 2)
@@ -201,9 +193,13 @@ QString listed(const QStringList &items)
            + items.last();
 }
 
+// "« a », « b » et « c »".
 QString quotedList(const QStringList &files)
 {
-    return listed(quoted(files));
+    QStringList quoted;
+    for (const QString &file : files)
+        quoted.append(QStringLiteral("« %1 »").arg(file));
+    return listed(quoted);
 }
 
 // The step's file, as the teacher knows it.
