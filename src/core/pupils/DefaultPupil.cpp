@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pupils/DefaultPupil.h"
+#include "core/pupils/NameLists.h"
 #include "core/share/SharedFolder.h"
+#include <algorithm>
 #include <QSysInfo>
 
 namespace DefaultPupil {
@@ -39,6 +41,30 @@ std::optional<Names> read(QString *problem)
     if (read.missing || !read.ok())
         return std::nullopt;
     return Names{read.lines.value(0), read.lines.value(1)};
+}
+
+namespace {
+
+bool listed(const TextFile::Lines &list, const QString &name)
+{
+    return std::any_of(list.lines.cbegin(), list.lines.cend(),
+                       [&](const QString &n) { return LockedEdits::sameName(n, name); });
+}
+
+} // namespace
+
+Names listedAtStart(const Names &names)
+{
+    const TextFile::Lines classes = NameLists::classList();
+    if (!classes.ok() || classes.missing)
+        return names;
+    if (!listed(classes, names.className))
+        return {};
+    const TextFile::Lines pupils = NameLists::pupilList(names.className);
+    if (!pupils.ok() || pupils.missing || names.pupilName.isEmpty()
+        || listed(pupils, names.pupilName))
+        return names;
+    return {names.className, QString()};
 }
 
 LockedEdits::Outcome write(const Names &names)

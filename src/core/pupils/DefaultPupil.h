@@ -30,6 +30,12 @@ struct Names
 // either when the file is there but cannot be used (TextFile::read: a line
 // longer than any name, say), and `problem` then says why.
 std::optional<Names> read(QString *problem = nullptr);
+// The names a start shows as chosen: a class the class list lacks, or a
+// pupil the list of their class lacks, is not shown (an old name left by a
+// change cut short, or by hand), and its results would go to a file of no
+// listed pupil. Lists that are missing or cannot be read leave the names
+// as the file gives them.
+Names listedAtStart(const Names &names);
 LockedEdits::Outcome write(const Names &names);
 // False when the file exists and could not be deleted.
 bool remove();

@@ -12,7 +12,7 @@
 #include "core/share/PendingResults.h"
 #include "core/share/PupilRenames.h"
 #include "core/store/TextFile.h"
-#include "core/store/Trash.h"
+#include "core/share/ChangeJournal.h"
 #include "core/store/DataFiles.h"
 #include "core/pupils/NameOrder.h"
 #include <algorithm>
@@ -21,83 +21,10 @@
 namespace ListChanges {
 namespace {
 
-// The files one change has touched so far, and how to put each back.
-class Journal
-{
-public:
-    explicit Journal(const QDateTime &when) : m_trash(when) {}
+using ChangeJournal::Change;
 
-    // Rewrites a whole file, a copy of the old one kept in the Corbeille.
-    bool rewrite(const QString &file, const QStringList &lines)
-    {
-        const TextFile::Lines old = TextFile::read(file);
-        if (!old.ok())
-            return fail(old.problem);
-        if (!m_trash.keepCopy(file))
-            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être modifié.").arg(file));
-        // Put back, the file needs no copy in the Corbeille.
-        const QString copy = old.missing ? QString() : m_trash.lastPlaced();
-        m_undo.append([file, old, copy] {
-            if (old.missing)
-                TextFile::remove(file);
-            else
-                TextFile::rewrite(file, old.lines);
-            if (!copy.isEmpty())
-                TextFile::remove(copy);
-        });
-        if (TextFile::rewrite(file, lines) != TextFile::WriteStatus::Ok)
-            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être modifié.").arg(file));
-        return true;
-    }
-
-    // Renames a file, never over another one; nothing to do without one.
-    bool move(const QString &from, const QString &to)
-    {
-        if (!TextFile::exists(from))
-            return true;
-        if (!TextFile::moveTo(from, to))
-            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être renommé en « %2 ».")
-                            .arg(from, to));
-        m_undo.append([from, to] { TextFile::moveTo(to, from); });
-        return true;
-    }
-
-    // Moves a file into the Corbeille.
-    bool discard(const QString &file)
-    {
-        if (!TextFile::exists(file))
-            return true;
-        if (!m_trash.take(file))
-            return fail(QStringLiteral("Le fichier « %1 » n'a pas pu être mis dans la corbeille.")
-                            .arg(file));
-        m_undo.append([file, kept = m_trash.lastPlaced()] { TextFile::moveTo(kept, file); });
-        return true;
-    }
-
-    // Every file back as it was, the last change first.
-    void rollBack()
-    {
-        for (auto it = m_undo.crbegin(); it != m_undo.crend(); ++it)
-            (*it)();
-        m_undo.clear();
-    }
-
-    const QString &problem() const { return m_problem; }
-
-private:
-    bool fail(const QString &problem)
-    {
-        m_problem = problem;
-        return false;
-    }
-
-    Trash m_trash;
-    QList<std::function<void()>> m_undo;
-    QString m_problem;
-};
-
-// The result of a change's work under the lock: a refusal, or the files
-// changed (or put back when one failed).
+// The result of planning a change under the lock: a refusal, or the steps
+// planned (failed when a file to rewrite cannot be read).
 struct Work
 {
     QString refusal;
@@ -109,31 +36,43 @@ Work refuse(const QString &why)
     return {why, false};
 }
 
-// Runs a change under the folder's lock; a write that failed puts back
-// every file already changed.
-Outcome locked(const QDateTime &when, const std::function<Work(Journal &)> &change)
+// Plans a change under the folder's lock, then runs it through the journal:
+// a step that fails puts back every file already changed; a lock lost
+// mid-change leaves the journal for the next holder to finish.
+Outcome locked(const QDateTime &when, const QString &what,
+               const std::function<Work(Change &)> &plan)
 {
-    Journal journal(when);
+    Change change(when, what);
     Work work;
+    auto result = Change::Result::Done;
     const LockedEdits::Outcome run = LockedEdits::underLock([&](FolderLock &) {
-        work = change(journal);
-        if (!work.failed)
+        work = plan(change);
+        if (!work.refusal.isEmpty())
             return LockedEdits::Status::Ok;
-        journal.rollBack();
-        return LockedEdits::Status::Failed;
+        if (!work.failed)
+            result = change.run();
+        return !work.failed && result == Change::Result::Done ? LockedEdits::Status::Ok
+                                                               : LockedEdits::Status::Failed;
     });
-    if (!run.ok())
+    // Part of it is done, and will be finished: not "nothing changed".
+    if (result == Change::Result::Stopped)
+        return {change.problem()};
+    if (!run.ok()) {
+        LockedEdits::Outcome told = run;
+        if (told.status == LockedEdits::Status::Failed && !change.problem().isEmpty())
+            told.error = change.error();
         return {LockedEdits::message(
-                    run, (journal.problem().isEmpty()
-                              ? QStringLiteral("Rien n'a été changé : le dossier des données ne "
-                                               "peut pas être modifié.")
-                              : journal.problem() + QStringLiteral(" Rien n'a été changé.")))};
+            told, (change.problem().isEmpty()
+                       ? QStringLiteral("Rien n'a été changé : le dossier des données ne "
+                                        "peut pas être modifié.")
+                       : change.problem() + QStringLiteral(" Rien n'a été changé.")))};
+    }
     return {work.refusal};
 }
 
-Work done(bool allWent)
+Work planned(bool allRead)
 {
-    return {QString(), !allWent};
+    return {QString(), !allRead};
 }
 
 // The first class of "CLASSES.txt" (and `also`) whose pupil list holds the
@@ -160,35 +99,35 @@ QStringList replaced(const QStringList &lines, const QString &from, const QStrin
     return NameOrder::sorted(out);
 }
 
-// Rewrites every default pupil file whose names `change` gives anew.
-bool followDefaults(Journal &journal,
+// Rewrites every default pupil file whose names `renamed` gives anew.
+bool followDefaults(Change &change,
                     const std::function<std::optional<DefaultPupil::Names>(const DefaultPupil::Names &)>
-                        &change)
+                        &renamed)
 {
     const QStringList files = DefaultPupil::allFiles();
     for (const QString &file : files) {
         const QStringList lines = TextFile::readLines(file);
-        const auto names = change({lines.value(0), lines.value(1)});
-        if (names && !journal.rewrite(file, {names->className, names->pupilName}))
+        const auto names = renamed({lines.value(0), lines.value(1)});
+        if (names && !change.rewrite(file, {names->className, names->pupilName}))
             return false;
     }
     return true;
 }
 
 template <class Table>
-bool followIn(Journal &journal, const QString &file, SettingScope scope, const QString &from,
+bool followIn(Change &change, const QString &file, SettingScope scope, const QString &from,
               const QString &to)
 {
     Table table = ScopedSettingsFile::read<Table>(file);
-    return !table.rename(scope, from, to) || journal.rewrite(file, table.lines());
+    return !table.rename(scope, from, to) || change.rewrite(file, table.lines());
 }
 
 // The flash durations and the reading aids of a class or pupil follow the
 // new name.
-bool followSettings(Journal &journal, SettingScope scope, const QString &from, const QString &to)
+bool followSettings(Change &change, SettingScope scope, const QString &from, const QString &to)
 {
-    return followIn<FlashDurations::Table>(journal, FlashDurations::fileName(), scope, from, to)
-           && followIn<ReadingAids::Table>(journal, ReadingAids::fileName(), scope, from, to);
+    return followIn<FlashDurations::Table>(change, FlashDurations::fileName(), scope, from, to)
+           && followIn<ReadingAids::Table>(change, ReadingAids::fileName(), scope, from, to);
 }
 
 // A settings file that is there but cannot be read would keep the old name
@@ -223,7 +162,7 @@ QString ofClass(const QString &className)
     return QStringLiteral("la liste de la classe « %1 »").arg(className);
 }
 
-Work renamePupilNow(Journal &journal, const QString &className, const QString &from,
+Work renamePupilNow(Change &change, const QString &className, const QString &from,
                     const QString &to)
 {
     const auto listFile = DataFiles::pupilListFile(className);
@@ -243,7 +182,8 @@ Work renamePupilNow(Journal &journal, const QString &className, const QString &f
                           .arg(from, *there));
     const auto results = DataFiles::resultsFile(to);
     const auto log = DataFiles::trialLogFile(to);
-    if (!results || !log || TextFile::exists(*results) || TextFile::exists(*log))
+    // Asked of the server: another computer may have just moved them.
+    if (!results || !log || TextFile::existsNow(*results) || TextFile::existsNow(*log))
         return refuse(QStringLiteral("Des résultats sont déjà enregistrés au nom de « %1 » : ils "
                                      "se mêleraient à ceux de « %2 ». Choisissez un autre nom.")
                           .arg(to, from));
@@ -259,19 +199,19 @@ Work renamePupilNow(Journal &journal, const QString &className, const QString &f
     const auto fromLog = DataFiles::trialLogFile(from);
     const auto fromFrames = DataFiles::frameLogFile(from);
     const auto frames = DataFiles::frameLogFile(to);
-    return done((!fromResults || journal.move(*fromResults, *results))
-                && (!fromLog || journal.move(*fromLog, *log))
-                && (!fromFrames || !frames || journal.move(*fromFrames, *frames))
-                && journal.rewrite(*listFile, replaced(list.lines, from, to))
-                && followSettings(journal, SettingScope::Pupil, from, to)
-                && followDefaults(journal, [&](const DefaultPupil::Names &n) {
+    return planned((!fromResults || change.move(*fromResults, *results))
+                && (!fromLog || change.move(*fromLog, *log))
+                && (!fromFrames || !frames || change.move(*fromFrames, *frames))
+                && change.rewrite(*listFile, replaced(list.lines, from, to))
+                && followSettings(change, SettingScope::Pupil, from, to)
+                && followDefaults(change, [&](const DefaultPupil::Names &n) {
                        return n.className == className && n.pupilName == from
                                   ? std::optional(DefaultPupil::Names{className, to})
                                   : std::nullopt;
                    }));
 }
 
-Work movePupilNow(Journal &journal, const QString &pupil, const QString &from, const QString &to)
+Work movePupilNow(Change &change, const QString &pupil, const QString &from, const QString &to)
 {
     const auto fromFile = DataFiles::pupilListFile(from);
     const auto toFile = DataFiles::pupilListFile(to);
@@ -290,17 +230,17 @@ Work movePupilNow(Journal &journal, const QString &pupil, const QString &from, c
         return refuse(QStringLiteral("« %1 » est déjà dans la classe « %2 ».").arg(pupil, to));
     QStringList left = fromList.lines;
     left.removeAll(pupil);
-    return done(journal.rewrite(*toFile, NameOrder::sorted(toList.lines + QStringList{pupil}))
-                && followDefaults(journal,
+    return planned(change.rewrite(*toFile, NameOrder::sorted(toList.lines + QStringList{pupil}))
+                && followDefaults(change,
                                   [&](const DefaultPupil::Names &n) {
                                       return n.className == from && n.pupilName == pupil
                                                  ? std::optional(DefaultPupil::Names{to, pupil})
                                                  : std::nullopt;
                                   })
-                && (left.isEmpty() ? journal.discard(*fromFile) : journal.rewrite(*fromFile, left)));
+                && (left.isEmpty() ? change.discard(*fromFile) : change.rewrite(*fromFile, left)));
 }
 
-Work renameClassNow(Journal &journal, const QString &from, const QString &to)
+Work renameClassNow(Change &change, const QString &from, const QString &to)
 {
     const TextFile::Lines classes = NameLists::classList();
     if (!classes.ok())
@@ -312,23 +252,23 @@ Work renameClassNow(Journal &journal, const QString &from, const QString &to)
             return refuse(QStringLiteral("La classe « %1 » existe déjà.").arg(other));
     const auto fromFile = DataFiles::pupilListFile(from);
     const auto toFile = DataFiles::pupilListFile(to);
-    if (!toFile || TextFile::exists(*toFile))
+    if (!toFile || TextFile::existsNow(*toFile))
         return refuse(QStringLiteral("Un fichier « %1 » existe déjà dans le dossier des données : "
                                      "choisissez un autre nom.")
                           .arg(toFile.value_or(to)));
     if (const QString problem = settingsProblem(); !problem.isEmpty())
         return refuse(problem);
-    return done((!fromFile || journal.move(*fromFile, *toFile))
-                && journal.rewrite(DataFiles::classListFile(), replaced(classes.lines, from, to))
-                && followSettings(journal, SettingScope::Class, from, to)
-                && followDefaults(journal, [&](const DefaultPupil::Names &n) {
+    return planned((!fromFile || change.move(*fromFile, *toFile))
+                && change.rewrite(DataFiles::classListFile(), replaced(classes.lines, from, to))
+                && followSettings(change, SettingScope::Class, from, to)
+                && followDefaults(change, [&](const DefaultPupil::Names &n) {
                        return n.className == from
                                   ? std::optional(DefaultPupil::Names{to, n.pupilName})
                                   : std::nullopt;
                    }));
 }
 
-Work removeEmptyClassNow(Journal &journal, const QString &className)
+Work removeEmptyClassNow(Change &change, const QString &className)
 {
     const TextFile::Lines classes = NameLists::classList();
     const TextFile::Lines pupils = NameLists::pupilList(className);
@@ -344,9 +284,9 @@ Work removeEmptyClassNow(Journal &journal, const QString &className)
     QStringList left = classes.lines;
     left.removeAll(className);
     const auto listFile = DataFiles::pupilListFile(className);
-    return done((left.isEmpty() ? journal.discard(DataFiles::classListFile())
-                                : journal.rewrite(DataFiles::classListFile(), left))
-                && (!listFile || journal.discard(*listFile)));
+    return planned((left.isEmpty() ? change.discard(DataFiles::classListFile())
+                                : change.rewrite(DataFiles::classListFile(), left))
+                && (!listFile || change.discard(*listFile)));
 }
 
 } // namespace
@@ -358,15 +298,19 @@ Outcome renamePupil(const QString &className, const QString &from, const QString
         return {problem};
     if (to == from)
         return {};
-    return locked(when, [&](Journal &j) {
-        // Under the same lock: a result of the old name that reaches the
-        // folder next, from any computer, finds where it belongs.
-        const Work work = renamePupilNow(j, className, from, to);
-        return work.refusal.isEmpty() && !work.failed
-                   ? done(j.rewrite(PupilRenames::fileName(),
-                                    PupilRenames::withRename(from, to, when.date())))
-                   : work;
-    });
+    return locked(when,
+                  QStringLiteral("renommer l'élève « %1 » de la classe « %2 » en « %3 »")
+                      .arg(from, className, to),
+                  [&](Change &c) {
+                      // A step of the same change: a result of the old name
+                      // that reaches the folder next, from any computer,
+                      // finds where it belongs.
+                      const Work work = renamePupilNow(c, className, from, to);
+                      return work.refusal.isEmpty() && !work.failed
+                                 ? planned(c.rewrite(PupilRenames::fileName(),
+                                                     PupilRenames::withRename(from, to, when.date())))
+                                 : work;
+                  });
 }
 
 Outcome movePupil(const QString &pupil, const QString &from, const QString &to,
@@ -374,7 +318,10 @@ Outcome movePupil(const QString &pupil, const QString &from, const QString &to,
 {
     if (to == from)
         return {};
-    return locked(when, [&](Journal &j) { return movePupilNow(j, pupil, from, to); });
+    return locked(when,
+                  QStringLiteral("passer l'élève « %1 » de la classe « %2 » à la classe « %3 »")
+                      .arg(pupil, from, to),
+                  [&](Change &c) { return movePupilNow(c, pupil, from, to); });
 }
 
 Outcome renameClass(const QString &from, const QString &to, const QDateTime &when)
@@ -383,12 +330,14 @@ Outcome renameClass(const QString &from, const QString &to, const QDateTime &whe
         return {problem};
     if (to == from)
         return {};
-    return locked(when, [&](Journal &j) { return renameClassNow(j, from, to); });
+    return locked(when, QStringLiteral("renommer la classe « %1 » en « %2 »").arg(from, to),
+                  [&](Change &c) { return renameClassNow(c, from, to); });
 }
 
 Outcome removeEmptyClass(const QString &className, const QDateTime &when)
 {
-    return locked(when, [&](Journal &j) { return removeEmptyClassNow(j, className); });
+    return locked(when, QStringLiteral("supprimer la classe vide « %1 »").arg(className),
+                  [&](Change &c) { return removeEmptyClassNow(c, className); });
 }
 
 QStringList Pasted::reasons() const

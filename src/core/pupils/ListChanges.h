@@ -12,13 +12,17 @@
 // once. Each change is one step under the data folder's lock, the lists read
 // as they are now: every file it touches is rewritten whole or moved, and
 // when one of them fails those already changed are put back as they were.
-// The versions a change replaces are kept in the Corbeille folder of its
-// minute, so that the teacher can undo it by hand.
+// Its steps are written down first (ChangeJournal): a change cut short by a
+// crash or by the lock taken over is finished, or undone, by the next
+// computer to take the lock. The versions a change replaces are kept in the
+// Corbeille folder of its minute, so that the teacher can undo it by hand.
 namespace ListChanges {
 
 struct Outcome
 {
-    // Why nothing was changed, for the teacher; empty when the change was made.
+    // Why nothing was changed, for the teacher, or, for a change the lock's
+    // loss cut short, what is changed already and that it will be finished;
+    // empty when the change was made.
     QString problem;
     bool ok() const { return problem.isEmpty(); }
 };

@@ -503,6 +503,12 @@ bool FolderLock::refresh()
     return true;
 }
 
+bool FolderLock::holds() const
+{
+    const auto it = heldLocks().constFind(m_path);
+    return m_held && it != heldLocks().cend() && readLock(m_path) == it->bytes;
+}
+
 bool FolderLock::refreshIfDue()
 {
     auto it = heldLocks().find(m_path);

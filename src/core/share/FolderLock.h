@@ -106,6 +106,8 @@ public:
     // Stamps the lock again now. False when the lock is no longer ours; a
     // stamp that finds no room (a full disk) leaves it ours.
     bool refresh();
+    // The lock file still holds what this process last wrote in it.
+    bool holds() const;
     void release();
 
     // The holder met by the last attempt that did not get the lock.

@@ -40,9 +40,20 @@ bool readOnly(const QString &folder)
     return ::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
-} // namespace
+std::function<void(const QString &)> &recoveryReporter()
+{
+    static std::function<void(const QString &)> report;
+    return report;
+}
 
-Outcome underLock(const std::function<Status(FolderLock &lock)> &work)
+// Locks nest: only the outermost finishes another run's change.
+int &lockDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+Outcome runLocked(const std::function<Status(FolderLock &lock)> &work)
 {
     Outcome outcome;
     // A share dropped and mounted again is a new folder under the same path.
@@ -70,7 +81,14 @@ Outcome underLock(const std::function<Status(FolderLock &lock)> &work)
     outcome.waitedMs = lock.waitedMs();
     // Every write lands only while the lock is still the one this program
     // wrote: a holder that stalled past the stale time has lost it.
-    const TextFile::CommitCheck stillOurs([&lock] { return lock.refresh(); });
+    // A stamp that fails on a full disk leaves the lock ours all the same:
+    // the write itself then says the disk is full.
+    const TextFile::CommitCheck stillOurs([&lock] { return lock.refresh() || lock.holds(); });
+    ++lockDepth();
+    struct Leave { ~Leave() { --lockDepth(); } } leave;
+    // Another run's change first: the lists this work reads are whole.
+    if (lockDepth() == 1)
+        outcome.recovered = ChangeJournal::finishPending();
     if (PendingResults::count(folder) > 0)
         outcome.replayed = PendingResults::replay(folder).appended;
     outcome.status = work(lock);
@@ -82,6 +100,22 @@ Outcome underLock(const std::function<Status(FolderLock &lock)> &work)
             outcome.status = Status::ReadOnly;
     }
     outcome.keptAside = PendingResults::count(folder);
+    return outcome;
+}
+
+} // namespace
+
+void setRecoveryReporter(std::function<void(const QString &message)> report)
+{
+    recoveryReporter() = std::move(report);
+}
+
+Outcome underLock(const std::function<Status(FolderLock &lock)> &work)
+{
+    const Outcome outcome = runLocked(work);
+    // Told once the lock is free: the teacher may take a while to read it.
+    if (!outcome.recovered.message.isEmpty() && recoveryReporter())
+        recoveryReporter()(outcome.recovered.message);
     return outcome;
 }
 

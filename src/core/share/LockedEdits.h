@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/share/ChangeJournal.h"
 #include "core/share/FolderLock.h"
 #include "core/store/TextFile.h"
 #include <QString>
@@ -34,6 +35,10 @@ struct Outcome
     int replayed = 0;  // results kept aside earlier that reached the folder
     int keptAside = 0; // results of this folder now waiting on this computer
     bool logKeptAside = false; // the record went in, its trial log waits here
+    // A change of several files that another run left unfinished, found
+    // when the lock was taken: what became of it, for the teacher; empty
+    // when there was none.
+    ChangeJournal::Recovery recovered;
     bool ok() const { return status == Status::Ok; }
 };
 
@@ -55,8 +60,11 @@ Status fromWrite(TextFile::WriteStatus status);
 
 // Runs `work` in the data folder under its lock. `work` may call
 // lock.refreshIfDue() during long work; each of its writes lands only while
-// the lock is still this program's.
+// the lock is still this program's. Before it, a change that another run
+// left unfinished is finished or undone (ChangeJournal), and the teacher is
+// told through the function set below, once the lock is let go.
 Outcome underLock(const std::function<Status(FolderLock &lock)> &work);
+void setRecoveryReporter(std::function<void(const QString &message)> report);
 
 // Replaces a whole file under the lock.
 Outcome rewrite(const QString &file, const QStringList &lines);

@@ -13,13 +13,18 @@ bool staysInFolder(const QString &name)
 bool isProgramFile(const QString &fileName)
 {
     static const QRegularExpression own(
-        QStringLiteral("^(CLASSES\\.txt|DUREES\\.txt|DEFAUT(-.*)?\\.txt|Fichier([1-9]|10)\\.txt|ELEVES.*\\.txt)$"),
+        QStringLiteral("^(CLASSES\\.txt|DUREES\\.txt|DEFAUT(-.*)?\\.txt|Fichier([1-9]|10)\\.txt|ELEVES.*\\.txt|CHANGEMENT(-\\d+)?\\.jnl)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return own.match(fileName).hasMatch()
            || fileName.compare(QLatin1String(settingsFileName()), Qt::CaseInsensitive) == 0
            || fileName.compare(QLatin1String(readingAidsFileName()), Qt::CaseInsensitive) == 0
            || fileName.compare(QLatin1String(syllablesFileName()), Qt::CaseInsensitive) == 0
            || fileName.compare(QLatin1String(renamesFileName()), Qt::CaseInsensitive) == 0;
+}
+
+QString stagedFile(int n)
+{
+    return QStringLiteral("CHANGEMENT-%1.jnl").arg(n);
 }
 
 std::optional<QString> pupilListFile(const QString &className)

@@ -23,6 +23,14 @@ inline const char *syllablesFileName() { return "SYLLABES.ini"; }
 // old name belong. Not ".txt": older versions take any unknown "X.txt" for
 // the results of a pupil "X".
 inline const char *renamesFileName() { return "RENOMMAGES.log"; }
+// A change of several files written down before its first step, so that
+// the next computer to take the lock finishes or undoes it after a crash,
+// and the new contents of the files it rewrites, staged beside it
+// ("CHANGEMENT-1.jnl", "CHANGEMENT-2.jnl"…). Not ".txt", which any version
+// may take for a pupil's results, and not a temporary file's name, which
+// versions delete at start.
+inline QString journalFile() { return QStringLiteral("CHANGEMENT.jnl"); }
+QString stagedFile(int n);
 // The class list.
 inline QString classListFile() { return QStringLiteral("CLASSES.txt"); }
 // The word list of a level.
@@ -36,8 +44,8 @@ bool staysInFolder(const QString &name);
 // True for a file name that belongs to the program itself: a word list,
 // "CLASSES.txt", "DEFAUT.txt" or a computer's "DEFAUT-….txt", a pupil list
 // "ELEVES….txt", the durations "DUREES.txt", the reading aids "AIDES.ini",
-// the syllables "SYLLABES.ini", the renames "RENOMMAGES.log" or the
-// settings file, compared
+// the syllables "SYLLABES.ini", the renames "RENOMMAGES.log", the settings
+// file or the journal of a change and its staged files, compared
 // without regard to case.
 bool isProgramFile(const QString &fileName);
 

@@ -359,12 +359,13 @@ QByteArray lineEndOwed(const Target &target)
 }
 
 // True when a regular file can be opened for reading: one that cannot is
-// never replaced.
+// never replaced. One that is gone (a network mount's cache still showed
+// it, after another computer removed it) holds nothing to lose.
 bool readable(const Target &target)
 {
     const int fd = openRegular(target.path, O_RDONLY);
     if (fd < 0)
-        return false;
+        return errno == ENOENT;
     ::close(fd);
     return true;
 }
@@ -457,6 +458,20 @@ bool encodable(const QString &text)
 bool exists(const QString &name)
 {
     return resolve(name).kind == Target::Regular;
+}
+
+bool existsNow(const QString &name)
+{
+    const Target target = resolve(name);
+    if (target.kind != Target::Regular)
+        return target.kind == Target::Missing ? false : exists(name);
+    // Opening a file goes to the server, which says whether it is there.
+    const int fd = ::open(target.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno != ENOENT;
 }
 
 QString problem(const QString &name)
@@ -596,7 +611,8 @@ WriteStatus rewriteBytes(const QString &name, const QByteArray &bytes)
 
 bool remove(const QString &name)
 {
-    return ::unlink(QFile::encodeName(name).constData()) == 0;
+    return stillAllowed()
+           && (::unlink(QFile::encodeName(name).constData()) == 0 || failWith(errno));
 }
 
 bool folderTakesFiles()
@@ -623,11 +639,16 @@ bool makeFolder(const QString &name)
 
 bool moveTo(const QString &from, const QString &to)
 {
+    // A move is a step of a change like a rewrite: never once the lock is
+    // another computer's, who may have made this very move meanwhile.
+    if (!stillAllowed())
+        return false;
     const QByteArray target = QFile::encodeName(to);
     struct stat st {};
     if (::lstat(target.constData(), &st) == 0 || errno != ENOENT)
-        return false;
-    return ::rename(QFile::encodeName(from).constData(), target.constData()) == 0;
+        return failWith(EEXIST);
+    return ::rename(QFile::encodeName(from).constData(), target.constData()) == 0
+           || failWith(errno);
 }
 
 namespace {

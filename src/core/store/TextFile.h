@@ -24,7 +24,8 @@ enum class WriteStatus {
 int lastError();
 
 // While one lives, every write of this thread asks `stillAllowed` just
-// before it lands (the rename of a rewrite, the write of an append): a save
+// before it lands (the rename of a rewrite, the write of an append, a move,
+// a removal): a save
 // made under a folder lock that another computer has meanwhile taken over
 // is abandoned and fails, leaving the file as the other computer left it.
 // Guards nest; the innermost is asked.
@@ -46,6 +47,10 @@ private:
 // file is never opened, so nothing blocks; neither is a link that leads out
 // of the working folder or nowhere. A link inside the folder is followed.
 bool exists(const QString &name);
+// As exists(), asked of the file's server itself: a network mount may
+// answer a name's existence from what it learnt seconds ago (sshfs keeps
+// it for 20 seconds), before another computer moved the file.
+bool existsNow(const QString &name);
 // Why the file cannot be used, naming it: not a regular file, a link that
 // leads out, or a file that is there but cannot be read (another account's,
 // say). Empty when it is a usable file or is missing.
@@ -90,6 +95,7 @@ WriteStatus appendLine(const QString &name, const QString &line);
 // holds would be lost unseen.
 WriteStatus rewrite(const QString &name, const QStringList &lines);
 
+// False when the file stays (lastError() says why).
 bool remove(const QString &name);
 
 // Appends these lines, each with its CR LF, in one write (after the end
@@ -108,7 +114,8 @@ bool folderTakesFiles();
 bool isFolder(const QString &name);
 // Makes the folder and its parents; true when it stands.
 bool makeFolder(const QString &name);
-// Renames a file, never over another one; false when `to` is taken.
+// Renames a file, never over another one; false when `to` is taken
+// (lastError() EEXIST) or the rename failed.
 bool moveTo(const QString &from, const QString &to);
 
 // A name that only the program's saves give their temporary files.

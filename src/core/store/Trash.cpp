@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/Trash.h"
 #include "core/store/TextFile.h"
+#include <QFileInfo>
 
 Trash::Trash(const QDateTime &when)
     : m_folder(folderName() + u'/' + when.toString(QStringLiteral("dd-MM-yyyy HH'h'mm")))
@@ -28,22 +29,40 @@ bool Trash::keepCopy(const QString &name)
     });
 }
 
-bool Trash::place(const QString &name, bool (*put)(const QString &from, const QString &to))
+QString Trash::candidate(const QString &name, int n) const
 {
     const qsizetype slash = name.lastIndexOf(u'/');
     const QString sub = slash < 0 ? QString() : name.left(slash + 1);
     const QString file = name.mid(slash + 1);
-    const QString folder = m_folder + u'/' + sub;
-    if (!TextFile::makeFolder(folder))
-        return false;
+    if (n == 1)
+        return m_folder + u'/' + sub + file;
     const qsizetype dot = file.lastIndexOf(u'.');
     const QString stem = dot > 0 ? file.left(dot) : file;
     const QString extension = dot > 0 ? file.mid(dot) : QString();
+    return m_folder + u'/' + sub + stem + QStringLiteral(" (%1)").arg(n) + extension;
+}
+
+QString Trash::reserve(const QString &name)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString kept = candidate(name, n);
+        if (!m_reserved.contains(kept) && !TextFile::exists(kept) && !TextFile::isFolder(kept)) {
+            m_reserved.append(kept);
+            return kept;
+        }
+    }
+    return QString();
+}
+
+bool Trash::place(const QString &name, bool (*put)(const QString &from, const QString &to))
+{
+    if (!TextFile::makeFolder(QFileInfo(candidate(name, 1)).path()))
+        return false;
     // Another deletion in the same minute may have kept a file of that name.
     for (int n = 1; n < 1000; ++n) {
-        const QString kept = n == 1 ? file : stem + QStringLiteral(" (%1)").arg(n) + extension;
-        if (put(name, folder + kept)) {
-            m_last = folder + kept;
+        const QString kept = candidate(name, n);
+        if (put(name, kept)) {
+            m_last = kept;
             return true;
         }
         if (!TextFile::exists(name))

@@ -2,6 +2,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // What a deletion takes away is kept, not destroyed: each deletion moves its
 // files into a folder of "Corbeille" named after the minute it happened, so
@@ -27,9 +28,18 @@ public:
     // Where the last file taken or copied went.
     QString lastPlaced() const { return m_last; }
 
+    // The name take() or keepCopy() would give the file now, never one
+    // already handed out by this call: a change written down before its
+    // steps names each place in advance.
+    QString reserve(const QString &name);
+
 private:
     bool place(const QString &name, bool (*put)(const QString &from, const QString &to));
+    // The folder inside the Corbeille for the file's subfolder, and its
+    // candidate names, " (2)", " (3)"… before the extension.
+    QString candidate(const QString &name, int n) const;
 
     QString m_folder;
     QString m_last;
+    QStringList m_reserved;
 };

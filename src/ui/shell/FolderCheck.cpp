@@ -2,6 +2,7 @@
 #include "ui/shell/FolderCheck.h"
 #include "core/classroom/PasswordStore.h"
 #include "core/store/DataFolder.h"
+#include "core/share/ChangeJournal.h"
 #include "core/share/LockedEdits.h"
 #include "core/share/PendingResults.h"
 #include "core/share/SharedFolder.h"
@@ -95,7 +96,10 @@ bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
     }
     const QString folder = DataFolder::path();
     tellResultsForAnotherFolder(parent, messages, folder);
-    if (PendingResults::count(folder) == 0)
+    // A change cut short on any computer is finished before this one shows
+    // the lists; taking the lock does it.
+    const bool unfinished = ChangeJournal::pending();
+    if (PendingResults::count(folder) == 0 && !unfinished)
         return waited;
     const LockedEdits::Outcome outcome =
         LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
@@ -104,7 +108,8 @@ bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher)
     // Also when the lock or the folder refused the attempt.
     if (const int waiting = PendingResults::count(folder); waiting > 0)
         messages.notice(parent, kTitle, LockedEdits::stillWaitingMessage(waiting));
-    return waited;
+    // The lists may have changed: the default pupil is read again.
+    return waited || unfinished;
 }
 
 void announceReadOnly(QWidget *parent, Messages &messages)

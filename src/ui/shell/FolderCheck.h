@@ -13,8 +13,9 @@ class QWidget;
 // folder was away are appended now, and the teacher told how many.
 namespace FolderCheck {
 
-// True when the share was mounted while the teacher waited: what the start
-// read from the folder beneath must be read again.
+// True when the share was mounted while the teacher waited, or when a
+// change of the lists cut short was finished or undone: what the start read
+// must be read again.
 bool atStart(QWidget *parent, Messages &messages, PasswordHasher *hasher);
 
 // At start too: a data folder that takes no file is said once, before any

@@ -319,8 +319,12 @@ void MainWindow::load()
         Look::fitName(m_firstStartLine, firstStartText(GuideFiles::installed()));
         m_firstStartLine->show();
     }
-    m_classroom.startup(names ? names->className : QString(), names ? names->pupilName : QString(),
-                        names.has_value(), ComputerSettings::pupilMode());
+    const DefaultPupil::Names shown = names ? DefaultPupil::listedAtStart(*names)
+                                            : DefaultPupil::Names{};
+    // A name dropped is no default pupil: the teacher chooses again.
+    const bool whole = names && shown.className == names->className
+                       && shown.pupilName == names->pupilName;
+    m_classroom.startup(shown.className, shown.pupilName, whole, ComputerSettings::pupilMode());
 }
 
 void MainWindow::tellStartProblems()

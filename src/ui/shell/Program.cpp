@@ -13,6 +13,8 @@
 #include "ui/exercise/LessonScreen.h"
 #include "ui/exercise/ExerciseScreen.h"
 #include "core/levels/LevelTable.h"
+#include "core/share/LockedEdits.h"
+#include "core/platform/Messages.h"
 #include "ui/progress/ProgressViews.h"
 #include "ui/pupils/Pupils.h"
 #include "ui/results/Reports.h"
@@ -51,11 +53,27 @@ Program::Program(const Services &services, QObject *parent)
         if (SoundPlayer *player = m_services.sounds; on && player)
             player->prepare();
     });
+    // A change another computer left unfinished, finished or undone when
+    // this one took the lock: the teacher hears of it above whatever window
+    // saved.
+    // Shown once the windows have read the lists again (the start reads
+    // the default pupil anew): the names behind the message are the new ones.
+    LockedEdits::setRecoveryReporter([this](const QString &message) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                QWidget *parent = QApplication::activeWindow();
+                m_services.messages->notice(parent ? parent : m_main.get(),
+                                            QStringLiteral("Clignomot"), message);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 Program::~Program()
 {
     m_closing = true; // the windows going now release nothing
+    LockedEdits::setRecoveryReporter({});
     qApp->removeEventFilter(this);
     // The main window's close asked about the editors' changes already.
     m_editors.reset();

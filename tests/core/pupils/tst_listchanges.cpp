@@ -5,7 +5,10 @@
 #include "core/store/DataFolder.h"
 #include "core/pupils/ListChanges.h"
 #include "core/pupils/NameRules.h"
+#include "core/share/FolderLock.h"
+#include "core/share/LockedEdits.h"
 #include "core/share/PendingResults.h"
+#include "core/store/DataFiles.h"
 #include "core/store/TextFile.h"
 #include <QtTest>
 #include <optional>
@@ -54,14 +57,20 @@ class TestListChanges : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { m_dir = std::make_unique<WorkDir>(); DataFolder::setFromWorkingFolder(); }
-    void cleanup() { m_dir.reset(); }
+    void init() { fresh(); }
+    void cleanup()
+    {
+        m_dir.reset();
+        steadyClockBack();
+    }
 
     void renamePupilTakesEverythingAlong();
     void renamePupilRefused_data();
     void renamePupilRefused();
     void failureHalfWayPutsEverythingBack_data();
     void failureHalfWayPutsEverythingBack();
+    void lockLostMidChange_data();
+    void lockLostMidChange();
     void movePupil();
     void moveLastPupilKeepsTheClass();
     void renameClass();
@@ -72,6 +81,20 @@ private slots:
     void nearestName();
 
 private:
+    void steadyClockBack()
+    {
+        QElapsedTimer *since = &m_since;
+        since->start();
+        FolderLock::setSteadyClock([since] { return since->elapsed(); });
+    }
+
+    void fresh()
+    {
+        m_dir.reset();
+        m_dir = std::make_unique<WorkDir>();
+        DataFolder::setFromWorkingFolder();
+    }
+
     // CM1 with Léa Martn (results, trial log, own durations, default pupil
     // of two computers) and Paul; CE1 with Zoé.
     Files classroom()
@@ -97,6 +120,7 @@ private:
     }
 
     std::unique_ptr<WorkDir> m_dir;
+    QElapsedTimer m_since;
 };
 
 void TestListChanges::renamePupilTakesEverythingAlong()
@@ -168,6 +192,8 @@ void TestListChanges::failureHalfWayPutsEverythingBack_data()
     // The list is rewritten; then the disk is full before the durations,
     // the longest file, are.
     QTest::newRow("full disk") << "full" << "DUREES.txt";
+    // The journal, written before the first step, is the longest file.
+    QTest::newRow("no room for the journal") << "journal" << "Le disque est plein.";
 }
 
 void TestListChanges::failureHalfWayPutsEverythingBack()
@@ -178,6 +204,8 @@ void TestListChanges::failureHalfWayPutsEverythingBack()
     std::optional<FileSizeLimit> full;
     if (fault == QLatin1String("blocked")) {
         WorkDir::writeBytes(QStringLiteral("Corbeille"), "");
+    } else if (fault == QLatin1String("journal")) {
+        full.emplace(300);
     } else {
         QStringList durations{"élève\tLéa Martn\tsans limite"};
         for (int n = 1; n <= 40; ++n)
@@ -192,6 +220,96 @@ void TestListChanges::failureHalfWayPutsEverythingBack()
     QVERIFY2(outcome.problem.contains(file), qPrintable(outcome.problem));
     QVERIFY(outcome.problem.contains(QStringLiteral("Rien n'a été changé")));
     QCOMPARE(folderSnapshot(), before);
+}
+
+void TestListChanges::lockLostMidChange_data()
+{
+    QTest::addColumn<bool>("pupil"); // else the class
+    QTest::newRow("pupil renamed") << true;
+    QTest::newRow("class renamed") << false;
+}
+
+// Another computer takes the lock over after each of the change's writes in
+// turn (the holder stalled past the stale time): no step runs after that,
+// the teacher is told what is changed already and that it will be
+// finished, and the next holder ends with every file bearing the new name.
+void TestListChanges::lockLostMidChange()
+{
+    QFETCH(bool, pupil);
+    const auto change = [&] {
+        return pupil ? ListChanges::renamePupil(QStringLiteral("CM1"), QStringLiteral("Léa Martn"),
+                                                QStringLiteral("Léa Martin"), kWhen)
+                     : ListChanges::renameClass(QStringLiteral("CM1"), QStringLiteral("CM2"), kWhen);
+    };
+    classroom();
+    QVERIFY(change().ok());
+    const Files renamed = folderSnapshot();
+    for (int refreshes = 0;; ++refreshes) {
+        fresh();
+        classroom();
+        const Files before = folderSnapshot();
+        // The lock's clock is read when it is taken, then at each refresh
+        // before a write lands: after `refreshes` of them it is another's.
+        int reads = 0;
+        bool taken = false;
+        // What the files hold, but the lock and a rewrite's temporary file
+        // caught before its rename, which it removes.
+        const auto withoutLock = [] {
+            Files files = folderSnapshot();
+            files.remove(FolderLock::fileName());
+            files.removeIf([](const auto &file) { return TextFile::isTemporary(file.key()); });
+            return files;
+        };
+        Files atTakeOver;
+        FolderLock::setSteadyClock([&] {
+            if (++reads == 2 + refreshes + 1 && TextFile::exists(FolderLock::fileName())) {
+                LockHolder other = LockHolder::thisProcess();
+                other.host = QStringLiteral("poste2");
+                WorkDir::writeBytes(FolderLock::fileName(), other.toBytes());
+                atTakeOver = withoutLock();
+                taken = true;
+            }
+            return qint64(reads);
+        });
+        const ListChanges::Outcome outcome = change();
+        steadyClockBack();
+        // Not one step, forward or back, once the lock was another's: only
+        // the write its last check let through lands (one file made,
+        // changed or removed, or one moved).
+        if (taken) {
+            const Files after = withoutLock();
+            QStringList changed;
+            for (const Files &files : {after, atTakeOver})
+                for (auto it = files.cbegin(); it != files.cend(); ++it)
+                    if (after.value(it.key()) != atTakeOver.value(it.key())
+                        && !changed.contains(it.key()))
+                        changed.append(it.key());
+            QVERIFY2(changed.size() <= 2, qPrintable(changed.join(u',')));
+        }
+        if (!taken) {
+            QVERIFY2(outcome.ok(), qPrintable(outcome.problem));
+            break;
+        }
+        // Taken after the last step, the change is made: the journal left
+        // behind is closed by the next holder.
+        const bool started = TextFile::exists(DataFiles::journalFile()) || outcome.ok();
+        if (!outcome.ok()) {
+            QVERIFY2(outcome.problem.contains(started ? QStringLiteral("sera terminé ou annulé")
+                                                      : QStringLiteral("Rien n'a été changé")),
+                     qPrintable(outcome.problem));
+            QVERIFY(!started || !outcome.problem.contains(QStringLiteral("Rien n'a été changé")));
+        }
+        // Its holder done, the other computer's lock goes; the next holder
+        // finishes the change before anything else.
+        QVERIFY(QFile::remove(FolderLock::fileName()));
+        const LockedEdits::Outcome next =
+            LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
+        QVERIFY(next.ok());
+        QVERIFY2(outcome.ok() || next.recovered.message.contains(QStringLiteral("vient d'être terminé")) == started,
+                 qPrintable(next.recovered.message));
+        QCOMPARE(folderSnapshot(), started ? renamed : before);
+        QVERIFY(refreshes < 40);
+    }
 }
 
 void TestListChanges::movePupil()

@@ -35,6 +35,13 @@
 //       commands from its standard input, "append SCORE" or "add NAME", and
 //       answers each as above, in one process whose working folder may die
 //       with its share
+//   share_worker rename-pupil CLASS FROM TO | rename-class FROM TO
+//       renames a pupil of CLASS, or a class, as « Gérer les listes… » does;
+//       prints "ok" or "refused PROBLEM"
+//   share_worker start
+//       takes the lock as the program's start does when a change was left
+//       unfinished; prints "start KIND" (none, finished, undone, blocked,
+//       stopped, busy) and the message told to the teacher, if any
 //   share_worker check FOLDER HOST=ITERATIONS…
 //       checks the folder as the server holds it: every name and record of
 //       each computer there once, lists whole and sorted, no lock left.
@@ -406,6 +413,34 @@ int session()
     return 0;
 }
 
+int renameIn(const QString &what, const QStringList &args)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const ListChanges::Outcome outcome =
+        what == QLatin1String("rename-pupil")
+            ? ListChanges::renamePupil(args.value(0), args.value(1), args.value(2), now)
+            : ListChanges::renameClass(args.value(0), args.value(1), now);
+    if (outcome.ok())
+        out() << "ok" << Qt::endl;
+    else
+        out() << "refused " << outcome.problem << Qt::endl;
+    return 0;
+}
+
+int startHere()
+{
+    const LockedEdits::Outcome outcome =
+        LockedEdits::underLock([](FolderLock &) { return LockedEdits::Status::Ok; });
+    static const char *const kinds[] = {"none", "finished", "undone", "blocked", "stopped"};
+    out() << "start "
+          << (outcome.status == LockedEdits::Status::Busy ? "busy"
+                                                           : kinds[int(outcome.recovered.kind)])
+          << Qt::endl;
+    if (!outcome.recovered.message.isEmpty())
+        out() << outcome.recovered.message << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -446,8 +481,12 @@ int main(int argc, char *argv[])
         return renamePupil(args);
     if (mode == QLatin1String("add"))
         return add(args);
+    if (mode == QLatin1String("rename-pupil") || mode == QLatin1String("rename-class"))
+        return renameIn(mode, args);
+    if (mode == QLatin1String("start"))
+        return startHere();
     if (mode == QLatin1String("check"))
         return check(args.value(0), args.mid(1));
-    std::fprintf(stderr, "usage: share_worker work|hold|append|rename|add|session|check …\n");
+    std::fprintf(stderr, "usage: share_worker work|hold|append|rename|add|session|rename-pupil|rename-class|start|check …\n");
     return 2;
 }

@@ -2,6 +2,7 @@
 #include "Doubles.h"
 #include "ProgramFixture.h"
 #include "WorkDir.h"
+#include "core/share/ChangeJournal.h"
 #include "core/share/ComputerSettings.h"
 #include "core/share/FolderLock.h"
 #include "core/share/LockedEdits.h"
@@ -37,6 +38,8 @@ private slots:
     void mainWindowWaitsForTheShare();
     void retryBox_data();
     void retryBox();
+    void startAfterAChangeCutShort_data();
+    void startAfterAChangeCutShort();
 
 private:
     // The IT helper's file for the whole computer: the folder the test works
@@ -262,6 +265,72 @@ void TestFolderCheck::retryBox()
     QCOMPARE(texts, (QStringList{QStringLiteral("Clignomot"), SharedFolder::notYetMessage(),
                                  retried ? QStringLiteral("&Réessayer") : QStringLiteral("&Continuer"),
                                  QStringLiteral("cmdRéessayer"), QStringLiteral("cmdContinuer")}));
+}
+
+void TestFolderCheck::startAfterAChangeCutShort_data()
+{
+    QTest::addColumn<QString>("left"); // what the folder holds at start
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("pupilName");
+    QTest::addColumn<QString>("told");
+    // Paul renamed Pierre, cut after the results file moved: the start
+    // finishes it before it reads the default pupil.
+    QTest::newRow("journal left") << "journal" << "CM1" << "Pierre" << "vient d'être terminé";
+    // Cut by an older version, or by hand: the default names a pupil or a
+    // class the lists lack; nothing is shown as chosen.
+    QTest::newRow("pupil not listed") << "pupil" << "CM1" << "" << "";
+    QTest::newRow("class not listed") << "class" << "" << "" << "";
+    // Lists that cannot be read: the default shows as it always did.
+    QTest::newRow("lists unreadable") << "unreadable" << "CM1" << "Paul" << "";
+}
+
+void TestFolderCheck::startAfterAChangeCutShort()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, className);
+    QFETCH(QString, pupilName);
+    QFETCH(QString, told);
+    ProgramFixture p;
+    WorkDir::writeLines(QStringLiteral("CLASSES.txt"), {left == QLatin1String("class") ? "CE1" : "CM1"});
+    WorkDir::writeLines(QStringLiteral("ELEVESCM1.txt"),
+                        {"Léa", left == QLatin1String("pupil") ? "Pierre" : "Paul"});
+    WorkDir::writeLines(QStringLiteral("DEFAUT.txt"), {"CM1", "Paul"});
+    WorkDir::writeBytes(QStringLiteral("Paul.txt"), "   1         50         07/03/2007               rapide\r\n");
+    if (left == QLatin1String("unreadable"))
+        WorkDir::writeBytes(QStringLiteral("CLASSES.txt"), QByteArray(300, 'C') + "\r\n");
+    if (left == QLatin1String("journal")) {
+        ChangeJournal::Change change(QDateTime::currentDateTime(),
+                                     QStringLiteral("renommer l'élève « Paul » en « Pierre »"));
+        change.move(QStringLiteral("Paul.txt"), QStringLiteral("Pierre.txt"));
+        change.rewrite(QStringLiteral("ELEVESCM1.txt"), {"Léa", "Pierre"});
+        change.rewrite(QStringLiteral("DEFAUT.txt"), {"CM1", "Pierre"});
+        // Two staged files, the journal, the move and its mark: then the
+        // computer stops.
+        int writes = 5;
+        const TextFile::CommitCheck cut([&] { return writes-- > 0; });
+        QCOMPARE(change.run(), ChangeJournal::Change::Result::Stopped);
+    }
+    p.start();
+
+    QCOMPARE(child<QLabel>(p.main(), QStringLiteral("lblClasse"))->text(), className);
+    QCOMPARE(child<QLabel>(p.main(), QStringLiteral("lblNomElève"))->text(), pupilName);
+    QCOMPARE(child<QPushButton>(p.main(), QStringLiteral("cmd1"))->isEnabled(), !pupilName.isEmpty());
+    const auto notices = [&] {
+        QStringList texts;
+        for (const auto &shown : p.ts.messages.shown)
+            if (shown.kind == QLatin1String("notice"))
+                texts.append(shown.text);
+        return texts;
+    };
+    // Told once the main window shows the lists as they are now.
+    if (!told.isEmpty())
+        QTRY_COMPARE(notices().size(), 1);
+    QCOMPARE(notices().size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty()) {
+        QVERIFY2(notices().first().contains(told), qPrintable(notices().first()));
+        QVERIFY(TextFile::exists(QStringLiteral("Pierre.txt")));
+        QVERIFY(!ChangeJournal::pending());
+    }
 }
 
 QTEST_MAIN(TestFolderCheck)
