@@ -65,6 +65,23 @@ bool above(QWidget *top, QWidget *below)
     return t >= 0 && b >= 0 && t > b;
 }
 
+// The main window of a program started full screen, once the manager has
+// given it the whole screen.
+bool fillsTheScreen(QWidget *main)
+{
+    return QTest::qWaitFor([main] {
+        return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
+               && main->frameGeometry() == main->screen()->geometry();
+    }, kDesktopMs);
+}
+
+// A window the manager has placed, and given the keyboard.
+bool placed(QWidget *window)
+{
+    return RealDesktop::waitPlaced(window, kDesktopMs)
+           && QTest::qWaitForWindowActive(window, kDesktopMs);
+}
+
 enum class Mode { FullScreen, PupilMode };
 
 // Léo at level 1, the exercise screen opened by a click on its button, over
@@ -79,10 +96,7 @@ ExerciseScreen *openOverTheScreen(ProgramFixture &f, Mode mode)
     f.start();
     // The main window has taken the whole screen before the pupil clicks.
     QWidget *main = f.main();
-    if (!QTest::qWaitFor([main] {
-            return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
-                   && main->frameGeometry() == main->screen()->geometry();
-        }, kDesktopMs))
+    if (!fillsTheScreen(main))
         qWarning() << "the main window is slow to fill the screen" << main->frameGeometry();
     if (!RealDesktop::click(child(f.main(), QStringLiteral("cmd1")))) {
         qWarning() << "the window manager did not place the main window";
@@ -183,10 +197,7 @@ void TestStacking::lessonAbovePupilMode()
     ComputerSettings::setPupilMode(true);
     f.start();
     QWidget *main = f.main();
-    QVERIFY(QTest::qWaitFor([main] {
-        return main->windowHandle() && main->windowHandle()->isExposed()
-               && main->frameGeometry() == main->screen()->geometry();
-    }, kDesktopMs));
+    QVERIFY(fillsTheScreen(main));
     f.unlock();
     f.item("mnuLeçonTableau")->trigger();
     QWidget *dialog = ProgramFixture::window(QStringLiteral("frmLeçon"));
@@ -208,26 +219,6 @@ void TestStacking::lessonAbovePupilMode()
     QTRY_VERIFY_WITH_TIMEOUT(!f.program.lessonScreen(), kDesktopMs);
 }
 
-namespace {
-// The main window of a program started full screen, once the manager has
-// given it the whole screen.
-bool fillsTheScreen(QWidget *main)
-{
-    return QTest::qWaitFor([main] {
-        return main->windowHandle() && main->windowHandle()->isExposed() && main->screen()
-               && main->frameGeometry() == main->screen()->geometry();
-    });
-}
-
-// A window the manager has framed and placed, and given the keyboard.
-bool placed(QWidget *window)
-{
-    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
-               return window->frameGeometry() != window->geometry();
-           });
-}
-
-} // namespace
 
 // In « Plein écran » a pupil's progress stays above the main window when
 // the main window is clicked, and the item asked again brings it forward
@@ -246,7 +237,7 @@ void TestStacking::progressAboveTheFullScreenMain()
     QWidget *progress = ProgramFixture::window(name);
     QVERIFY(progress);
     QVERIFY(placed(progress));
-    QTRY_VERIFY(above(progress, main));
+    QTRY_VERIFY_WITH_TIMEOUT(above(progress, main), kDesktopMs);
     // A click on the main window where the progress window leaves it bare.
     const QRect covered = progress->frameGeometry();
     const QRect screen = main->screen()->geometry();
@@ -256,15 +247,15 @@ void TestStacking::progressAboveTheFullScreenMain()
         if (!covered.contains(p))
             bare = p;
     QVERIFY(!bare.isNull());
-    xdotool({QStringLiteral("mousemove"), QString::number(bare.x()), QString::number(bare.y()),
+    RealDesktop::xdotool({QStringLiteral("mousemove"), QString::number(bare.x()), QString::number(bare.y()),
              QStringLiteral("click"), QStringLiteral("1")});
-    QVERIFY(QTest::qWaitForWindowActive(main));
-    QVERIFY(above(progress, main));
+    QVERIFY(QTest::qWaitForWindowActive(main, kDesktopMs));
+    QTRY_VERIFY_WITH_TIMEOUT(above(progress, main), kDesktopMs);
     // Asked again: the same window, in front.
     f.item("mnuProgrèsElève")->trigger();
     QCOMPARE(ProgramFixture::windows(name), QList<QWidget *>{progress});
-    QVERIFY(QTest::qWaitForWindowActive(progress));
-    QVERIFY(above(progress, main));
+    QVERIFY(QTest::qWaitForWindowActive(progress, kDesktopMs));
+    QTRY_VERIFY_WITH_TIMEOUT(above(progress, main), kDesktopMs);
 }
 
 // « Mots à retravailler » and back to the chart: the progress window keeps
@@ -284,15 +275,15 @@ void TestStacking::progressWithinTheScreen()
     auto *tabs = child<QTabBar>(progress, QStringLiteral("tabProgrès"));
     const auto clickTab = [tabs](int index) {
         const QPoint at = tabs->mapToGlobal(tabs->tabRect(index).center());
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        RealDesktop::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                  QStringLiteral("click"), QStringLiteral("1")});
     };
     clickTab(1);
-    QTRY_VERIFY(child(progress, QStringLiteral("tabMotsÀRetravailler"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child(progress, QStringLiteral("tabMotsÀRetravailler"))->isVisible(), kDesktopMs);
     clickTab(0);
-    QTRY_VERIFY(child(progress, QStringLiteral("tabNotes"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child(progress, QStringLiteral("tabNotes"))->isVisible(), kDesktopMs);
     QCOMPARE(progress->height(), height);
-    QTRY_VERIFY(area.contains(progress->frameGeometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(area.contains(progress->frameGeometry()), kDesktopMs);
     auto *close = child(child(progress, QStringLiteral("tabNotes")), QStringLiteral("cmdFermer"));
     QVERIFY(area.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
 }
