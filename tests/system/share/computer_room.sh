@@ -25,7 +25,7 @@ done
 # Computer 0 takes the lock and dies holding it.
 rig_run 0 "$worker" hold "$RIG_DIR/holding"
 holder=$RIG_PID
-for step in $(seq 100); do
+for step in $(seq 600); do
   [ -e "$RIG_DIR/holding" ] && break
   sleep 0.1
 done

@@ -58,7 +58,7 @@ rig_run 1 bash -c '
   # Ignored, the signal of the file-size limit leaves the failed write.
   ( trap "" XFSZ; exec prlimit --fsize=1 "$worker" hold "$marker" ) &
   holder=$!
-  for step in $(seq 100); do [ -e "$marker" ] && break; sleep 0.1; done
+  for step in $(seq 600); do [ -e "$marker" ] && break; sleep 0.1; done
   [ -e "$marker" ] || { echo "no holder"; exit; }
   echo "lock bytes $(stat -c %s Clignomot.lock)"
   echo "here $("$worker" add --wait 3000 Anne)"

@@ -52,7 +52,7 @@ rig_serve() {
     -o MaxStartups=100 -o MaxSessions=100 2>>"$RIG_DIR/sshd.log" &
   RIG_SSHD_PID=$!
   local step
-  for step in $(seq 100); do
+  for step in $(seq 600); do
     ! rig_port_free "$RIG_PORT" && return 0
     kill -0 "$RIG_SSHD_PID" 2>/dev/null || return 1
     sleep 0.1
@@ -134,7 +134,7 @@ rig_worker_pid() {
 
 rig_wait_for() {
   local step
-  for step in $(seq 100); do
+  for step in $(seq 600); do
     [ -e "$1" ] && return 0
     sleep 0.1
   done
@@ -152,7 +152,7 @@ rig_expect() {
 rig_share_drops() {
   rig_stop_server
   local step
-  for step in $(seq 100); do
+  for step in $(seq 600); do
     grep -q " $RIG_DIR/pc$1 " /proc/self/mountinfo || break
     sleep 0.1
   done

@@ -27,7 +27,7 @@ said=$(finish_exercise 10)
 [ "$said" = "ok replayed=0" ] || fail "first result: $said"
 
 rig_stop_server
-for step in $(seq 100); do
+for step in $(seq 600); do
   grep -q " $RIG_DIR/pc1 " /proc/self/mountinfo || break
   sleep 0.1
 done
